@@ -1,0 +1,199 @@
+// The scene graph: nodes own their children; removal is deferred to the end of the frame.
+#pragma once
+
+#include "engine/math.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Action;
+
+class Node {
+public:
+    Node();
+    virtual ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    // What kind of engine node this is ("Node", "Sprite", ...), for dumps.
+    virtual const char* typeName() const { return "Node"; }
+    // The game's class name for its own layers; empty for engine nodes.
+    virtual const char* className() const { return ""; }
+
+    // --- hierarchy -------------------------------------------------------------------------
+    // Takes ownership; returns the child as a non-owning pointer.
+    template <class T> T* addChild(std::unique_ptr<T> child, int z = 0) {
+        T* raw = child.get();
+        adopt(std::unique_ptr<Node>(std::move(child)), z);
+        return raw;
+    }
+    // Detaches at once (no longer drawn, touched or stepped); destroyed after the frame.
+    void removeFromParent();
+    void removeChild(Node* child);
+    void removeAllChildren();
+    Node* parent() const { return parent_; }
+    // Children in arrival order (the order they were added).
+    std::vector<Node*> children() const;
+    // Children in drawing order: by local z, then by arrival.
+    std::vector<Node*> sortedChildren() const;
+    std::size_t childCount() const { return children_.size(); }
+
+    // --- properties ------------------------------------------------------------------------
+    Vec2 position() const { return position_; }
+    void setPosition(Vec2 p) { position_ = p; }
+    void setPosition(float x, float y) { position_ = {x, y}; }
+    Vec2 anchorPoint() const { return anchor_; }
+    void setAnchorPoint(Vec2 a) { anchor_ = a; }
+    Size contentSize() const { return contentSize_; }
+    virtual void setContentSize(Size s) { contentSize_ = s; }
+    float scaleX() const { return scaleX_; }
+    float scaleY() const { return scaleY_; }
+    // Uniform scale reads the horizontal factor.
+    float scale() const { return scaleX_; }
+    void setScale(float s) { scaleX_ = scaleY_ = s; }
+    void setScale(float sx, float sy) { scaleX_ = sx, scaleY_ = sy; }
+    void setScaleX(float s) { scaleX_ = s; }
+    void setScaleY(float s) { scaleY_ = s; }
+    float rotation() const { return rotation_; }
+    void setRotation(float degrees) { rotation_ = degrees; }
+    int localZOrder() const { return localZ_; }
+    void setLocalZOrder(int z);
+    unsigned long orderOfArrival() const { return arrival_; }
+    bool isVisible() const { return visible_; }
+    void setVisible(bool v) { visible_ = v; }
+    unsigned char opacity() const { return opacity_; }
+    void setOpacity(unsigned char o) { opacity_ = o; }
+    Color3 color() const { return color_; }
+    void setColor(Color3 c) { color_ = c; }
+    int tag() const { return tag_; }
+    void setTag(int t) { tag_ = t; }
+    // Layers and scenes place their lower-left corner at the position but still scale and turn
+    // about their anchor point.
+    bool ignoresAnchorForPosition() const { return ignoreAnchor_; }
+    void setIgnoreAnchorForPosition(bool v) { ignoreAnchor_ = v; }
+
+    // --- geometry --------------------------------------------------------------------------
+    Affine nodeToParentTransform() const;
+    Affine nodeToWorldTransform() const;
+    Affine worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
+    Vec2 convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
+    Vec2 convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
+    // The content rectangle in the parent's space.
+    Rect boundingBox() const;
+    // The content rectangle in world (design screen) space.
+    Rect worldBoundingBox() const;
+
+    // --- life in the running scene -----------------------------------------------------------
+    bool isRunning() const { return running_; }
+    virtual void onEnter();
+    virtual void onExit();
+
+    // --- actions and scheduling --------------------------------------------------------------
+    Action* runAction(std::unique_ptr<Action> action);
+    void stopAllActions();
+    std::size_t numberOfRunningActions() const;
+    // Calls update(dt) every frame while the node is in the running scene.
+    void scheduleUpdate();
+    void unscheduleUpdate();
+    virtual void update(float /*dt*/) {}
+    // One call after `delay` seconds (0 = next frame); scheduling a key again replaces it.
+    void scheduleOnce(std::function<void()> fn, float delay, const std::string& key);
+    // A call every `interval` seconds until cancelled.
+    void schedule(std::function<void()> fn, float interval, const std::string& key);
+    void unschedule(const std::string& key);
+    bool isScheduled(const std::string& key) const;
+
+private:
+    void adopt(std::unique_ptr<Node> child, int z);
+    std::unique_ptr<Node> detach(Node* child);
+
+    Node* parent_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+    Vec2 position_;
+    Vec2 anchor_;
+    Size contentSize_;
+    float scaleX_ = 1, scaleY_ = 1;
+    float rotation_ = 0;
+    int localZ_ = 0;
+    unsigned long arrival_ = 0;
+    bool visible_ = true;
+    unsigned char opacity_ = 255;
+    Color3 color_;
+    int tag_ = -1;
+    bool ignoreAnchor_ = false;
+    bool running_ = false;
+};
+
+// A full-window node; the root of what is shown.
+class Scene : public Node {
+public:
+    Scene();
+    const char* typeName() const override { return "Scene"; }
+};
+
+// A full-window container; the game's screens derive from it.
+class Layer : public Node {
+public:
+    Layer();
+    const char* typeName() const override { return "Layer"; }
+    // The base set-up of every screen.
+    virtual bool init() { return true; }
+};
+
+// A picture from the asset pack. Its content size is the picture's size.
+class Sprite : public Node {
+public:
+    static std::unique_ptr<Sprite> create(const std::string& file);
+    explicit Sprite(const std::string& file);
+    const char* typeName() const override { return "Sprite"; }
+    // The picture name as the game asked for it.
+    const std::string& texture() const { return texture_; }
+    // Adopts the new picture's size.
+    void setTexture(const std::string& file);
+
+private:
+    std::string texture_;
+};
+
+enum class TextAlign { Left, Center, Right };
+enum class VerticalAlign { Top, Center, Bottom };
+
+// A line or box of text in a font file from the asset pack.
+class Label : public Node {
+public:
+    // `box` of zero size means the label is as large as its text.
+    static std::unique_ptr<Label> create(const std::string& text, const std::string& font,
+                                         float fontSize, Size box = {},
+                                         TextAlign align = TextAlign::Left,
+                                         VerticalAlign valign = VerticalAlign::Top);
+    Label(const std::string& text, const std::string& font, float fontSize, Size box,
+          TextAlign align, VerticalAlign valign);
+    const char* typeName() const override { return "Label"; }
+    const std::string& text() const { return text_; }
+    void setString(const std::string& text);
+    const std::string& fontFile() const { return font_; }
+    float fontSize() const { return fontSize_; }
+    Size box() const { return box_; }
+    TextAlign alignment() const { return align_; }
+    VerticalAlign verticalAlignment() const { return valign_; }
+
+    // How a label's unboxed size is measured; the window backend installs the font's metrics.
+    using Measure = std::function<Size(const std::string& text, const std::string& font,
+                                       float fontSize)>;
+    static void setMeasure(Measure m);
+
+private:
+    void relayout();
+    std::string text_;
+    std::string font_;
+    float fontSize_;
+    Size box_;
+    TextAlign align_;
+    VerticalAlign valign_;
+};
+
+} // namespace engine

@@ -1,0 +1,105 @@
+// Particle emitters: definitions read from the property-list files that particle editors
+// write, simulated deterministically from the engine's random source.
+#pragma once
+
+#include "engine/math.h"
+#include "engine/node.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct ParticleDefinition {
+    enum class Mode { Gravity = 0, Radius = 1 };
+    Mode mode = Mode::Gravity;
+    int maxParticles = 0;
+    float duration = -1; // seconds; -1 emits forever
+    float emissionRate = 0; // per second; from maxParticles / lifespan when the file has none
+    float angle = 0, angleVariance = 0;
+    float lifespan = 0, lifespanVariance = 0;
+    float startSize = 0, startSizeVariance = 0;
+    float finishSize = -1, finishSizeVariance = 0; // -1: keeps its start size
+    float startSpin = 0, startSpinVariance = 0;
+    float finishSpin = 0, finishSpinVariance = 0;
+    Color4F startColor, startColorVariance{0, 0, 0, 0};
+    Color4F finishColor, finishColorVariance{0, 0, 0, 0};
+    Vec2 sourcePosition;
+    Vec2 positionVariance;
+    // Gravity mode.
+    Vec2 gravity;
+    float speed = 0, speedVariance = 0;
+    float radialAccel = 0, radialAccelVariance = 0;
+    float tangentialAccel = 0, tangentialAccelVariance = 0;
+    bool rotationIsDir = false;
+    // Radius mode.
+    float maxRadius = 0, maxRadiusVariance = 0;
+    float minRadius = 0, minRadiusVariance = 0;
+    float rotatePerSecond = 0, rotatePerSecondVariance = 0;
+    // GL blend factors as the file gives them (for example 770 and 771).
+    int blendSource = 770, blendDestination = 771;
+    std::string textureFileName;
+    // The embedded picture, already unpacked from base64 and gzip; empty when there is none.
+    std::vector<unsigned char> textureData;
+};
+
+// Reads a definition from the file's text; on failure returns nothing and says why in `error`.
+std::optional<ParticleDefinition> parseParticleDefinition(std::string_view text,
+                                                          std::string* error = nullptr);
+
+struct Particle {
+    Vec2 pos;      // free: world space; grouped and relative: the emitter's space
+    Vec2 startPos; // where the emitter was when it was born (world space when free)
+    Color4F color, deltaColor;
+    float size = 0, deltaSize = 0;
+    float rotation = 0, deltaRotation = 0;
+    float timeToLive = 0;
+    // Gravity mode.
+    Vec2 dir;
+    float radialAccel = 0, tangentialAccel = 0;
+    // Radius mode.
+    float angle = 0, degreesPerSecond = 0, radius = 0, deltaRadius = 0;
+};
+
+class ParticleSystem : public Node {
+public:
+    // Free: particles stay where they were born when the emitter moves. Grouped: they move with
+    // the emitter. Relative: they move with the emitter's parent.
+    enum class PositionType { Free, Relative, Grouped };
+
+    // A missing or broken file is reported once by the asset pack; the emitter then emits
+    // nothing.
+    static std::unique_ptr<ParticleSystem> create(const std::string& file);
+    ParticleSystem(std::string file, ParticleDefinition def);
+    const char* typeName() const override { return "ParticleSystem"; }
+
+    const std::string& file() const { return file_; }
+    const ParticleDefinition& definition() const { return def_; }
+    PositionType positionType() const { return positionType_; }
+    void setPositionType(PositionType t) { positionType_ = t; }
+
+    // Stops emitting; particles already out live their lives.
+    void stopSystem();
+    // Clears all particles and starts emitting again from the beginning.
+    void resetSystem();
+    bool isActive() const { return active_; }
+    std::size_t particleCount() const { return particles_.size(); }
+    const std::vector<Particle>& particles() const { return particles_; }
+
+    void onEnter() override;
+    void update(float dt) override;
+
+private:
+    void emit();
+    std::string file_;
+    ParticleDefinition def_;
+    PositionType positionType_ = PositionType::Free;
+    std::vector<Particle> particles_;
+    bool active_ = true;
+    float elapsed_ = 0;
+    float emitCounter_ = 0;
+};
+
+} // namespace engine

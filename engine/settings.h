@@ -1,0 +1,46 @@
+// The key-value settings store: one small file, replaced atomically on flush.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+class SettingsStore {
+public:
+    using Value = std::variant<bool, int, float, std::string>;
+
+    // A store kept in memory only: flush writes nothing.
+    SettingsStore() = default;
+    // A store backed by `file`. A missing, unreadable or corrupt file reads as empty and is
+    // replaced at the next flush.
+    explicit SettingsStore(std::filesystem::path file);
+
+    // The per-user default: $XDG_DATA_HOME/<app>/settings, else ~/.local/share/<app>/settings.
+    static std::filesystem::path defaultPath(const std::string& app);
+
+    bool getBool(const std::string& key, bool fallback = false) const;
+    int getInt(const std::string& key, int fallback = 0) const;
+    float getFloat(const std::string& key, float fallback = 0.0f) const;
+    std::string getString(const std::string& key, const std::string& fallback = {}) const;
+    void setBool(const std::string& key, bool v);
+    void setInt(const std::string& key, int v);
+    void setFloat(const std::string& key, float v);
+    void setString(const std::string& key, const std::string& v);
+    bool has(const std::string& key) const { return values_.count(key) != 0; }
+    const std::map<std::string, Value>& values() const { return values_; }
+
+    // Writes a temporary file beside the store and renames it over the old one. Returns false
+    // (and leaves the old file whole) when the folder cannot be written.
+    bool flush();
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+    std::map<std::string, Value> values_;
+};
+
+} // namespace engine
