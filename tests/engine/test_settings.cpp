@@ -1,0 +1,313 @@
+#include "engine/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using engine::SettingsStore;
+
+namespace {
+
+// A fresh folder per test, removed afterwards.
+class SettingsFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "mossgrove-settings-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+        file_ = dir_ / "settings";
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir_, fs::perms::owner_all, ec);
+        fs::remove_all(dir_, ec);
+    }
+    void writeRaw(const std::string& bytes) const {
+        std::ofstream(file_, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    std::string readRaw() const {
+        std::ifstream in(file_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::vector<std::string> folderEntries() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_))
+            names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    fs::path dir_;
+    fs::path file_;
+};
+
+// Floats compare by their bits, so -0 and NaN count as kept only when kept exactly.
+bool sameValue(const SettingsStore::Value& a, const SettingsStore::Value& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* fa = std::get_if<float>(&a))
+        return std::bit_cast<std::uint32_t>(*fa) ==
+               std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return a == b;
+}
+
+const std::string kAwkward[] = {
+    "",
+    "plain",
+    "with space",
+    "tab\there",
+    "new\nline\r\n",
+    "100%",
+    "%41%%",
+    "caf\xc3\xa9",
+    std::string("nul\0byte", 8),
+    "\xff\xfe\x80",
+    "end 3",
+    "b key 1",
+};
+
+} // namespace
+
+TEST_F(SettingsFile, EveryTypeSurvivesTheFileExactly) {
+    SettingsStore out(file_);
+    int n = 0;
+    for (const std::string& s : kAwkward) {
+        out.setString(s, s + "|" + s);
+        out.setBool("bool " + s, n % 2 == 0);
+        ++n;
+    }
+    const int ints[] = {0, -1, 42, std::numeric_limits<int>::min(),
+                        std::numeric_limits<int>::max()};
+    for (int i : ints)
+        out.setInt("int " + std::to_string(i), i);
+    const float floats[] = {0.1f,
+                            -0.0f,
+                            1.0f / 3.0f,
+                            16777217.0f,
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::min(),
+                            std::numeric_limits<float>::max(),
+                            -std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN()};
+    for (std::size_t i = 0; i < std::size(floats); ++i)
+        out.setFloat("float\n" + std::to_string(i), floats[i]);
+    ASSERT_TRUE(out.flush());
+
+    const SettingsStore in(file_);
+    ASSERT_EQ(in.values().size(), out.values().size());
+    for (const auto& [key, value] : out.values()) {
+        ASSERT_TRUE(in.has(key)) << key;
+        EXPECT_TRUE(sameValue(in.values().at(key), value)) << key;
+    }
+    EXPECT_EQ(in.getString("tab\there"), "tab\there|tab\there");
+    EXPECT_EQ(in.getFloat("float\n0"), 0.1f);
+}
+
+TEST_F(SettingsFile, AbsentOrOtherTypedKeysGiveTheFallback) {
+    SettingsStore store(file_);
+    EXPECT_FALSE(store.getBool("missing"));
+    EXPECT_TRUE(store.getBool("missing", true));
+    EXPECT_EQ(store.getInt("missing", 7), 7);
+    EXPECT_EQ(store.getFloat("missing", 2.5f), 2.5f);
+    EXPECT_EQ(store.getString("missing", "x"), "x");
+
+    // A key set again with another type holds only the new one, in memory and in the file.
+    store.setInt("level", 3);
+    store.setString("level", "garden");
+    EXPECT_EQ(store.getInt("level", -1), -1);
+    EXPECT_FALSE(store.getBool("level"));
+    ASSERT_TRUE(store.flush());
+    const SettingsStore again(file_);
+    EXPECT_EQ(again.values().size(), 1u);
+    EXPECT_EQ(again.getString("level"), "garden");
+    EXPECT_EQ(again.getInt("level", -1), -1);
+}
+
+TEST_F(SettingsFile, MemoryOnlyStoreWritesNothing) {
+    SettingsStore store;
+    store.setInt("a", 1);
+    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(store.path().empty());
+    EXPECT_TRUE(folderEntries().empty());
+}
+
+TEST_F(SettingsFile, CorruptFileReadsAsEmptyAndIsReplacedByTheNextFlush) {
+    const std::string h = "mossgrove-settings 1\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"empty file", ""},
+        {"header only", h},
+        {"other header", "mossgrove-settings 2\ni a 1\nend 1\n"},
+        {"no final newline", h + "i a 1\nend 1"},
+        {"count too high", h + "i a 1\nend 2\n"},
+        {"count too low", h + "i a 1\ni b 2\nend 1\n"},
+        {"text after the end", h + "i a 1\nend 1\ni b 2\n"},
+        {"unknown type", h + "x a 1\nend 1\n"},
+        {"bool not 0 or 1", h + "b a 2\nend 1\n"},
+        {"int overflow", h + "i a 2147483648\nend 1\n"},
+        {"int with junk", h + "i a 12abc\nend 1\n"},
+        {"float with junk", h + "f a 1.5x\nend 1\n"},
+        {"empty number", h + "f a \nend 1\n"},
+        {"bad escape", h + "s a %G1\nend 1\n"},
+        {"escape cut short", h + "s a %4\nend 1\n"},
+        {"raw space in a value", h + "s a two words\nend 1\n"},
+        {"key with no value", h + "s a\nend 1\n"},
+        {"duplicate key", h + "i a 1\ni a 2\nend 2\n"},
+        {"binary junk", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xd8", 18)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeRaw(c.bytes);
+        SettingsStore store(file_);
+        EXPECT_TRUE(store.values().empty());
+        store.setInt("fresh", 5);
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(SettingsStore(file_).getInt("fresh"), 5);
+    }
+}
+
+TEST_F(SettingsFile, FileCutShortAnywhereReadsAsEmpty) {
+    SettingsStore out(file_);
+    out.setBool("sound", true);
+    out.setInt("level", 4);
+    out.setFloat("volume", 0.75f);
+    out.setString("name", "Moss grove");
+    ASSERT_TRUE(out.flush());
+    const std::string whole = readRaw();
+    for (std::size_t len = 0; len < whole.size(); ++len) {
+        writeRaw(whole.substr(0, len));
+        EXPECT_TRUE(SettingsStore(file_).values().empty()) << "cut at " << len;
+    }
+}
+
+TEST_F(SettingsFile, GoodFlushCreatesTheFolderAndLeavesNoTemporaryFile) {
+    const fs::path nested = dir_ / "a" / "b" / "settings";
+    SettingsStore store(nested);
+    store.setInt("n", 1);
+    ASSERT_TRUE(store.flush());
+    store.setInt("n", 2);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(SettingsStore(nested).getInt("n"), 2);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(nested.parent_path()))
+        names.push_back(e.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"settings"});
+}
+
+namespace {
+
+// While alive, files this process writes cannot grow past `bytes`.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lim = saved_;
+        lim.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+// While alive, a process running as root acts as an ordinary user, so folder permissions hold.
+class WithoutRootOverride {
+  public:
+    WithoutRootOverride() : wasRoot_(::geteuid() == 0) {
+        if (wasRoot_) ok_ = ::seteuid(65534) == 0;
+    }
+    ~WithoutRootOverride() {
+        if (wasRoot_ && ok_) static_cast<void>(::seteuid(0));
+    }
+    WithoutRootOverride(const WithoutRootOverride&) = delete;
+    WithoutRootOverride& operator=(const WithoutRootOverride&) = delete;
+    bool ok() const { return ok_; }
+
+  private:
+    bool wasRoot_;
+    bool ok_ = true;
+};
+
+} // namespace
+
+TEST_F(SettingsFile, FailedFlushKeepsTheOldFileWhole) {
+    const struct {
+        const char* what;
+        std::function<bool(SettingsStore&, const fs::path& dir)> flush;
+    } cases[] = {
+        {"a write that fails part way",
+         [](SettingsStore& s, const fs::path&) {
+             const FileSizeLimit limit(1024);
+             return s.flush();
+         }},
+        {"a folder that became read-only",
+         [](SettingsStore& s, const fs::path& dir) {
+             fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+             bool result = true;
+             {
+                 const WithoutRootOverride user;
+                 EXPECT_TRUE(user.ok());
+                 result = s.flush();
+             }
+             fs::permissions(dir, fs::perms::owner_all);
+             return result;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SettingsStore store(file_);
+        store.setString("kept", "old");
+        ASSERT_TRUE(store.flush());
+        const std::string before = readRaw();
+        store.setString("kept", std::string(64 * 1024, 'n'));
+        EXPECT_FALSE(c.flush(store, dir_));
+        EXPECT_EQ(readRaw(), before);
+        EXPECT_EQ(folderEntries(), std::vector<std::string>{"settings"});
+    }
+}
+
+TEST(SettingsPath, DefaultPathFollowsXdgDataHomeThenHome) {
+    const auto saved = [](const char* name) -> std::optional<std::string> {
+        const char* v = std::getenv(name);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
+    const auto xdg = saved("XDG_DATA_HOME");
+    const auto home = saved("HOME");
+
+    ::setenv("XDG_DATA_HOME", "/data/here", 1);
+    ::setenv("HOME", "/home/kid", 1);
+    EXPECT_EQ(SettingsStore::defaultPath("mossgrove"), fs::path("/data/here/mossgrove/settings"));
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(SettingsStore::defaultPath("mossgrove"),
+              fs::path("/home/kid/.local/share/mossgrove/settings"));
+    ::setenv("XDG_DATA_HOME", "", 1);
+    EXPECT_EQ(SettingsStore::defaultPath("mossgrove"),
+              fs::path("/home/kid/.local/share/mossgrove/settings"));
+
+    const auto restore = [](const char* name, const std::optional<std::string>& v) {
+        if (v)
+            ::setenv(name, v->c_str(), 1);
+        else
+            ::unsetenv(name);
+    };
+    restore("XDG_DATA_HOME", xdg);
+    restore("HOME", home);
+}
