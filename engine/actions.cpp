@@ -35,12 +35,12 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 class Interval : public Action {
-public:
+  public:
     using Action::Action;
 };
 
 class MoveToAction : public Interval {
-public:
+  public:
     MoveToAction(float d, Vec2 to, bool relative) : Interval(d), to_(to), relative_(relative) {}
     void start(Node* t) override {
         Interval::start(t);
@@ -49,13 +49,13 @@ public:
     }
     void update(float t) override { target_->setPosition(from_ + delta_ * t); }
 
-private:
+  private:
     Vec2 to_, from_, delta_;
     bool relative_;
 };
 
 class RotateAction : public Interval {
-public:
+  public:
     RotateAction(float d, float angle, bool relative)
         : Interval(d), angle_(angle), relative_(relative) {}
     void start(Node* t) override {
@@ -72,13 +72,13 @@ public:
     }
     void update(float t) override { target_->setRotation(from_ + delta_ * t); }
 
-private:
+  private:
     float angle_, from_ = 0, delta_ = 0;
     bool relative_;
 };
 
 class ScaleToAction : public Interval {
-public:
+  public:
     ScaleToAction(float d, float sx, float sy) : Interval(d), toX_(sx), toY_(sy) {}
     void start(Node* t) override {
         Interval::start(t);
@@ -89,12 +89,12 @@ public:
         target_->setScale(fromX_ + (toX_ - fromX_) * t, fromY_ + (toY_ - fromY_) * t);
     }
 
-private:
+  private:
     float toX_, toY_, fromX_ = 1, fromY_ = 1;
 };
 
 class FadeToAction : public Interval {
-public:
+  public:
     FadeToAction(float d, unsigned char to) : Interval(d), to_(to) {}
     void start(Node* t) override {
         Interval::start(t);
@@ -105,12 +105,12 @@ public:
         target_->setOpacity(static_cast<unsigned char>(std::clamp(v, 0.0f, 255.0f)));
     }
 
-private:
+  private:
     unsigned char to_, from_ = 255;
 };
 
 class TintToAction : public Interval {
-public:
+  public:
     TintToAction(float d, Color3 to) : Interval(d), to_(to) {}
     void start(Node* t) override {
         Interval::start(t);
@@ -124,18 +124,18 @@ public:
         target_->setColor({mix(from_.r, to_.r), mix(from_.g, to_.g), mix(from_.b, to_.b)});
     }
 
-private:
+  private:
     Color3 to_, from_;
 };
 
 class DelayAction : public Interval {
-public:
+  public:
     using Interval::Interval;
     void update(float) override {}
 };
 
 class JumpToAction : public Interval {
-public:
+  public:
     JumpToAction(float d, Vec2 to, float height, int jumps)
         : Interval(d), to_(to), height_(height), jumps_(jumps) {}
     void start(Node* t) override {
@@ -149,7 +149,7 @@ public:
         target_->setPosition(from_.x + delta.x * t, from_.y + y);
     }
 
-private:
+  private:
     Vec2 to_, from_;
     float height_;
     int jumps_;
@@ -157,7 +157,7 @@ private:
 
 // Runs its work once, the moment it is reached.
 class Instant : public Action {
-public:
+  public:
     Instant() : Action(0) {}
     void start(Node* t) override {
         Action::start(t);
@@ -170,59 +170,61 @@ public:
     }
     virtual void run() = 0;
 
-private:
+  private:
     bool fired_ = false;
 };
 
 class CallFuncAction : public Instant {
-public:
+  public:
     explicit CallFuncAction(std::function<void()> fn) : fn_(std::move(fn)) {}
     void run() override {
         if (fn_) fn_();
     }
 
-private:
+  private:
     std::function<void()> fn_;
 };
 
 class PlaceAction : public Instant {
-public:
+  public:
     explicit PlaceAction(Vec2 at) : at_(at) {}
     void run() override { target_->setPosition(at_); }
 
-private:
+  private:
     Vec2 at_;
 };
 
 class VisibleAction : public Instant {
-public:
+  public:
     explicit VisibleAction(bool v) : visible_(v) {}
     void run() override { target_->setVisible(visible_); }
 
-private:
+  private:
     bool visible_;
 };
 
 class TextureAction : public Instant {
-public:
+  public:
     explicit TextureAction(std::string file) : file_(std::move(file)) {}
     void run() override {
         if (auto* s = dynamic_cast<Sprite*>(target_)) s->setTexture(file_);
     }
 
-private:
+  private:
     std::string file_;
 };
 
 double sumDurations(const std::vector<ActionPtr>& v) {
     double d = 0;
-    for (const auto& a : v) d += a->duration();
+    for (const auto& a : v)
+        d += a->duration();
     return d;
 }
 
 double maxDuration(const std::vector<ActionPtr>& v) {
     double d = 0;
-    for (const auto& a : v) d = std::max(d, a->duration());
+    for (const auto& a : v)
+        d = std::max(d, a->duration());
     return d;
 }
 
@@ -232,14 +234,15 @@ double feed(Action& inner, double budget) {
     const double need = inner.remaining();
     if (budget >= need - kTimeEpsilon) {
         inner.step(need);
-        return need;
+        // Rounding dust is not time for the next action.
+        return budget - need < kTimeEpsilon ? budget : need;
     }
     inner.step(budget);
     return budget;
 }
 
 class SequenceAction : public Action {
-public:
+  public:
     explicit SequenceAction(std::vector<ActionPtr> v)
         : Action(sumDurations(v)), items_(std::move(v)) {}
     void start(Node* t) override {
@@ -270,19 +273,19 @@ public:
         if (to > elapsed_) step(to - elapsed_);
     }
 
-private:
+  private:
     std::vector<ActionPtr> items_;
     std::size_t current_ = 0;
     bool started_ = false;
 };
 
 class SpawnAction : public Action {
-public:
-    explicit SpawnAction(std::vector<ActionPtr> v)
-        : Action(maxDuration(v)), items_(std::move(v)) {}
+  public:
+    explicit SpawnAction(std::vector<ActionPtr> v) : Action(maxDuration(v)), items_(std::move(v)) {}
     void start(Node* t) override {
         Action::start(t);
-        for (auto& a : items_) a->start(t);
+        for (auto& a : items_)
+            a->start(t);
     }
     void step(double dt) override {
         elapsed_ += dt;
@@ -299,16 +302,15 @@ public:
         if (to > elapsed_) step(to - elapsed_);
     }
 
-private:
+  private:
     std::vector<ActionPtr> items_;
 };
 
 class RepeatAction : public Action {
-public:
+  public:
     // times < 0 repeats forever.
     RepeatAction(ActionPtr inner, int times)
-        : Action(times < 0 ? std::numeric_limits<double>::infinity()
-                           : inner->duration() * times),
+        : Action(times < 0 ? std::numeric_limits<double>::infinity() : inner->duration() * times),
           inner_(std::move(inner)), times_(times) {}
     void start(Node* t) override {
         Action::start(t);
@@ -340,14 +342,14 @@ public:
         if (to > elapsed_) step(to - elapsed_);
     }
 
-private:
+  private:
     ActionPtr inner_;
     int times_;
     int count_ = 0;
 };
 
 class EaseAction : public Action {
-public:
+  public:
     EaseAction(ActionPtr inner, float (*curve)(float))
         : Action(inner->duration()), inner_(std::move(inner)), curve_(curve) {}
     void start(Node* t) override {
@@ -356,12 +358,14 @@ public:
     }
     void update(float t) override { inner_->update(curve_(t)); }
 
-private:
+  private:
     ActionPtr inner_;
     float (*curve_)(float);
 };
 
-float sineOut(float t) { return static_cast<float>(std::sin(t * kPi / 2)); }
+float sineOut(float t) {
+    return static_cast<float>(std::sin(t * kPi / 2));
+}
 
 float backOut(float t) {
     constexpr float s = 1.70158f;
@@ -371,35 +375,69 @@ float backOut(float t) {
 
 } // namespace
 
-ActionPtr MoveTo(float d, Vec2 to) { return std::make_unique<MoveToAction>(d, to, false); }
-ActionPtr MoveBy(float d, Vec2 by) { return std::make_unique<MoveToAction>(d, by, true); }
-ActionPtr RotateTo(float d, float deg) { return std::make_unique<RotateAction>(d, deg, false); }
-ActionPtr RotateBy(float d, float deg) { return std::make_unique<RotateAction>(d, deg, true); }
-ActionPtr ScaleTo(float d, float s) { return std::make_unique<ScaleToAction>(d, s, s); }
+ActionPtr MoveTo(float d, Vec2 to) {
+    return std::make_unique<MoveToAction>(d, to, false);
+}
+ActionPtr MoveBy(float d, Vec2 by) {
+    return std::make_unique<MoveToAction>(d, by, true);
+}
+ActionPtr RotateTo(float d, float deg) {
+    return std::make_unique<RotateAction>(d, deg, false);
+}
+ActionPtr RotateBy(float d, float deg) {
+    return std::make_unique<RotateAction>(d, deg, true);
+}
+ActionPtr ScaleTo(float d, float s) {
+    return std::make_unique<ScaleToAction>(d, s, s);
+}
 ActionPtr ScaleTo(float d, float sx, float sy) {
     return std::make_unique<ScaleToAction>(d, sx, sy);
 }
-ActionPtr FadeTo(float d, unsigned char o) { return std::make_unique<FadeToAction>(d, o); }
-ActionPtr TintTo(float d, Color3 c) { return std::make_unique<TintToAction>(d, c); }
-ActionPtr DelayTime(float d) { return std::make_unique<DelayAction>(d); }
+ActionPtr FadeTo(float d, unsigned char o) {
+    return std::make_unique<FadeToAction>(d, o);
+}
+ActionPtr TintTo(float d, Color3 c) {
+    return std::make_unique<TintToAction>(d, c);
+}
+ActionPtr DelayTime(float d) {
+    return std::make_unique<DelayAction>(d);
+}
 ActionPtr JumpTo(float d, Vec2 to, float height, int jumps) {
     return std::make_unique<JumpToAction>(d, to, height, jumps);
 }
 ActionPtr CallFunc(std::function<void()> fn) {
     return std::make_unique<CallFuncAction>(std::move(fn));
 }
-ActionPtr Place(Vec2 at) { return std::make_unique<PlaceAction>(at); }
-ActionPtr Show() { return std::make_unique<VisibleAction>(true); }
-ActionPtr Hide() { return std::make_unique<VisibleAction>(false); }
-ActionPtr SetTexture(std::string file) { return std::make_unique<TextureAction>(std::move(file)); }
-ActionPtr Sequence(std::vector<ActionPtr> v) { return std::make_unique<SequenceAction>(std::move(v)); }
-ActionPtr Spawn(std::vector<ActionPtr> v) { return std::make_unique<SpawnAction>(std::move(v)); }
+ActionPtr Place(Vec2 at) {
+    return std::make_unique<PlaceAction>(at);
+}
+ActionPtr Show() {
+    return std::make_unique<VisibleAction>(true);
+}
+ActionPtr Hide() {
+    return std::make_unique<VisibleAction>(false);
+}
+ActionPtr SetTexture(std::string file) {
+    return std::make_unique<TextureAction>(std::move(file));
+}
+ActionPtr Sequence(std::vector<ActionPtr> v) {
+    return std::make_unique<SequenceAction>(std::move(v));
+}
+ActionPtr Spawn(std::vector<ActionPtr> v) {
+    return std::make_unique<SpawnAction>(std::move(v));
+}
 ActionPtr Repeat(ActionPtr a, int times) {
     return std::make_unique<RepeatAction>(std::move(a), times < 0 ? 0 : times);
 }
-ActionPtr RepeatForever(ActionPtr a) { return std::make_unique<RepeatAction>(std::move(a), -1); }
-ActionPtr EaseSineOut(ActionPtr a) { return std::make_unique<EaseAction>(std::move(a), sineOut); }
-ActionPtr EaseBackOut(ActionPtr a) { return std::make_unique<EaseAction>(std::move(a), backOut); }
+ActionPtr RepeatForever(ActionPtr a) {
+    return std::make_unique<RepeatAction>(std::move(a), -1);
+}
+ActionPtr EaseSineOut(ActionPtr a) {
+    return std::make_unique<EaseAction>(std::move(a), sineOut);
+}
+ActionPtr EaseBackOut(ActionPtr a) {
+    return std::make_unique<EaseAction>(std::move(a), backOut);
+}
 
 // --- manager -----------------------------------------------------------------------------------
 

@@ -1,0 +1,133 @@
+#include "app/driver.h"
+#include "engine/assets.h"
+#include "engine/director.h"
+#include "game/shell/app_delegate.h"
+#include "game/shell/asset_list.h"
+#include "game/shell/bridge.h"
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+
+namespace app {
+
+using engine::Director;
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: mossgrove [--headless] [--seed N] [--settings FILE] [--script FILE]\n"
+    "       mossgrove --check-assets\n";
+
+bool parseOptions(const std::vector<std::string>& args, Options* o, std::ostream& err) {
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto next = [&](std::string* v) {
+            if (i + 1 >= args.size()) {
+                err << "mossgrove: " << a << " needs a value\n" << kUsage;
+                return false;
+            }
+            *v = args[++i];
+            return true;
+        };
+        if (a == "--headless") {
+            o->headless = true;
+        } else if (a == "--check-assets") {
+            o->checkAssets = true;
+        } else if (a == "--settings") {
+            if (!next(&o->settings)) return false;
+        } else if (a == "--script") {
+            if (!next(&o->script)) return false;
+        } else if (a == "--seed") {
+            std::string v;
+            if (!next(&v)) return false;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), o->seed);
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size()) {
+                err << "mossgrove: --seed needs a whole number, not \"" << v << "\"\n";
+                return false;
+            }
+        } else {
+            err << "mossgrove: unknown option \"" << a << "\"\n" << kUsage;
+            return false;
+        }
+    }
+    return true;
+}
+
+int checkAssets(std::ostream& out) {
+    int missing = 0;
+    for (const std::string& name : game::assetNames()) {
+        if (engine::Assets::instance().locate(name)) continue;
+        out << name << '\n';
+        ++missing;
+    }
+    return missing == 0 ? 0 : 1;
+}
+
+// Reads every line first, so that a script with a bad line runs nothing.
+bool readScript(std::istream& in, std::vector<Command>* cmds, std::ostream& err) {
+    std::string line, why;
+    for (int n = 1; std::getline(in, line); ++n) {
+        if (auto c = parseCommand(line, &why)) {
+            cmds->push_back(*c);
+        } else if (!why.empty()) {
+            err << "mossgrove: script line " << n << ": " << why << '\n';
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+            std::ostream& err) {
+    Options o;
+    if (!parseOptions(args, &o, err)) return 2;
+    if (o.checkAssets) return checkAssets(out);
+    if (!o.headless) err << "mossgrove: no window backend in this build yet; running headless\n";
+
+    Director& d = Director::instance();
+    d.reset();
+    d.random().seed(o.seed);
+    if (!o.settings.empty()) d.setSettings(std::make_unique<engine::SettingsStore>(o.settings));
+    game::setBridge(std::make_unique<game::RecordingBridge>(d.callLog()));
+
+    std::vector<Command> script;
+    std::ifstream file;
+    if (!o.script.empty()) {
+        file.open(o.script);
+        if (!file) {
+            err << "mossgrove: cannot read the script \"" << o.script << "\"\n";
+            return 2;
+        }
+        if (!readScript(file, &script, err)) return 2;
+    }
+
+    AppDelegate delegate;
+    Driver driver(out, &delegate);
+    delegate.applicationDidFinishLaunching();
+
+    if (!o.script.empty()) {
+        for (const Command& c : script)
+            if (!driver.run(c)) break;
+    } else {
+        // Line by line, so that another program can drive the game and read each answer.
+        std::string line, why;
+        for (int n = 1; std::getline(in, line); ++n) {
+            auto c = parseCommand(line, &why);
+            if (!c) {
+                if (why.empty()) continue;
+                err << "mossgrove: script line " << n << ": " << why << '\n';
+                return 2;
+            }
+            if (!driver.run(*c)) break;
+        }
+    }
+    const int status = d.platform().exitRequested() ? d.platform().exitStatus() : 0;
+    d.settings().flush();
+    d.reset();
+    return status;
+}
+
+} // namespace app

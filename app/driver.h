@@ -1,0 +1,69 @@
+// The headless script driver: one command a line, one JSON line for each command that reports.
+#pragma once
+
+#include "engine/director.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Command {
+    enum class Kind {
+        Advance,
+        Frames,
+        Down,
+        Move,
+        Up,
+        Cancel,
+        Tap,
+        Drag,
+        Back,
+        Background,
+        Foreground,
+        Dump,
+        State,
+        Calls
+    };
+    Kind kind;
+    std::vector<double> args;
+    std::string text;
+};
+
+// Reads one line; blank and # lines give an empty command list entry (nullopt with no error).
+// A line that cannot be read gives nullopt and a reason.
+std::optional<Command> parseCommand(const std::string& line, std::string* error);
+
+class Driver {
+  public:
+    Driver(std::ostream& out, engine::Application* app) : out_(out), app_(app) {}
+    // Runs one command; false once the game has asked to end the process.
+    bool run(const Command& c);
+    // Game time in whole frames.
+    void frames(long n);
+
+    std::string dump() const;
+    std::string state() const;
+    std::string calls() const;
+
+  private:
+    void touch(int phase, double x, double y);
+    std::ostream& out_;
+    engine::Application* app_;
+};
+
+struct Options {
+    bool headless = false;
+    bool checkAssets = false;
+    unsigned seed = 1;
+    std::string settings;
+    std::string script;
+};
+
+// The whole command line: returns the process's exit status.
+int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+            std::ostream& err);
+
+} // namespace app

@@ -1,0 +1,100 @@
+#include "game/shell/asset_list.h"
+
+#include <cstdio>
+
+namespace game {
+
+namespace {
+
+struct Pattern {
+    const char* name; // may hold one %d
+    int first = 0;
+    int last = -1; // last < first: the name as it stands
+};
+
+// Grouped by the screen that first asks for them; each screen adds its own.
+constexpr Pattern kNames[] = {
+    // shell
+    {"splash_bg.png"},
+    {"Tap.mp3"},
+    {"particles_sparkle_small 2.mp3"},
+    {"teddybear.ttf"},
+    // main menu
+    {"BG.mp3"},
+    {"click_btn.mp3"},
+    {"MS_bg.png"},
+    {"Exit_Popup.png"},
+    {"Exit_Yes.png"},
+    {"Exit_No.png"},
+    {"MS_privacypolicy.png"},
+    {"MS_Character1_%d.png", 1, 2},
+    {"MS_Frog.png"},
+    {"PlayBtn.png"},
+    {"SoundOnBtn.png"},
+    {"SoundOffBtn.png"},
+    {"ms_moreapps.png"},
+    {"Title.png"},
+    {"MS_Flower%d.png", 1, 2},
+    {"MS_LeafPar.plist"},
+    {"MS_ButterFly.plist"},
+    // level map
+    {"load_ani_%d.png", 0, 3},
+    {"Level_BG.png"},
+    {"Level_BG1.png"},
+    {"LS_Bike.png"},
+    {"LS_Bird1_%d.png", 1, 2},
+    {"LS_Swimmingpool.png"},
+    {"LS_Character2_%d.png", 1, 2},
+    {"LS_Fountain.png"},
+    {"LS_Playground.png"},
+    {"LS_PlaygroundBoard.png"},
+    {"LS_GardenBoard.png"},
+    {"LS_SwimmingpoolBoard.png"},
+    {"LS_Flower1_%d.png", 1, 4},
+    {"LS_Flower2_%d.png", 1, 4},
+    {"LS_Flower3_%d.png", 1, 4},
+    {"LS_Flower4_%d.png", 1, 4},
+    {"LS_Level%d_1.png", 1, 7},
+    {"LS_Level%d_2.png", 1, 7},
+    {"LS_Lable%d.png", 1, 7},
+    {"LS_Next.png"},
+    {"LS_Pre.png"},
+    {"HomeBtn.png"},
+    {"MS_Cloud.png"},
+    {"LS_FountationPar.plist"},
+    {"MS_PipeWaterPar.plist"},
+    // story and pause panels, hint hand
+    {"Common_Transprent.png"},
+    {"SV_Bubble.png"},
+    {"MenuBtn.png"},
+    {"Popup_YES.png"},
+    {"Popup_NO.png"},
+    {"popup_more_games.png"},
+    {"HandIndication.png"},
+    // shared by the levels
+    {"Common_Done.png"},
+    {"Dustbin%d.png", 1, 2},
+    {"ToolCompleteParticle.plist"},
+    {"parti_celebra_%d.plist", 1, 9},
+    {"view_complete.mp3"},
+};
+
+} // namespace
+
+std::vector<std::string> assetNames() {
+    std::vector<std::string> out;
+    for (const Pattern& p : kNames) {
+        if (p.last < p.first) {
+            out.emplace_back(p.name);
+            continue;
+        }
+        for (int i = p.first; i <= p.last; ++i) {
+            char buf[128];
+            std::snprintf(buf, sizeof buf, p.name, i);
+            out.emplace_back(buf);
+        }
+    }
+    return out;
+}
+
+} // namespace game

@@ -1,0 +1,29 @@
+// How every screen is made and how every scene change is done.
+#pragma once
+
+#include "engine/node.h"
+
+#include <memory>
+
+namespace game {
+
+// The layer factory: a fresh object (every member at its zero default), set up; nothing when
+// the set-up fails.
+template <class T> std::unique_ptr<T> createLayer() {
+    auto layer = std::make_unique<T>();
+    if (!layer->init()) return nullptr;
+    return layer;
+}
+
+// The scene factory: a new scene holding one new layer of the class.
+template <class T> std::unique_ptr<engine::Scene> createSceneWith() {
+    auto scene = std::make_unique<engine::Scene>();
+    if (auto layer = createLayer<T>()) scene->addChild(std::move(layer));
+    return scene;
+}
+
+// Every change of scene after the first: the new scene's vertical scale is the stored
+// "adScaleRatio" at this moment, then it replaces the running one after the frame.
+void replaceRunningScene(std::unique_ptr<engine::Scene> scene);
+
+} // namespace game
