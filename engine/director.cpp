@@ -7,7 +7,9 @@ Director& Director::instance() {
     return d;
 }
 
-Director::Director() { installDefaultServices(); }
+Director::Director() {
+    installDefaultServices();
+}
 
 Director::~Director() {
     // Scenes first: their nodes unregister from the managers below.
@@ -41,18 +43,21 @@ void Director::reset() {
     frames_ = 0;
     random_.seed(1);
     log_.clear();
+    Node::resetArrivalCounter();
     installDefaultServices();
 }
 
 Vec2 Director::windowToDesign(Vec2 pixel) const {
     const Size f = view_ ? view_->frameSize() : design_;
     if (f.width <= 0 || f.height <= 0) return {};
-    return {pixel.x * design_.width / f.width, design_.height - pixel.y * design_.height / f.height};
+    return {pixel.x * design_.width / f.width,
+            design_.height - pixel.y * design_.height / f.height};
 }
 
 Vec2 Director::designToWindow(Vec2 point) const {
     const Size f = view_ ? view_->frameSize() : design_;
-    return {point.x * f.width / design_.width, (design_.height - point.y) * f.height / design_.height};
+    return {point.x * f.width / design_.width,
+            (design_.height - point.y) * f.height / design_.height};
 }
 
 void Director::runWithScene(std::unique_ptr<Scene> scene) {

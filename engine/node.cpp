@@ -14,6 +14,10 @@ unsigned long nextArrival = 0;
 
 Node::Node() = default;
 
+void Node::resetArrivalCounter() {
+    nextArrival = 0;
+}
+
 Node::~Node() {
     // Children go first, so nothing of theirs outlives the parent's entries.
     children_.clear();
@@ -56,13 +60,15 @@ void Node::removeChild(Node* child) {
 }
 
 void Node::removeAllChildren() {
-    while (!children_.empty()) removeChild(children_.back().get());
+    while (!children_.empty())
+        removeChild(children_.back().get());
 }
 
 std::vector<Node*> Node::children() const {
     std::vector<Node*> out;
     out.reserve(children_.size());
-    for (const auto& c : children_) out.push_back(c.get());
+    for (const auto& c : children_)
+        out.push_back(c.get());
     return out;
 }
 
@@ -92,7 +98,8 @@ Affine Node::nodeToParentTransform() const {
 
 Affine Node::nodeToWorldTransform() const {
     Affine t = nodeToParentTransform();
-    for (const Node* p = parent_; p; p = p->parent_) t = p->nodeToParentTransform() * t;
+    for (const Node* p = parent_; p; p = p->parent_)
+        t = p->nodeToParentTransform() * t;
     return t;
 }
 
@@ -107,19 +114,23 @@ Rect Node::worldBoundingBox() const {
 void Node::onEnter() {
     running_ = true;
     // Copy: a child's onEnter may add further children.
-    for (Node* c : children()) c->onEnter();
+    for (Node* c : children())
+        c->onEnter();
 }
 
 void Node::onExit() {
     running_ = false;
-    for (Node* c : children()) c->onExit();
+    for (Node* c : children())
+        c->onExit();
 }
 
 Action* Node::runAction(std::unique_ptr<Action> action) {
     return Director::instance().actions().add(this, std::move(action));
 }
 
-void Node::stopAllActions() { Director::instance().actions().stopAll(this); }
+void Node::stopAllActions() {
+    Director::instance().actions().stopAll(this);
+}
 
 std::size_t Node::numberOfRunningActions() const {
     return Director::instance().actions().runningCount(this);
@@ -129,7 +140,9 @@ void Node::scheduleUpdate() {
     Director::instance().scheduler().scheduleUpdate(this, [this](float dt) { update(dt); });
 }
 
-void Node::unscheduleUpdate() { Director::instance().scheduler().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    Director::instance().scheduler().unscheduleUpdate(this);
+}
 
 void Node::scheduleOnce(std::function<void()> fn, float delay, const std::string& key) {
     Director::instance().scheduler().schedule(this, key, std::move(fn), delay, false);

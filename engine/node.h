@@ -13,7 +13,7 @@ namespace engine {
 class Action;
 
 class Node {
-public:
+  public:
     Node();
     virtual ~Node();
     Node(const Node&) = delete;
@@ -63,6 +63,8 @@ public:
     int localZOrder() const { return localZ_; }
     void setLocalZOrder(int z);
     unsigned long orderOfArrival() const { return arrival_; }
+    // Arrival numbers start again (a fresh director does this, so runs repeat exactly).
+    static void resetArrivalCounter();
     bool isVisible() const { return visible_; }
     void setVisible(bool v) { visible_ = v; }
     unsigned char opacity() const { return opacity_; }
@@ -107,7 +109,7 @@ public:
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
 
-private:
+  private:
     void adopt(std::unique_ptr<Node> child, int z);
     std::unique_ptr<Node> detach(Node* child);
 
@@ -130,14 +132,14 @@ private:
 
 // A full-window node; the root of what is shown.
 class Scene : public Node {
-public:
+  public:
     Scene();
     const char* typeName() const override { return "Scene"; }
 };
 
 // A full-window container; the game's screens derive from it.
 class Layer : public Node {
-public:
+  public:
     Layer();
     const char* typeName() const override { return "Layer"; }
     // The base set-up of every screen.
@@ -146,7 +148,7 @@ public:
 
 // A picture from the asset pack. Its content size is the picture's size.
 class Sprite : public Node {
-public:
+  public:
     static std::unique_ptr<Sprite> create(const std::string& file);
     explicit Sprite(const std::string& file);
     const char* typeName() const override { return "Sprite"; }
@@ -155,7 +157,7 @@ public:
     // Adopts the new picture's size.
     void setTexture(const std::string& file);
 
-private:
+  private:
     std::string texture_;
 };
 
@@ -164,7 +166,7 @@ enum class VerticalAlign { Top, Center, Bottom };
 
 // A line or box of text in a font file from the asset pack.
 class Label : public Node {
-public:
+  public:
     // `box` of zero size means the label is as large as its text.
     static std::unique_ptr<Label> create(const std::string& text, const std::string& font,
                                          float fontSize, Size box = {},
@@ -182,11 +184,11 @@ public:
     VerticalAlign verticalAlignment() const { return valign_; }
 
     // How a label's unboxed size is measured; the window backend installs the font's metrics.
-    using Measure = std::function<Size(const std::string& text, const std::string& font,
-                                       float fontSize)>;
+    using Measure =
+        std::function<Size(const std::string& text, const std::string& font, float fontSize)>;
     static void setMeasure(Measure m);
 
-private:
+  private:
     void relayout();
     std::string text_;
     std::string font_;

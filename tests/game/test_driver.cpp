@@ -1,0 +1,98 @@
+#include "app/driver.h"
+#include "engine/director.h"
+#include "game/shell/globals.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::vector<std::string> lines;
+    std::string err;
+};
+
+Outcome run(const std::string& script, std::vector<std::string> extra = {}) {
+    game::resetGlobals();
+    std::vector<std::string> args{"mossgrove", "--headless"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    const int status = app::runMain(args, in, out, err);
+    Outcome r{status, {}, err.str()};
+    std::istringstream lines(out.str());
+    for (std::string l; std::getline(lines, l);)
+        r.lines.push_back(l);
+    game::resetGlobals();
+    return r;
+}
+
+TEST(Driver, LaunchReachesTheMainMenuWithTheLaunchSettingsAndCalls) {
+    const Outcome r = run("advance 3.1\ndump\nstate\ncalls\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.lines.size(), 3u);
+    EXPECT_NE(r.lines[0].find(R"("t":3.1,"scene":"Main_screen")"), std::string::npos);
+    EXPECT_NE(r.lines[1].find(R"("settings":{"adScaleRatio":1,"isRequestedHint":false})"),
+              std::string::npos);
+    EXPECT_NE(r.lines[1].find(R"("isIphone5":true)"), std::string::npos);
+    EXPECT_NE(r.lines[1].find(R"("musicVolume":0.15)"), std::string::npos);
+    EXPECT_EQ(r.lines[2], R"({"calls":[{"what":"musicVolume","args":[0.15]},)"
+                          R"({"what":"analytics","args":["Scrubbledom:Main_screen"]},)"
+                          R"({"what":"playMusic","args":["BG.mp3",true]}]})");
+}
+
+TEST(Driver, BeforeThreeSecondsTheSplashIsStillUp) {
+    const Outcome r = run("advance 2.9\ndump\n");
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_NE(r.lines[0].find(R"("scene":"SplashScene")"), std::string::npos);
+    EXPECT_NE(r.lines[0].find(R"("texture":"splash_bg.png")"), std::string::npos);
+}
+
+TEST(Driver, ABadLineStopsTheScriptBeforeAnythingRuns) {
+    const auto file = std::filesystem::path(testing::TempDir()) / "mossgrove-bad.script";
+    const char* cases[] = {"dump\nadvance\n", "dump\njump 3\n", "dump\ntap 1 x\n",
+                           "dump\ndrag 0 0 1 1 0\n", "dump\nadvance -1\n"};
+    for (const char* script : cases) {
+        std::ofstream(file) << script;
+        const Outcome r = run("", {"--script", file.string()});
+        EXPECT_EQ(r.status, 2) << script;
+        EXPECT_TRUE(r.lines.empty()) << script;
+        EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
+    }
+}
+
+TEST(Driver, CommentsAndBlankLinesAreSkippedAndRunsRepeat) {
+    const std::string script = "# a comment\n\nadvance 1\ntap 500 300\ndrag 10 10 400 300 5\n"
+                               "up 400 300\nback\nbackground\nforeground\nadvance 3\ndump\nstate\n";
+    const Outcome a = run(script, {"--seed", "7"});
+    const Outcome b = run(script, {"--seed", "7"});
+    ASSERT_EQ(a.status, 0) << a.err;
+    ASSERT_EQ(a.lines.size(), 2u);
+    EXPECT_EQ(a.lines, b.lines);
+    // The foreground hook with the sound on brings the music back to full.
+    EXPECT_NE(a.lines[1].find(R"("musicVolume":1,)"), std::string::npos);
+}
+
+TEST(Driver, SettingsFileIsWrittenAtLaunch) {
+    const auto file = std::filesystem::path(testing::TempDir()) / "mossgrove-driver" / "settings";
+    std::filesystem::remove_all(file.parent_path());
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "\x01garbage that is no settings file";
+    const Outcome r = run("state\n", {"--settings", file.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    engine::SettingsStore stored(file);
+    EXPECT_FLOAT_EQ(stored.getFloat("adScaleRatio"), 1.0f);
+    EXPECT_TRUE(stored.has("isRequestedHint"));
+}
+
+TEST(Driver, UnknownOptionsAreRefused) {
+    const Outcome r = run("", {"--seed", "abc"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--seed"), std::string::npos);
+}
+
+} // namespace
