@@ -50,8 +50,8 @@ std::optional<ParticleDefinition> parseParticleDefinition(std::string_view text,
                                                           std::string* error = nullptr);
 
 struct Particle {
-    Vec2 pos;      // free: world space; grouped and relative: the emitter's space
-    Vec2 startPos; // where the emitter was when it was born (world space when free)
+    Vec2 pos;      // free: world space; grouped: the emitter's space; relative: its parent's
+    Vec2 startPos; // the emission point at its birth, in the same space as pos
     Color4F color, deltaColor;
     float size = 0, deltaSize = 0;
     float rotation = 0, deltaRotation = 0;
@@ -87,6 +87,8 @@ public:
     bool isActive() const { return active_; }
     std::size_t particleCount() const { return particles_.size(); }
     const std::vector<Particle>& particles() const { return particles_; }
+    // Where a particle is drawn, in the emitter's own space, whatever its position type.
+    Vec2 particlePosition(const Particle& p) const;
 
     void onEnter() override;
     void update(float dt) override;

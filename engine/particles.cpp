@@ -1,0 +1,376 @@
+#include "engine/particles.h"
+
+#include "engine/assets.h"
+#include "engine/base64.h"
+#include "engine/director.h"
+#include "engine/plist.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <zlib.h>
+
+namespace engine {
+
+namespace {
+
+constexpr float kDegrees = 180.0f / 3.14159265358979323846f;
+// More than any emitter needs; larger counts in a file are taken as damage.
+constexpr int kParticleLimit = 100000;
+// An embedded picture larger than this unpacked is refused rather than allocated.
+constexpr std::size_t kTextureLimit = 64u << 20;
+
+std::optional<std::vector<unsigned char>> inflateAll(const std::vector<unsigned char>& in) {
+    if (in.size() > UINT_MAX) return std::nullopt;
+    z_stream zs{};
+    // 15 + 32: a full window, with the gzip or zlib wrapper recognised from the header.
+    if (inflateInit2(&zs, 15 + 32) != Z_OK) return std::nullopt;
+    zs.next_in = const_cast<Bytef*>(in.data());
+    zs.avail_in = static_cast<uInt>(in.size());
+    std::vector<unsigned char> out;
+    unsigned char buf[16384];
+    int rc = Z_OK;
+    while (rc == Z_OK && out.size() <= kTextureLimit) {
+        zs.next_out = buf;
+        zs.avail_out = sizeof buf;
+        rc = inflate(&zs, Z_NO_FLUSH);
+        if (rc != Z_OK && rc != Z_STREAM_END) break;
+        out.insert(out.end(), buf, buf + (sizeof buf - zs.avail_out));
+        // Out of input yet not at the end: the stream was cut short.
+        if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) rc = Z_DATA_ERROR;
+    }
+    inflateEnd(&zs);
+    if (rc != Z_STREAM_END || out.size() > kTextureLimit) return std::nullopt;
+    return out;
+}
+
+// Reads the known keys of a definition's dictionary; the first fault stops it.
+class Fields {
+  public:
+    explicit Fields(const PlistValue& dict) : dict_(dict) {}
+    const std::string& error() const { return error_; }
+    bool ok() const { return error_.empty(); }
+    bool has(const char* key) const { return dict_.find(key) != nullptr; }
+
+    void number(const char* key, float& out) {
+        double v = 0;
+        if (readNumber(key, v)) out = static_cast<float>(v);
+    }
+    void integer(const char* key, int& out, int lo, int hi) {
+        double v = 0;
+        if (!readNumber(key, v)) return;
+        if (v < lo || v > hi) return fault(key, "is out of range");
+        out = static_cast<int>(v);
+    }
+    void boolean(const char* key, bool& out) {
+        const PlistValue* p = lookup(key);
+        if (!p) return;
+        if (p->kind == PlistValue::Kind::Bool) {
+            out = p->boolean;
+            return;
+        }
+        double v = 0;
+        if (readNumber(key, v)) out = v != 0;
+    }
+    void string(const char* key, std::string& out) {
+        const PlistValue* p = lookup(key);
+        if (!p) return;
+        if (p->kind != PlistValue::Kind::String) return fault(key, "is not a string");
+        out = p->text;
+    }
+    void texture(const char* key, std::vector<unsigned char>& out) {
+        const PlistValue* p = lookup(key);
+        if (!p) return;
+        if (p->kind != PlistValue::Kind::String && p->kind != PlistValue::Kind::Data)
+            return fault(key, "is not text");
+        const auto packed = decodeBase64(p->text);
+        if (!packed) return fault(key, "is not valid base64");
+        if (packed->empty()) return;
+        auto bytes = inflateAll(*packed);
+        if (!bytes) return fault(key, "is not gzip or zlib data");
+        out = std::move(*bytes);
+    }
+
+  private:
+    const PlistValue* lookup(const char* key) const { return ok() ? dict_.find(key) : nullptr; }
+
+    void fault(const char* key, const char* what) {
+        if (ok()) error_ = std::string("\"") + key + "\" " + what;
+    }
+
+    bool readNumber(const char* key, double& out) {
+        const PlistValue* p = lookup(key);
+        if (!p) return false;
+        if (p->kind == PlistValue::Kind::Bool) {
+            out = p->boolean ? 1 : 0;
+            return true;
+        }
+        if (p->kind != PlistValue::Kind::Real && p->kind != PlistValue::Kind::Integer &&
+            p->kind != PlistValue::Kind::String) {
+            fault(key, "is not a number");
+            return false;
+        }
+        std::string_view t = p->text;
+        while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front())))
+            t.remove_prefix(1);
+        while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back())))
+            t.remove_suffix(1);
+        if (t.starts_with('+')) t.remove_prefix(1);
+        const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
+        if (t.empty() || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(out) ||
+            std::fabs(out) > 1e30) {
+            fault(key, "is not a number");
+            return false;
+        }
+        return true;
+    }
+
+    const PlistValue& dict_;
+    std::string error_;
+};
+
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+
+} // namespace
+
+std::optional<ParticleDefinition> parseParticleDefinition(std::string_view text,
+                                                          std::string* error) {
+    const auto fail = [&](std::string why) -> std::optional<ParticleDefinition> {
+        if (error) *error = std::move(why);
+        return std::nullopt;
+    };
+    std::string why;
+    const auto root = parsePlist(text, &why);
+    if (!root) return fail(why);
+    if (root->kind != PlistValue::Kind::Dict) return fail("the property list holds no dict");
+
+    ParticleDefinition d;
+    Fields f(*root);
+    int emitterType = 0;
+    f.integer("emitterType", emitterType, 0, 1);
+    d.mode = static_cast<ParticleDefinition::Mode>(emitterType);
+    f.integer("maxParticles", d.maxParticles, 0, kParticleLimit);
+    f.number("duration", d.duration);
+    f.number("angle", d.angle);
+    f.number("angleVariance", d.angleVariance);
+    f.number("particleLifespan", d.lifespan);
+    f.number("particleLifespanVariance", d.lifespanVariance);
+    f.number("startParticleSize", d.startSize);
+    f.number("startParticleSizeVariance", d.startSizeVariance);
+    f.number("finishParticleSize", d.finishSize);
+    f.number("finishParticleSizeVariance", d.finishSizeVariance);
+    f.number("rotationStart", d.startSpin);
+    f.number("rotationStartVariance", d.startSpinVariance);
+    f.number("rotationEnd", d.finishSpin);
+    f.number("rotationEndVariance", d.finishSpinVariance);
+    const auto color = [&f](const char* prefix, Color4F& c) {
+        const std::string p(prefix);
+        f.number((p + "Red").c_str(), c.r);
+        f.number((p + "Green").c_str(), c.g);
+        f.number((p + "Blue").c_str(), c.b);
+        f.number((p + "Alpha").c_str(), c.a);
+    };
+    color("startColor", d.startColor);
+    color("startColorVariance", d.startColorVariance);
+    color("finishColor", d.finishColor);
+    color("finishColorVariance", d.finishColorVariance);
+    f.number("sourcePositionx", d.sourcePosition.x);
+    f.number("sourcePositiony", d.sourcePosition.y);
+    f.number("sourcePositionVariancex", d.positionVariance.x);
+    f.number("sourcePositionVariancey", d.positionVariance.y);
+    f.number("gravityx", d.gravity.x);
+    f.number("gravityy", d.gravity.y);
+    f.number("speed", d.speed);
+    f.number("speedVariance", d.speedVariance);
+    f.number("radialAcceleration", d.radialAccel);
+    f.number("radialAccelVariance", d.radialAccelVariance);
+    f.number("tangentialAcceleration", d.tangentialAccel);
+    f.number("tangentialAccelVariance", d.tangentialAccelVariance);
+    f.boolean("rotationIsDir", d.rotationIsDir);
+    f.number("maxRadius", d.maxRadius);
+    f.number("maxRadiusVariance", d.maxRadiusVariance);
+    f.number("minRadius", d.minRadius);
+    f.number("minRadiusVariance", d.minRadiusVariance);
+    f.number("rotatePerSecond", d.rotatePerSecond);
+    f.number("rotatePerSecondVariance", d.rotatePerSecondVariance);
+    f.integer("blendFuncSource", d.blendSource, 0, INT_MAX);
+    f.integer("blendFuncDestination", d.blendDestination, 0, INT_MAX);
+    f.string("textureFileName", d.textureFileName);
+    f.texture("textureImageData", d.textureData);
+    if (f.has("emissionRate"))
+        f.number("emissionRate", d.emissionRate);
+    else if (d.lifespan > 0)
+        d.emissionRate = static_cast<float>(d.maxParticles) / d.lifespan;
+    if (!f.ok()) return fail(f.error());
+    return d;
+}
+
+std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) {
+    Assets& assets = Assets::instance();
+    ParticleDefinition def;
+    if (const auto bytes = assets.readBytes(file)) {
+        const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+        std::string why;
+        if (auto parsed = parseParticleDefinition(text, &why))
+            def = std::move(*parsed);
+        else
+            assets.report(file, why);
+    }
+    return std::make_unique<ParticleSystem>(file, std::move(def));
+}
+
+ParticleSystem::ParticleSystem(std::string file, ParticleDefinition def)
+    : file_(std::move(file)), def_(std::move(def)) {}
+
+Vec2 ParticleSystem::particlePosition(const Particle& p) const {
+    switch (positionType_) {
+    case PositionType::Free:
+        return convertToNodeSpace(p.pos);
+    case PositionType::Relative:
+        return nodeToParentTransform().inverse().apply(p.pos);
+    case PositionType::Grouped:
+        break;
+    }
+    return p.pos;
+}
+
+void ParticleSystem::stopSystem() {
+    active_ = false;
+    emitCounter_ = 0;
+}
+
+void ParticleSystem::resetSystem() {
+    active_ = true;
+    elapsed_ = 0;
+    emitCounter_ = 0;
+    particles_.clear();
+}
+
+void ParticleSystem::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void ParticleSystem::emit() {
+    Random& random = Director::instance().random();
+    // Every draw happens, in this order, whatever the definition holds: a seed then gives the
+    // same particles on every run.
+    const auto vary = [&random](float base, float variance) {
+        return base + variance * random.signedUnit();
+    };
+    const ParticleDefinition& d = def_;
+    Particle p;
+    p.timeToLive = std::max(0.0f, vary(d.lifespan, d.lifespanVariance));
+    const float offsetX = vary(0, d.positionVariance.x);
+    const float offsetY = vary(0, d.positionVariance.y);
+
+    Color4F start, finish;
+    for (auto [out, base, variance] :
+         {std::tuple{&start.r, d.startColor.r, d.startColorVariance.r},
+          std::tuple{&start.g, d.startColor.g, d.startColorVariance.g},
+          std::tuple{&start.b, d.startColor.b, d.startColorVariance.b},
+          std::tuple{&start.a, d.startColor.a, d.startColorVariance.a},
+          std::tuple{&finish.r, d.finishColor.r, d.finishColorVariance.r},
+          std::tuple{&finish.g, d.finishColor.g, d.finishColorVariance.g},
+          std::tuple{&finish.b, d.finishColor.b, d.finishColorVariance.b},
+          std::tuple{&finish.a, d.finishColor.a, d.finishColorVariance.a}})
+        *out = clamp01(vary(base, variance));
+
+    const float startSize = std::max(0.0f, vary(d.startSize, d.startSizeVariance));
+    const float finishDraw = vary(d.finishSize, d.finishSizeVariance);
+    const float finishSize = d.finishSize == -1 ? startSize : std::max(0.0f, finishDraw);
+    const float startSpin = vary(d.startSpin, d.startSpinVariance);
+    const float finishSpin = vary(d.finishSpin, d.finishSpinVariance);
+    const float angle = vary(d.angle, d.angleVariance);
+
+    Vec2 origin = d.sourcePosition;
+    if (positionType_ == PositionType::Free)
+        origin = convertToWorldSpace(d.sourcePosition);
+    else if (positionType_ == PositionType::Relative)
+        origin = nodeToParentTransform().apply(d.sourcePosition);
+    p.startPos = origin;
+    p.pos = origin + Vec2{offsetX, offsetY};
+
+    const float life = p.timeToLive;
+    const auto perSecond = [life](float from, float to) {
+        return life > 0 ? (to - from) / life : 0;
+    };
+    p.color = start;
+    p.deltaColor = {perSecond(start.r, finish.r), perSecond(start.g, finish.g),
+                    perSecond(start.b, finish.b), perSecond(start.a, finish.a)};
+    p.size = startSize;
+    p.deltaSize = perSecond(startSize, finishSize);
+    p.rotation = startSpin;
+    p.deltaRotation = perSecond(startSpin, finishSpin);
+
+    if (d.mode == ParticleDefinition::Mode::Gravity) {
+        const float speed = vary(d.speed, d.speedVariance);
+        p.radialAccel = vary(d.radialAccel, d.radialAccelVariance);
+        p.tangentialAccel = vary(d.tangentialAccel, d.tangentialAccelVariance);
+        p.dir = Vec2{std::cos(angle / kDegrees), std::sin(angle / kDegrees)} * speed;
+        if (d.rotationIsDir) p.rotation = -std::atan2(p.dir.y, p.dir.x) * kDegrees;
+    } else {
+        const float startRadius = vary(d.maxRadius, d.maxRadiusVariance);
+        const float endRadius = vary(d.minRadius, d.minRadiusVariance);
+        p.degreesPerSecond = vary(d.rotatePerSecond, d.rotatePerSecondVariance);
+        p.angle = angle;
+        p.radius = startRadius;
+        p.deltaRadius = perSecond(startRadius, endRadius);
+        p.pos =
+            p.startPos + Vec2{std::cos(angle / kDegrees), std::sin(angle / kDegrees)} * startRadius;
+    }
+    if (p.timeToLive > 0) particles_.push_back(p);
+}
+
+void ParticleSystem::update(float dt) {
+    const auto cap = static_cast<std::size_t>(std::max(0, def_.maxParticles));
+    if (active_ && def_.emissionRate > 0) {
+        const float interval = 1.0f / def_.emissionRate;
+        if (particles_.size() < cap) emitCounter_ += dt;
+        while (particles_.size() < cap && emitCounter_ >= interval) {
+            emit();
+            emitCounter_ -= interval;
+        }
+    }
+    if (active_) {
+        elapsed_ += dt;
+        if (def_.duration >= 0 && elapsed_ >= def_.duration) stopSystem();
+    }
+
+    const bool gravity = def_.mode == ParticleDefinition::Mode::Gravity;
+    for (Particle& p : particles_) {
+        p.timeToLive -= dt;
+        if (p.timeToLive <= 0) continue;
+        if (gravity) {
+            // Radial pushes away from where the particle was born; tangential turns about it.
+            Vec2 radial = p.pos - p.startPos;
+            const float len = std::hypot(radial.x, radial.y);
+            radial = len > 0 ? radial * (1.0f / len) : Vec2{};
+            const Vec2 tangential{-radial.y, radial.x};
+            const Vec2 accel =
+                radial * p.radialAccel + tangential * p.tangentialAccel + def_.gravity;
+            p.dir = p.dir + accel * dt;
+            p.pos = p.pos + p.dir * dt;
+        } else {
+            p.angle += p.degreesPerSecond * dt;
+            p.radius += p.deltaRadius * dt;
+            p.pos = p.startPos +
+                    Vec2{std::cos(p.angle / kDegrees), std::sin(p.angle / kDegrees)} * p.radius;
+        }
+        p.color = {
+            clamp01(p.color.r + p.deltaColor.r * dt), clamp01(p.color.g + p.deltaColor.g * dt),
+            clamp01(p.color.b + p.deltaColor.b * dt), clamp01(p.color.a + p.deltaColor.a * dt)};
+        p.size = std::max(0.0f, p.size + p.deltaSize * dt);
+        if (gravity && def_.rotationIsDir)
+            p.rotation = -std::atan2(p.dir.y, p.dir.x) * kDegrees;
+        else
+            p.rotation += p.deltaRotation * dt;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.timeToLive <= 0; });
+}
+
+} // namespace engine
