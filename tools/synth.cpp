@@ -1,0 +1,262 @@
+// Renders the pack's sounds from the recipes named in the manifest, as 16-bit mono PCM WAV.
+//
+//   synth MANIFEST OUT_DIR
+#include "tools/manifest.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kTau = 6.283185307179586;
+
+struct Sound {
+    int rate;
+    std::vector<double> s;
+
+    Sound(int r, double seconds) : rate(r), s(static_cast<std::size_t>(seconds * r), 0.0) {}
+    double seconds() const { return static_cast<double>(s.size()) / rate; }
+};
+
+double midiHz(int note) {
+    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
+
+// Deterministic noise, so a rebuild gives the same bytes.
+struct Noise {
+    std::uint32_t x = 0x9e3779b9u;
+    double next() {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        return static_cast<double>(x) / 2147483648.0 - 1.0;
+    }
+};
+
+// Adds `voice(t)` from `start` for `length` seconds, faded in over a few milliseconds and out
+// over the last `fadeOut` seconds so every note starts and stops at silence.
+void add(Sound& out, double start, double length, double gain,
+         const std::function<double(double)>& voice, double fadeOut = 0.03) {
+    const auto first = static_cast<std::size_t>(start * out.rate);
+    const auto count = static_cast<std::size_t>(length * out.rate);
+    for (std::size_t i = 0; i < count && first + i < out.s.size(); ++i) {
+        const double t = static_cast<double>(i) / out.rate;
+        const double in = std::min(1.0, t / 0.004);
+        const double left = length - t;
+        const double fade = std::clamp(left / fadeOut, 0.0, 1.0);
+        out.s[first + i] += gain * in * fade * voice(t);
+    }
+}
+
+double bell(double f, double t) {
+    return std::sin(kTau * f * t) * std::exp(-t / 0.35) +
+           0.4 * std::sin(kTau * f * 2.76 * t) * std::exp(-t / 0.15) +
+           0.2 * std::sin(kTau * f * 5.4 * t) * std::exp(-t / 0.08);
+}
+
+double musicBox(double f, double t) {
+    return (std::sin(kTau * f * t) + 0.22 * std::sin(kTau * 2 * f * t) +
+            0.08 * std::sin(kTau * 4 * f * t) * std::exp(-t / 0.1)) *
+           std::exp(-t / 0.9);
+}
+
+double brass(double f, double t, double held) {
+    const double vib = 1 + 0.004 * std::sin(kTau * 5.5 * t) * std::min(1.0, t / 0.25);
+    const double bright = 0.35 + 0.65 * std::exp(-t / 0.12);
+    double v = 0;
+    for (int n = 1; n <= 6; ++n)
+        v += std::sin(kTau * f * n * vib * t) / n * std::pow(bright, n - 1);
+    return v * (held > 0 ? std::exp(-t / held) : 1);
+}
+
+Sound tap() {
+    Sound out(44100, 0.16);
+    Noise noise;
+    double lp = 0;
+    add(out, 0, 0.16, 0.9, [](double t) {
+        // A soft wooden boop: a short downward glide.
+        const double f = 380 + 140 * std::exp(-t / 0.02);
+        return std::sin(kTau * f * t) * std::exp(-t / 0.035);
+    });
+    add(out, 0, 0.02, 0.25, [&](double t) {
+        lp += 0.25 * (noise.next() - lp);
+        return lp * std::exp(-t / 0.004);
+    });
+    return out;
+}
+
+Sound click() {
+    Sound out(44100, 0.07);
+    Noise noise;
+    add(out, 0, 0.07, 0.8, [](double t) {
+        return (std::sin(kTau * 1250 * t) + 0.5 * std::sin(kTau * 2500 * t)) * std::exp(-t / 0.009);
+    });
+    add(out, 0, 0.015, 0.35, [&](double t) { return noise.next() * std::exp(-t / 0.003); });
+    return out;
+}
+
+Sound sparkle() {
+    Sound out(44100, 0.8);
+    const int notes[] = {84, 88, 91, 93, 96};
+    for (int i = 0; i < 5; ++i) {
+        const double f = midiHz(notes[i]);
+        add(
+            out, 0.055 * i, 0.8 - 0.055 * i - 0.01, 0.5 - 0.05 * i,
+            [f](double t) { return bell(f, t); }, 0.15);
+    }
+    return out;
+}
+
+Sound fanfare() {
+    Sound out(44100, 1.7);
+    const int run[] = {67, 72, 76};
+    for (int i = 0; i < 3; ++i) {
+        const double f = midiHz(run[i]);
+        add(
+            out, 0.13 * i, 0.12, 0.45, [f](double t) { return brass(f, t, 0); }, 0.03);
+    }
+    for (int n : {72, 76, 79, 84}) {
+        const double f = midiHz(n);
+        add(
+            out, 0.39, 1.3, 0.3, [f](double t) { return brass(f, t, 0.9); }, 0.4);
+    }
+    return out;
+}
+
+// A gentle waltz of eight bars that loops: every note has died away before the loop's end,
+// so the last sample meets the first at silence.
+Sound backgroundLoop() {
+    constexpr double beat = 0.5;
+    constexpr int bars = 8;
+    Sound out(22050, bars * 3 * beat);
+    const double end = out.seconds() - 0.002;
+    const int chords[bars][3] = {{48, 64, 67}, {45, 64, 69}, {41, 65, 69}, {43, 62, 67},
+                                 {48, 64, 67}, {45, 64, 69}, {50, 65, 69}, {43, 65, 71}};
+    struct Note {
+        double beat, beats;
+        int midi;
+    };
+    const Note melody[] = {{0, 2, 76},  {2, 1, 79},  {3, 1, 81},   {4, 1, 79},  {5, 1, 76},
+                           {6, 2, 77},  {8, 1, 81},  {9, 3, 79},   {12, 1, 76}, {13, 1, 74},
+                           {14, 1, 72}, {15, 2, 76}, {17, 1, 72},  {18, 1, 74}, {19, 1, 77},
+                           {20, 1, 81}, {21, 2, 79}, {23, 0.8, 74}};
+    auto ring = [&](double start, double want) { return std::min(want, end - start); };
+    for (int b = 0; b < bars; ++b) {
+        const double t0 = b * 3 * beat;
+        const double bass = midiHz(chords[b][0]);
+        add(
+            out, t0, ring(t0, 3 * beat), 0.5,
+            [bass](double t) {
+                return (std::sin(kTau * bass * t) + 0.3 * std::sin(kTau * 2 * bass * t)) *
+                       std::exp(-t / 0.8);
+            },
+            0.12);
+        for (int k = 1; k <= 2; ++k) {
+            const double ts = t0 + k * beat;
+            for (int c = 1; c <= 2; ++c) {
+                const double f = midiHz(chords[b][c] - 12);
+                add(
+                    out, ts, ring(ts, beat * 0.9), 0.16,
+                    [f](double t) { return musicBox(f, t) * std::exp(-t / 0.3); }, 0.08);
+            }
+        }
+    }
+    for (const Note& n : melody) {
+        const double ts = n.beat * beat, f = midiHz(n.midi);
+        add(
+            out, ts, ring(ts, n.beats * beat * 1.4), 0.42, [f](double t) { return musicBox(f, t); },
+            0.1);
+    }
+    return out;
+}
+
+void normalise(Sound& snd, double peak) {
+    double m = 0;
+    for (double v : snd.s)
+        m = std::max(m, std::abs(v));
+    if (m > 0)
+        for (double& v : snd.s)
+            v *= peak / m;
+}
+
+void put32(std::ofstream& o, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        o.put(static_cast<char>((v >> (8 * i)) & 255));
+}
+void put16(std::ofstream& o, std::uint16_t v) {
+    o.put(static_cast<char>(v & 255));
+    o.put(static_cast<char>(v >> 8));
+}
+
+bool writeWav(const fs::path& p, const Sound& snd) {
+    std::ofstream o(p, std::ios::binary);
+    const auto bytes = static_cast<std::uint32_t>(snd.s.size() * 2);
+    o.write("RIFF", 4);
+    put32(o, 36 + bytes);
+    o.write("WAVEfmt ", 8);
+    put32(o, 16);
+    put16(o, 1); // PCM
+    put16(o, 1); // mono
+    put32(o, static_cast<std::uint32_t>(snd.rate));
+    put32(o, static_cast<std::uint32_t>(snd.rate * 2));
+    put16(o, 2);
+    put16(o, 16);
+    o.write("data", 4);
+    put32(o, bytes);
+    for (double v : snd.s)
+        put16(o, static_cast<std::uint16_t>(
+                     static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0))));
+    return static_cast<bool>(o.flush());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: synth MANIFEST OUT_DIR\n";
+        return 1;
+    }
+    std::string error;
+    const auto entries = manifest::read(argv[1], error);
+    if (!entries) {
+        std::cerr << "synth: " << error << "\n";
+        return 1;
+    }
+    const std::map<std::string, std::function<Sound()>> recipes{
+        {"tap", tap},
+        {"click", click},
+        {"sparkle", sparkle},
+        {"fanfare", fanfare},
+        {"background_loop", backgroundLoop},
+    };
+    for (const manifest::Entry& e : *entries) {
+        if (e.kind != "sound") continue;
+        const std::vector<std::string> recipe = e.words(1);
+        auto it = recipe.empty() ? recipes.end() : recipes.find(recipe[0]);
+        if (it == recipes.end()) {
+            std::cerr << "synth: " << argv[1] << ":" << e.line << ": unknown recipe for " << e.name
+                      << "\n";
+            return 1;
+        }
+        Sound snd = it->second();
+        normalise(snd, recipe[0] == "background_loop" ? 0.5 : 0.8);
+        const fs::path path = fs::path(argv[2]) / e.fields[0];
+        std::error_code ec;
+        fs::create_directories(path.parent_path(), ec);
+        if (ec || !writeWav(path, snd)) {
+            std::cerr << "synth: cannot write " << path << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
