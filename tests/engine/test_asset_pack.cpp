@@ -1,0 +1,341 @@
+// The built asset pack: every name in the manifest reaches a file of the right format through
+// the pack's index, pictures have the manifest's size and a clear background, sounds are PCM
+// WAV and the particle definitions are emitter property lists the engine can read.
+#include "tools/manifest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <png.h>
+#include <set>
+#include <string>
+#include <vector>
+#include <zlib.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kPack = fs::path(MOSSGROVE_BUILD_DIR) / "assets";
+
+const std::vector<manifest::Entry>& entries() {
+    static const std::vector<manifest::Entry> all = [] {
+        std::string error;
+        auto e = manifest::read(std::string(MOSSGROVE_SOURCE_DIR) + "/assets/manifest.txt", error);
+        EXPECT_TRUE(e) << error;
+        return e ? *e : std::vector<manifest::Entry>{};
+    }();
+    return all;
+}
+
+std::vector<manifest::Entry> ofKind(const std::string& kind) {
+    std::vector<manifest::Entry> out;
+    for (const auto& e : entries())
+        if (e.kind == kind) out.push_back(e);
+    return out;
+}
+
+const std::map<std::string, std::string>& packIndex() {
+    static const std::map<std::string, std::string> index = [] {
+        std::map<std::string, std::string> m;
+        std::ifstream in(kPack / "pack.index");
+        for (std::string line; std::getline(in, line);) {
+            const auto f = manifest::splitTabs(line);
+            if (f.size() == 2) m[f[0]] = f[1];
+        }
+        return m;
+    }();
+    return index;
+}
+
+std::vector<unsigned char> bytesOf(const std::string& name) {
+    auto it = packIndex().find(name);
+    if (it == packIndex().end()) return {};
+    std::ifstream in(kPack / it->second, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Image {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba;
+    int alpha(float fx, float fy) const {
+        const int x = std::clamp(static_cast<int>(fx * static_cast<float>(w)), 0, w - 1);
+        const int y = std::clamp(static_cast<int>(fy * static_cast<float>(h)), 0, h - 1);
+        return rgba[(static_cast<std::size_t>(y) * w + x) * 4 + 3];
+    }
+};
+
+std::optional<Image> decode(const std::vector<unsigned char>& png) {
+    png_image img{};
+    img.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&img, png.data(), png.size())) return std::nullopt;
+    img.format = PNG_FORMAT_RGBA;
+    Image out;
+    out.w = static_cast<int>(img.width);
+    out.h = static_cast<int>(img.height);
+    out.rgba.resize(PNG_IMAGE_SIZE(img));
+    if (!png_image_finish_read(&img, nullptr, out.rgba.data(), 0, nullptr)) return std::nullopt;
+    return out;
+}
+
+std::uint32_t be32(const unsigned char* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+           p[3];
+}
+std::uint32_t le32(const unsigned char* p) {
+    return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) |
+           (std::uint32_t{p[3]} << 24);
+}
+unsigned le16(const unsigned char* p) {
+    return p[0] | (unsigned{p[1]} << 8);
+}
+
+// --- A small reader for the flat <plist><dict> emitter files -------------------------------
+
+struct Plist {
+    bool ok = false;
+    std::string error;
+    std::map<std::string, std::pair<std::string, std::string>> values; // key -> (type, text)
+};
+
+Plist readPlist(const std::string& s) {
+    Plist p;
+    std::vector<std::string> stack;
+    std::string key, lastText;
+    bool sawDict = false;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const std::size_t lt = s.find('<', i);
+        if (lt == std::string::npos) break;
+        lastText = s.substr(i, lt - i);
+        const std::size_t gt = s.find('>', lt);
+        if (gt == std::string::npos) return p.error = "unclosed tag", p;
+        std::string tag = s.substr(lt + 1, gt - lt - 1);
+        i = gt + 1;
+        if (tag.empty() || tag[0] == '?' || tag[0] == '!') continue;
+        const bool closing = tag[0] == '/';
+        const bool selfClosing = tag.back() == '/';
+        std::string name = tag.substr(closing ? 1 : 0);
+        name = name.substr(0, name.find_first_of(" /"));
+        if (closing) {
+            if (stack.empty() || stack.back() != name)
+                return p.error = "mismatched </" + name + ">", p;
+            stack.pop_back();
+            if (stack.size() == 2 && stack[1] == "dict") {
+                if (name == "key")
+                    key = lastText;
+                else if (!key.empty())
+                    p.values[key] = {name, lastText}, key.clear();
+            }
+        } else if (selfClosing) {
+            if (stack.size() == 2 && !key.empty()) p.values[key] = {name, ""}, key.clear();
+        } else {
+            if (stack.empty() && name != "plist") return p.error = "root is not <plist>", p;
+            if (stack.size() == 1 && name == "dict") sawDict = true;
+            stack.push_back(name);
+        }
+    }
+    if (!stack.empty()) return p.error = "<" + stack.back() + "> left open", p;
+    if (!sawDict) return p.error = "no <dict> in <plist>", p;
+    p.ok = true;
+    return p;
+}
+
+std::vector<unsigned char> unbase64(const std::string& s) {
+    std::vector<unsigned char> out;
+    unsigned v = 0;
+    int bits = 0;
+    for (char c : s) {
+        const char* t = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        const char* at = c ? std::strchr(t, c) : nullptr;
+        if (!at) continue;
+        v = (v << 6) | static_cast<unsigned>(at - t);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out.push_back(static_cast<unsigned char>((v >> bits) & 255));
+        }
+    }
+    return out;
+}
+
+std::vector<unsigned char> gunzip(const std::vector<unsigned char>& in) {
+    z_stream z{};
+    if (inflateInit2(&z, 15 + 32) != Z_OK) return {};
+    std::vector<unsigned char> out(1 << 20);
+    z.next_in = const_cast<unsigned char*>(in.data());
+    z.avail_in = static_cast<uInt>(in.size());
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    const int rc = inflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    inflateEnd(&z);
+    return rc == Z_STREAM_END ? out : std::vector<unsigned char>{};
+}
+
+} // namespace
+
+TEST(AssetPack, EveryManifestNameIsIndexedOnceAndItsFileExists) {
+    ASSERT_FALSE(entries().empty());
+    ASSERT_FALSE(packIndex().empty()) << "no index in " << kPack;
+    std::set<std::string> names;
+    for (const auto& e : entries()) {
+        EXPECT_TRUE(names.insert(e.name).second) << "listed twice: " << e.name;
+        auto it = packIndex().find(e.name);
+        ASSERT_NE(it, packIndex().end()) << e.name << " is not in the index";
+        EXPECT_TRUE(fs::is_regular_file(kPack / it->second)) << e.name << " -> " << it->second;
+    }
+    for (const auto& [name, file] : packIndex())
+        EXPECT_TRUE(names.count(name)) << name;
+}
+
+TEST(AssetPack, PicturesArePngsOfTheManifestSizeWithClearCorners) {
+    // Full-screen backdrops are opaque to the edges; the two overlays are probed below.
+    const std::set<std::string> backdrops{"splash_bg.png", "MS_bg.png", "Level_BG.png"};
+    const std::set<std::string> overlays{"Common_Transprent.png", "Level_BG1.png"};
+    for (const auto& e : ofKind("picture")) {
+        SCOPED_TRACE(e.name);
+        const auto png = bytesOf(e.name);
+        ASSERT_GE(png.size(), 33u);
+        EXPECT_EQ(0, std::memcmp(png.data(), "\x89PNG\r\n\x1a\n", 8));
+        EXPECT_EQ(0, std::memcmp(png.data() + 12, "IHDR", 4));
+        EXPECT_EQ(be32(png.data() + 16), static_cast<std::uint32_t>(std::stoi(e.fields[0])));
+        EXPECT_EQ(be32(png.data() + 20), static_cast<std::uint32_t>(std::stoi(e.fields[1])));
+        const auto img = decode(png);
+        ASSERT_TRUE(img);
+        int maxAlpha = 0;
+        for (std::size_t i = 3; i < img->rgba.size(); i += 4)
+            maxAlpha = std::max<int>(maxAlpha, img->rgba[i]);
+        EXPECT_GT(maxAlpha, 0) << "blank picture";
+        if (overlays.count(e.name)) continue;
+        const int want = backdrops.count(e.name) ? 255 : 0;
+        for (auto [x, y] :
+             {std::pair{0.0f, 0.0f}, {0.999f, 0.0f}, {0.0f, 0.999f}, {0.999f, 0.999f}})
+            EXPECT_EQ(img->alpha(x, y), want) << "corner " << x << "," << y;
+    }
+}
+
+TEST(AssetPack, PicturesCoverWhereTheGameCountsOnThem) {
+    struct Probe {
+        const char* name;
+        float x, y;
+        int minAlpha, maxAlpha;
+        const char* why;
+    };
+    const Probe probes[] = {
+        {"HandIndication.png", 0.01f, 0.5f, 200, 255, "finger tip at the middle of the left edge"},
+        {"HandIndication.png", 0.01f, 0.1f, 0, 0, "nothing else on the left edge"},
+        {"HandIndication.png", 0.01f, 0.9f, 0, 0, "nothing else on the left edge"},
+        {"PlayBtn.png", 0.5f, 0.5f, 255, 255, "a solid button face"},
+        {"Common_Done.png", 0.5f, 0.5f, 255, 255, "a solid button face"},
+        {"Common_Transprent.png", 0.5f, 0.5f, 40, 200, "a veil the room shows through"},
+        {"Common_Transprent.png", 0.0f, 0.0f, 40, 200, "a veil to the edges"},
+        {"Level_BG1.png", 0.5f, 0.5f, 0, 0, "the front layer keeps the map visible"},
+        {"Dustbin2.png", 0.5f, 0.6f, 255, 255, "the bin's front hides what falls in"},
+    };
+    for (const Probe& p : probes) {
+        const auto img = decode(bytesOf(p.name));
+        ASSERT_TRUE(img) << p.name;
+        const int a = img->alpha(p.x, p.y);
+        EXPECT_GE(a, p.minAlpha) << p.name << ": " << p.why;
+        EXPECT_LE(a, p.maxAlpha) << p.name << ": " << p.why;
+    }
+}
+
+TEST(AssetPack, SoundsAreAudibleMonoPcmWav) {
+    for (const auto& e : ofKind("sound")) {
+        SCOPED_TRACE(e.name);
+        const auto w = bytesOf(e.name);
+        ASSERT_GE(w.size(), 44u);
+        EXPECT_EQ(0, std::memcmp(w.data(), "RIFF", 4));
+        EXPECT_EQ(0, std::memcmp(w.data() + 8, "WAVEfmt ", 8));
+        EXPECT_EQ(le32(w.data() + 4), w.size() - 8);
+        EXPECT_EQ(le16(w.data() + 20), 1u) << "PCM";
+        EXPECT_EQ(le16(w.data() + 22), 1u) << "mono";
+        const std::uint32_t rate = le32(w.data() + 24);
+        EXPECT_TRUE(rate == 22050 || rate == 44100) << rate;
+        EXPECT_EQ(le16(w.data() + 34), 16u);
+        EXPECT_EQ(0, std::memcmp(w.data() + 36, "data", 4));
+        ASSERT_EQ(le32(w.data() + 40), w.size() - 44);
+        int peak = 0;
+        for (std::size_t i = 44; i + 1 < w.size(); i += 2)
+            peak =
+                std::max(peak, std::abs(static_cast<int>(static_cast<std::int16_t>(le16(&w[i])))));
+        EXPECT_GT(peak, 8000) << "too quiet";
+    }
+}
+
+TEST(AssetPack, BackgroundMusicLoopsFromSilenceToSilence) {
+    const auto w = bytesOf("BG.mp3");
+    ASSERT_GT(w.size(), 44u);
+    const std::size_t samples = (w.size() - 44) / 2;
+    const double seconds = static_cast<double>(samples) / le32(w.data() + 24);
+    EXPECT_GE(seconds, 8.0);
+    EXPECT_LE(seconds, 16.0);
+    auto sample = [&](std::size_t i) { return static_cast<std::int16_t>(le16(&w[44 + 2 * i])); };
+    EXPECT_LE(std::abs(sample(0)), 100);
+    EXPECT_LE(std::abs(sample(samples - 1)), 100);
+}
+
+TEST(AssetPack, ParticleDefinitionsAreEmitterPropertyLists) {
+    const char* numeric[] = {"maxParticles",
+                             "angle",
+                             "angleVariance",
+                             "duration",
+                             "blendFuncSource",
+                             "blendFuncDestination",
+                             "startColorRed",
+                             "startColorAlpha",
+                             "finishColorAlpha",
+                             "startParticleSize",
+                             "finishParticleSize",
+                             "emitterType",
+                             "gravityx",
+                             "gravityy",
+                             "speed",
+                             "particleLifespan",
+                             "emissionRate",
+                             "sourcePositionVariancex"};
+    bool embedded = false;
+    for (const auto& e : ofKind("particle")) {
+        SCOPED_TRACE(e.name);
+        const auto raw = bytesOf(e.name);
+        const Plist p = readPlist(std::string(raw.begin(), raw.end()));
+        ASSERT_TRUE(p.ok) << p.error;
+        for (const char* k : numeric) {
+            auto it = p.values.find(k);
+            ASSERT_NE(it, p.values.end()) << k;
+            EXPECT_TRUE(it->second.first == "real" || it->second.first == "integer") << k;
+        }
+        EXPECT_GT(std::stod(p.values.at("maxParticles").second), 0);
+        EXPECT_GT(std::stod(p.values.at("particleLifespan").second), 0);
+        // Bursts end by themselves; the ambient emitters run for as long as their screen.
+        const bool burst =
+            e.name == "ToolCompleteParticle.plist" || e.name.starts_with("parti_celebra_");
+        const double duration = std::stod(p.values.at("duration").second);
+        if (burst) {
+            EXPECT_GT(duration, 0);
+            EXPECT_LE(duration, 1.5);
+        } else {
+            EXPECT_EQ(duration, -1);
+        }
+        ASSERT_TRUE(p.values.count("textureFileName"));
+        const std::string texture = p.values.at("textureFileName").second;
+        EXPECT_TRUE(packIndex().count(texture)) << texture;
+        if (auto it = p.values.find("textureImageData"); it != p.values.end()) {
+            embedded = true;
+            const auto img = decode(gunzip(unbase64(it->second.second)));
+            ASSERT_TRUE(img) << "embedded texture does not unpack to a PNG";
+            const auto named = decode(bytesOf(texture));
+            ASSERT_TRUE(named);
+            EXPECT_EQ(img->rgba, named->rgba) << "embedded texture differs from " << texture;
+        }
+    }
+    EXPECT_TRUE(embedded) << "no definition carries its texture inside";
+}
