@@ -146,6 +146,12 @@ class Layer : public Node {
     virtual bool init() { return true; }
 };
 
+// GL blend factors as drawn: 770/771 is ordinary alpha blending, 770/1 adds light.
+struct BlendFunc {
+    int source = 770, destination = 771;
+    constexpr bool operator==(const BlendFunc&) const = default;
+};
+
 // A picture from the asset pack. Its content size is the picture's size.
 class Sprite : public Node {
   public:
@@ -156,9 +162,12 @@ class Sprite : public Node {
     const std::string& texture() const { return texture_; }
     // Adopts the new picture's size.
     void setTexture(const std::string& file);
+    BlendFunc blendFunc() const { return blend_; }
+    void setBlendFunc(BlendFunc b) { blend_ = b; }
 
   private:
     std::string texture_;
+    BlendFunc blend_;
 };
 
 enum class TextAlign { Left, Center, Right };

@@ -2,7 +2,10 @@
 # Installs the Debian packages the build needs, when they are missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config libgtest-dev libpng-dev zlib1g-dev fonts-comic-neue)
+packages=(cmake ninja-build g++ pkg-config libgtest-dev libpng-dev zlib1g-dev fonts-comic-neue
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  # Drawing with no display (screenshots, the render tests): EGL on Mesa.
+  libegl1 libegl-mesa0 libgl1-mesa-dri libgles2)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,90 @@
+// Draws the scene graph with SDL_Renderer: every node as textured geometry with its whole
+// transform, batched by picture and blend mode; also the drawing backend of canvases.
+#pragma once
+
+#include "engine/canvas.h"
+#include "engine/math.h"
+#include "engine/node.h"
+#include "engine/sdl_handles.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Label;
+class ParticleSystem;
+
+class Renderer : public CanvasBackend {
+  public:
+    // Draws with `sdl`, which must outlive this object. Attaches itself to canvases and gives
+    // labels their real size.
+    explicit Renderer(SDL_Renderer* sdl);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears the current target (w x h pixels) and draws `root` with the design area
+    // stretched over all of it.
+    void drawFrame(const Node* root, int width, int height);
+    // Draws `root` into a new w x h picture and writes it as PNG; false (and a line on stderr)
+    // when that cannot be done.
+    bool screenshot(const Node* root, const std::filesystem::path& file, int width = 1024,
+                    int height = 768);
+    // SDL_RenderGeometry calls of the last frame drawn.
+    int drawCalls() const { return lastDrawCalls_; }
+    // Sends what is batched to SDL.
+    void flush();
+
+    // The canvas backend.
+    void clear(Canvas& canvas) override;
+    void begin(Canvas& canvas) override;
+    void end(Canvas& canvas) override;
+    void draw(Canvas& canvas, const Node& node, bool erasing) override;
+    void forget(const Canvas& canvas) override;
+
+    static SDL_BlendMode blendMode(BlendFunc f);
+
+  private:
+    struct LabelPicture {
+        std::string key;
+        sdl::TexturePtr texture;
+        bool used = false;
+    };
+
+    void visit(const Node& node, const Affine& toTarget, bool erasing);
+    void drawSelf(const Node& node, const Affine& m, bool erasing);
+    void drawParticles(const ParticleSystem& ps, const Affine& m, bool erasing);
+    // One quad: corners in target pixels, from the picture's top left clockwise.
+    void quad(SDL_Texture* texture, SDL_BlendMode mode, const Vec2 (&corners)[4], SDL_Color c);
+    void rect(SDL_Texture* texture, SDL_BlendMode mode, const Affine& m, Size size, SDL_Color c);
+    SDL_Texture* picture(const std::string& name);
+    SDL_Texture* particleTexture(const ParticleSystem& ps);
+    SDL_Texture* labelTexture(const Label& label);
+    SDL_Texture* canvasTexture(const Canvas& canvas);
+    sdl::TexturePtr fromSurface(SDL_Surface* surface);
+
+    SDL_Renderer* sdl_;
+    sdl::TexturePtr placeholder_;
+    std::map<std::string, sdl::TexturePtr> pictures_;
+    std::map<std::string, sdl::TexturePtr> particleTextures_;
+    std::map<const Label*, LabelPicture> labels_;
+    std::map<const Canvas*, sdl::TexturePtr> canvases_;
+
+    // The batch being gathered.
+    SDL_Texture* batchTexture_ = nullptr;
+    SDL_BlendMode batchMode_ = SDL_BLENDMODE_BLEND;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    int drawCalls_ = 0;
+    int lastDrawCalls_ = 0;
+    float pixelScale_ = 1;
+
+    // The canvas between begin() and end(), and the target to go back to.
+    const Canvas* open_ = nullptr;
+    SDL_Texture* savedTarget_ = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,47 @@
+// Sound through SDL_mixer: looped background music and effects with gain, pan and pitch.
+// Without an audio device it stays silent (said once on stderr) and only keeps the volumes.
+#pragma once
+
+#include "engine/sdl_handles.h"
+#include "engine/services.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class SdlAudio : public AudioEngine {
+  public:
+    SdlAudio();
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    bool hasDevice() const { return open_; }
+
+    void playBackgroundMusic(const std::string& file, bool loop) override;
+    void stopBackgroundMusic() override;
+    void setBackgroundMusicVolume(float v) override;
+    float backgroundMusicVolume() const override { return music_; }
+    void setEffectsVolume(float v) override;
+    float effectsVolume() const override { return effects_; }
+    // Pitch is played by resampling the effect (so it also changes its length).
+    unsigned playEffect(const std::string& file, bool loop, float pitch, float pan,
+                        float gain) override;
+
+  private:
+    Mix_Chunk* chunk(const std::string& file, float pitch);
+
+    std::unique_ptr<sdl::Subsystem> audio_;
+    bool open_ = false;
+    float music_ = 1.0f;
+    float effects_ = 1.0f;
+    unsigned nextEffect_ = 1;
+    sdl::MusicPtr playing_;
+    std::map<std::pair<std::string, int>, sdl::ChunkPtr> chunks_;
+    // The gain each playing channel was started with, for later changes of the effects volume.
+    std::map<int, float> gains_;
+};
+
+} // namespace engine

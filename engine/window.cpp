@@ -1,0 +1,286 @@
+#include "engine/window.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace engine {
+
+namespace {
+
+// After a stall the game catches up this many frames at most, then goes on from now.
+constexpr int kMaxCatchUp = 4;
+
+void setSurface(const SurfaceAttributes& a) {
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, a.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, a.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, a.multisamples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, a.multisamples);
+}
+
+int driverIndex(const char* name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && SDL_strcmp(info.name, name) == 0) return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+std::unique_ptr<Window> Window::open(const SurfaceAttributes& surface, const WindowOptions& options,
+                                     std::string* error) {
+    std::unique_ptr<Window> w(new Window());
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    w->video_ = std::make_unique<sdl::Subsystem>(SDL_INIT_VIDEO);
+    if (!w->video_->ok()) {
+        if (error) *error = std::string("no video: ") + SDL_GetError();
+        return nullptr;
+    }
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    setSurface(surface);
+    w->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                      flags));
+    if (!w->window_) {
+        std::fprintf(stderr,
+                     "mossgrove: the display cannot give the drawing surface asked for (%s); "
+                     "using its default\n",
+                     SDL_GetError());
+        SDL_GL_ResetAttributes();
+        w->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                          flags));
+    }
+    if (!w->window_) {
+        if (error) *error = std::string("no window: ") + SDL_GetError();
+        return nullptr;
+    }
+
+    const Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    for (const char* name : {"opengl", "opengles2"}) {
+        const int index = driverIndex(name);
+        if (index < 0) continue;
+        w->sdlRenderer_.reset(
+            SDL_CreateRenderer(w->window_.get(), index, rflags | SDL_RENDERER_PRESENTVSYNC));
+        if (!w->sdlRenderer_)
+            w->sdlRenderer_.reset(SDL_CreateRenderer(w->window_.get(), index, rflags));
+        if (w->sdlRenderer_) break;
+    }
+    if (!w->sdlRenderer_) {
+        std::fprintf(stderr,
+                     "mossgrove: no OpenGL drawing on this display (%s); drawing in "
+                     "software\n",
+                     SDL_GetError());
+        w->sdlRenderer_.reset(SDL_CreateRenderer(w->window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
+    }
+    if (!w->sdlRenderer_) {
+        if (error) *error = std::string("no renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(w->sdlRenderer_.get(), &info) == 0)
+        w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+                    SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") != 0;
+    w->renderer_ = std::make_unique<Renderer>(w->sdlRenderer_.get());
+    return w;
+}
+
+Window::~Window() {
+    // The director may outlive the window: its view must not speak for a closed one.
+    Director& d = Director::instance();
+    if (dynamic_cast<WindowView*>(d.openGLView())) d.setOpenGLView(nullptr);
+}
+
+std::string Window::driverName() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdlRenderer_.get(), &info) != 0) return "";
+    return info.name;
+}
+
+Size Window::size() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Window::installView() {
+    Director::instance().setOpenGLView(std::make_unique<WindowView>("Mossgrove", size()));
+}
+
+void Window::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::touch(int phase, Vec2 pixel) {
+    Director& d = Director::instance();
+    d.events().dispatchTouch(static_cast<EventDispatcher::Phase>(phase), 0,
+                             d.windowToDesign(pixel));
+}
+
+void Window::toBackground(Application& app) {
+    if (background_) return;
+    background_ = true;
+    app.applicationDidEnterBackground();
+}
+
+void Window::toForeground(Application& app) {
+    if (!background_) return;
+    background_ = false;
+    app.applicationWillEnterForeground();
+}
+
+bool Window::handle(const SDL_Event& e, Application& app) {
+    using P = EventDispatcher::Phase;
+    switch (e.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+        return false;
+    case SDL_APP_WILLENTERBACKGROUND:
+        toBackground(app);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        toForeground(app);
+        break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (View* v = Director::instance().openGLView())
+                v->setFrameSize(
+                    {static_cast<float>(e.window.data1), static_cast<float>(e.window.data2)});
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            toBackground(app);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            toForeground(app);
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        mouseDown_ = true;
+        touch(static_cast<int>(P::Began),
+              {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+        touch(static_cast<int>(P::Moved),
+              {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
+            !mouseDown_)
+            break;
+        mouseDown_ = false;
+        touch(static_cast<int>(P::Ended),
+              {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        // Only the first finger down plays; the others wait until it is lifted.
+        if (e.type == SDL_FINGERDOWN && !fingerDown_) {
+            fingerDown_ = true;
+            finger_ = e.tfinger.fingerId;
+        } else if (!fingerDown_ || e.tfinger.fingerId != finger_) {
+            break;
+        } else if (e.type == SDL_FINGERDOWN) {
+            break;
+        }
+        const Size s = size();
+        const Vec2 at{e.tfinger.x * s.width, e.tfinger.y * s.height};
+        const P phase = e.type == SDL_FINGERDOWN ? P::Began
+                        : e.type == SDL_FINGERUP ? P::Ended
+                                                 : P::Moved;
+        if (e.type == SDL_FINGERUP) fingerDown_ = false;
+        touch(static_cast<int>(phase), at);
+        break;
+    }
+    case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+            ((e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
+              e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
+             (e.key.keysym.mod & KMOD_ALT)))
+            toggleFullscreen();
+        break;
+    case SDL_KEYUP:
+        if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+            e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
+            Director::instance().events().dispatchKeyReleased(Key::Back);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void Window::present() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_.get(), &w, &h);
+    renderer_->drawFrame(Director::instance().runningScene(), w, h);
+    SDL_RenderPresent(sdlRenderer_.get());
+}
+
+bool Window::screenshot(const std::filesystem::path& file) {
+    return renderer_->screenshot(Director::instance().runningScene(), file);
+}
+
+int Window::run(Application& app) {
+    using Clock = std::chrono::steady_clock;
+    Director& d = Director::instance();
+    const double dt = d.animationInterval() > 0 ? d.animationInterval() : 1.0 / 60.0;
+    const auto frame =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt));
+    auto last = Clock::now();
+    double owed = 0;
+    bool running = true;
+    while (running && !d.platform().exitRequested()) {
+        SDL_Event e;
+        while (running && SDL_PollEvent(&e))
+            running = handle(e, app);
+        if (!running || d.platform().exitRequested()) break;
+        if (background_) {
+            // No game time passes while hidden.
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = Clock::now();
+            owed = 0;
+            continue;
+        }
+        const auto now = Clock::now();
+        owed += std::chrono::duration<double>(now - last).count();
+        last = now;
+        int steps = 0;
+        while (owed >= dt && steps < kMaxCatchUp && !d.platform().exitRequested()) {
+            d.tick(dt);
+            owed -= dt;
+            ++steps;
+        }
+        if (steps == kMaxCatchUp) owed = 0;
+        present();
+        if (!vsync_) {
+            const auto next = now + frame;
+            if (Clock::now() < next) std::this_thread::sleep_until(next);
+        }
+    }
+    d.settings().flush();
+    return d.platform().exitRequested() ? d.platform().exitStatus() : 0;
+}
+
+} // namespace engine

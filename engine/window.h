@@ -1,0 +1,78 @@
+// The SDL2 window backend: one window with its renderer, input turned into touches and keys,
+// and the frame loop that runs the director at a fixed 1/60 s of game time a frame.
+#pragma once
+
+#include "engine/director.h"
+#include "engine/renderer.h"
+#include "engine/sdl_handles.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title = "Mossgrove";
+    int width = 1024, height = 768;
+    // Never shown: for screenshots and tests.
+    bool hidden = false;
+};
+
+// The view the game finds at launch: reports the window's size.
+class WindowView : public View {
+  public:
+    explicit WindowView(std::string name, Size frame) : View(std::move(name)) {
+        setFrameSize(frame);
+    }
+};
+
+class Window {
+  public:
+    // Opens the video system, the window (asking for `surface`) and an OpenGL-family renderer.
+    // What the display cannot give is said once on stderr and done without; null (with the
+    // reason in `error`) only when there is no window at all.
+    static std::unique_ptr<Window> open(const SurfaceAttributes& surface,
+                                        const WindowOptions& options, std::string* error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Installs a view of this window in the director.
+    void installView();
+    // Runs frames until the window is closed or the platform asks to exit; flushes the
+    // settings store and returns the exit status.
+    int run(Application& app);
+    // Handles one event; false when it asks the loop to end.
+    bool handle(const SDL_Event& event, Application& app);
+    // Draws the running scene and shows it.
+    void present();
+    // The running scene as a 1024 x 768 PNG.
+    bool screenshot(const std::filesystem::path& file);
+    void toggleFullscreen();
+    bool inBackground() const { return background_; }
+
+    Renderer& renderer() { return *renderer_; }
+    SDL_Window* sdlWindow() const { return window_.get(); }
+    // The renderer driver in use, e.g. "opengl".
+    std::string driverName() const;
+
+  private:
+    Window() = default;
+    Size size() const;
+    void touch(int phase, Vec2 windowPixel);
+    void toBackground(Application& app);
+    void toForeground(Application& app);
+
+    std::unique_ptr<sdl::Subsystem> video_;
+    sdl::WindowPtr window_;
+    sdl::RendererPtr sdlRenderer_;
+    std::unique_ptr<Renderer> renderer_;
+    bool vsync_ = false;
+    bool background_ = false;
+    bool mouseDown_ = false;
+    bool fingerDown_ = false;
+    SDL_FingerID finger_ = 0;
+};
+
+} // namespace engine
