@@ -1,4 +1,5 @@
 #include "app/driver.h"
+#include "app/windowed.h"
 #include "engine/assets.h"
 #include "engine/director.h"
 #include "game/shell/app_delegate.h"
@@ -6,6 +7,7 @@
 #include "game/shell/bridge.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 
@@ -17,6 +19,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: mossgrove [--headless] [--seed N] [--settings FILE] [--script FILE]\n"
+    "       mossgrove --screenshot FILE [--at S] [--seed N] [--settings FILE]\n"
     "       mossgrove --check-assets\n";
 
 bool parseOptions(const std::vector<std::string>& args, Options* o, std::ostream& err) {
@@ -38,6 +41,19 @@ bool parseOptions(const std::vector<std::string>& args, Options* o, std::ostream
             if (!next(&o->settings)) return false;
         } else if (a == "--script") {
             if (!next(&o->script)) return false;
+        } else if (a == "--screenshot") {
+            if (!next(&o->screenshot)) return false;
+        } else if (a == "--at") {
+            std::string v;
+            if (!next(&v)) return false;
+            double at = -1;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), at);
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || !(at >= 0) ||
+                !std::isfinite(at)) {
+                err << "mossgrove: --at needs seconds, 0 or more, not \"" << v << "\"\n";
+                return false;
+            }
+            o->at = at;
         } else if (a == "--seed") {
             std::string v;
             if (!next(&v)) return false;
@@ -50,6 +66,10 @@ bool parseOptions(const std::vector<std::string>& args, Options* o, std::ostream
             err << "mossgrove: unknown option \"" << a << "\"\n" << kUsage;
             return false;
         }
+    }
+    if (o->at > 0 && o->screenshot.empty()) {
+        err << "mossgrove: --at goes with --screenshot\n" << kUsage;
+        return false;
     }
     return true;
 }
@@ -85,7 +105,8 @@ int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream
     Options o;
     if (!parseOptions(args, &o, err)) return 2;
     if (o.checkAssets) return checkAssets(out);
-    if (!o.headless) err << "mossgrove: no window backend in this build yet; running headless\n";
+    if (!o.screenshot.empty()) return runScreenshot(o, err);
+    if (!o.headless) return runWindowed(o, err);
 
     Director& d = Director::instance();
     d.reset();

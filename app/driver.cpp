@@ -1,6 +1,7 @@
 #include "app/driver.h"
 
 #include "app/json.h"
+#include "app/windowed.h"
 #include "engine/assets.h"
 #include "engine/director.h"
 #include "engine/particles.h"
@@ -58,6 +59,13 @@ std::optional<Command> parseCommand(const std::string& line, std::string* error)
         words.push_back(w);
     if (error) error->clear();
     if (words.empty() || words[0][0] == '#') return std::nullopt;
+    if (words[0] == "screenshot") {
+        if (words.size() != 2) {
+            if (error) *error = "screenshot takes one file name";
+            return std::nullopt;
+        }
+        return Command{Command::Kind::Screenshot, {}, words[1]};
+    }
     for (const Spec& spec : kCommands) {
         if (words[0] != spec.name) continue;
         if (static_cast<int>(words.size()) - 1 != spec.numbers) {
@@ -89,6 +97,32 @@ std::optional<Command> parseCommand(const std::string& line, std::string* error)
     }
     if (error) *error = "unknown command \"" + words[0] + "\"";
     return std::nullopt;
+}
+
+Driver::Driver(std::ostream& out, engine::Application* app) : out_(out), app_(app) {}
+
+Driver::~Driver() = default;
+
+void Driver::screenshot(const std::string& file) {
+    Director& d = Director::instance();
+    if (!offscreen_) {
+        useOffscreenVideo();
+        engine::WindowOptions wo;
+        wo.hidden = true;
+        std::string why;
+        offscreen_ = engine::Window::open(
+            app_ ? app_->surfaceAttributes() : engine::SurfaceAttributes{}, wo, &why);
+        if (!offscreen_) {
+            std::cerr << "mossgrove: cannot draw without a display (" << why << ")\n";
+            return;
+        }
+    }
+    const bool ok = offscreen_->screenshot(file);
+    Json j;
+    j.beginObject().key("screenshot").value(file).key("written").value(ok);
+    j.key("drawCalls").value(static_cast<long long>(offscreen_->renderer().drawCalls()));
+    j.key("t").value(std::round(d.time() * 1e6) / 1e6).endObject();
+    out_ << j.str() << '\n';
 }
 
 void Driver::frames(long n) {
@@ -158,6 +192,9 @@ bool Driver::run(const Command& c) {
         break;
     case K::Calls:
         out_ << calls() << '\n';
+        break;
+    case K::Screenshot:
+        screenshot(c.text);
         break;
     }
     out_.flush();

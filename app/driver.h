@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/director.h"
+#include "engine/window.h"
 
 #include <iosfwd>
 #include <optional>
@@ -25,7 +26,8 @@ struct Command {
         Foreground,
         Dump,
         State,
-        Calls
+        Calls,
+        Screenshot
     };
     Kind kind;
     std::vector<double> args;
@@ -38,7 +40,8 @@ std::optional<Command> parseCommand(const std::string& line, std::string* error)
 
 class Driver {
   public:
-    Driver(std::ostream& out, engine::Application* app) : out_(out), app_(app) {}
+    Driver(std::ostream& out, engine::Application* app);
+    ~Driver();
     // Runs one command; false once the game has asked to end the process.
     bool run(const Command& c);
     // Game time in whole frames.
@@ -50,8 +53,11 @@ class Driver {
 
   private:
     void touch(int phase, double x, double y);
+    void screenshot(const std::string& file);
     std::ostream& out_;
     engine::Application* app_;
+    // Opened at the first screenshot, drawing with no display.
+    std::unique_ptr<engine::Window> offscreen_;
 };
 
 struct Options {
@@ -60,6 +66,9 @@ struct Options {
     unsigned seed = 1;
     std::string settings;
     std::string script;
+    // --screenshot FILE --at S
+    std::string screenshot;
+    double at = 0;
 };
 
 // The whole command line: returns the process's exit status.

@@ -1,0 +1,84 @@
+#include "app/windowed.h"
+
+#include "engine/director.h"
+#include "engine/sdl_audio.h"
+#include "engine/window.h"
+#include "game/shell/app_delegate.h"
+#include "game/shell/bridge.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
+
+namespace app {
+
+using engine::Director;
+
+void useOffscreenVideo() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+}
+
+namespace {
+
+// The director is emptied before the window goes, so that canvases and labels leave the
+// renderer while it still exists.
+struct Session {
+    std::unique_ptr<engine::Window> window;
+    ~Session() { Director::instance().reset(); }
+};
+
+} // namespace
+
+int runWindowed(const Options& o, std::ostream& err) {
+    Director& d = Director::instance();
+    d.reset();
+    d.random().seed(o.seed);
+    d.setSettings(std::make_unique<engine::SettingsStore>(
+        o.settings.empty() ? engine::SettingsStore::defaultPath("mossgrove")
+                           : std::filesystem::path(o.settings)));
+    d.setPlatform(std::make_unique<engine::DesktopPlatform>());
+    game::setBridge(std::make_unique<game::DesktopBridge>());
+
+    AppDelegate delegate;
+    Session s;
+    std::string why;
+    s.window = engine::Window::open(delegate.surfaceAttributes(), {}, &why);
+    if (!s.window) {
+        err << "mossgrove: cannot open a window (" << why << "); try --headless\n";
+        return 1;
+    }
+    d.setAudio(std::make_unique<engine::SdlAudio>());
+    s.window->installView();
+    delegate.applicationDidFinishLaunching();
+    return s.window->run(delegate);
+}
+
+int runScreenshot(const Options& o, std::ostream& err) {
+    useOffscreenVideo();
+    Director& d = Director::instance();
+    d.reset();
+    d.random().seed(o.seed);
+    if (!o.settings.empty()) d.setSettings(std::make_unique<engine::SettingsStore>(o.settings));
+    game::setBridge(std::make_unique<game::RecordingBridge>(d.callLog()));
+
+    AppDelegate delegate;
+    Session s;
+    std::string why;
+    engine::WindowOptions wo;
+    wo.hidden = true;
+    s.window = engine::Window::open(delegate.surfaceAttributes(), wo, &why);
+    if (!s.window) {
+        err << "mossgrove: cannot draw without a display (" << why << ")\n";
+        return 1;
+    }
+    s.window->installView();
+    delegate.applicationDidFinishLaunching();
+    const long frames = std::lround(o.at / d.animationInterval());
+    for (long i = 0; i < frames && !d.platform().exitRequested(); ++i)
+        d.tick(d.animationInterval());
+    const bool ok = s.window->screenshot(o.screenshot);
+    d.settings().flush();
+    return ok ? 0 : 1;
+}
+
+} // namespace app

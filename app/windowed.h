@@ -1,0 +1,17 @@
+// The game in a window, and the same start-up drawn into a screenshot with no window shown.
+#pragma once
+
+#include "app/driver.h"
+
+#include <iosfwd>
+
+namespace app {
+
+// Plays in a window until it is closed or the game ends the process; the exit status.
+int runWindowed(const Options& o, std::ostream& err);
+// Runs o.at seconds of game time from launch and writes the frame to o.screenshot.
+int runScreenshot(const Options& o, std::ostream& err);
+// Makes SDL draw without a display, whatever the environment asks for.
+void useOffscreenVideo();
+
+} // namespace app
