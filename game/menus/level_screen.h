@@ -1,0 +1,75 @@
+// The level map: the house and its grounds in two views, seven house buttons and four outdoor
+// pictures that start the levels, behind a loading overlay for the first 4 s.
+#pragma once
+
+#include "engine/events.h"
+#include "engine/math.h"
+#include "engine/node.h"
+#include "engine/particles.h"
+
+#include <memory>
+
+class Level_screen : public engine::Layer {
+  public:
+    static std::unique_ptr<engine::Scene> createScene();
+    static std::unique_ptr<Level_screen> create();
+    const char* className() const override { return "Level_screen"; }
+    bool init() override;
+
+    // Opens the scene of the level in WhichLevel.
+    void Redirect();
+    // Scrolls to the view in LSNextPreCounter.
+    void NextPreAction();
+    void CreateCloud();
+    void setTouchRegister();
+    void EnableTouch();
+
+    virtual bool onTouchBegan(engine::Touch& touch);
+    virtual void onTouchMoved(engine::Touch& touch);
+    virtual void onTouchEnded(engine::Touch& touch);
+    virtual void onTouchCancelled(engine::Touch& touch);
+    virtual void onKeyReleased(engine::Key key);
+
+    static constexpr int kButtonCount = 7;
+    static constexpr int kFlowerCount = 4;
+
+    engine::Vec2 touchPoint;
+    float xOffset = 0;
+    bool busy = false;
+    engine::Sprite* moreGamesButton = nullptr;
+    engine::Layer* loadingLayer = nullptr;
+    engine::Sprite* loadingAnim = nullptr;
+    engine::Sprite* loadingBg = nullptr;
+    engine::Vec2 contentPoint;
+    engine::Layer* contentLayer = nullptr;
+    engine::Sprite* mapBg = nullptr;
+    engine::Sprite* mapFront = nullptr;
+    engine::Sprite* bike = nullptr;
+    engine::Sprite* bird = nullptr;
+    engine::Sprite* titleSprite = nullptr;
+    engine::Sprite* poolPicture = nullptr;
+    engine::Sprite* character2 = nullptr;
+    engine::Sprite* fountain = nullptr;
+    engine::Sprite* playgroundPicture = nullptr;
+    engine::Sprite* playgroundBoard = nullptr;
+    engine::Sprite* gardenBoard = nullptr;
+    engine::Sprite* poolBoard = nullptr;
+    engine::Vec2 flowerPoints[kFlowerCount];
+    engine::Sprite* flowerSprites[kFlowerCount] = {};
+    engine::Vec2 labelPoints[kButtonCount];
+    engine::Sprite* labels[kButtonCount] = {};
+    engine::Vec2 levelButtonPoints[kButtonCount];
+    engine::Sprite* levelButtons[kButtonCount] = {};
+    engine::ParticleSystem* leafEmitter = nullptr;
+    engine::ParticleSystem* fountainEmitter = nullptr;
+    engine::ParticleSystem* butterflyEmitters[2] = {};
+    engine::ParticleSystem* pipeEmitter = nullptr;
+    engine::Sprite* nextButton = nullptr;
+    engine::Sprite* prevButton = nullptr;
+    engine::Sprite* homeButton = nullptr;
+    engine::ParticleSystem* selectBurst = nullptr;
+
+  private:
+    void select(int level, engine::Vec2 burstAt);
+    void locate(const engine::Touch& touch);
+};
