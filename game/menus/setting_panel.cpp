@@ -1,0 +1,118 @@
+#include "game/menus/setting_panel.h"
+
+#include "engine/director.h"
+#include "game/menus/level_screen.h"
+#include "game/menus/links.h"
+#include "game/shell/bridge.h"
+#include "game/shell/globals.h"
+#include "game/shell/helpers.h"
+#include "game/shell/screen.h"
+
+using namespace engine;
+
+namespace {
+constexpr Vec2 kParked{100000, 100000};
+}
+
+bool SettingPanel::init() {
+    if (!Layer::init()) return false;
+    xOffset = isIphone5 ? 130 : 0;
+    menuButton = createSprite(true, this, "MenuBtn.png", {924 + xOffset, 618}, 1, 0);
+    popupShown = false;
+    isLevelPopupEnable = false;
+
+    pauseLayer = addChild(std::make_unique<Layer>(), 100);
+    pauseLayer->setPosition(kParked);
+    pauseDim = createSprite(true, pauseLayer, "MS_bg.png", {512, 384}, 1, 0);
+    pauseDim->setColor({0, 0, 0});
+    pauseDim->setOpacity(150);
+    auto text = Label::create("All Changes Will Be Lost, Do you Want to Exit?", "teddybear.ttf", 50,
+                              {650, 300}, TextAlign::Center, VerticalAlign::Center);
+    text->setPosition(512, 184);
+    pauseText = pauseLayer->addChild(std::move(text), 0);
+    yesButton = createSprite(true, pauseLayer, "Popup_YES.png", {262, 134}, 1, 0);
+    moreGamesButton = createSprite(true, pauseLayer, "popup_more_games.png", {512, 134}, 1, 0);
+    noButton = createSprite(true, pauseLayer, "Popup_NO.png", {762, 134}, 1, 0);
+
+    scheduleOnce([this] { setTouchRegister(); }, 0, "setTouchRegister");
+    scheduleUpdate();
+    return true;
+}
+
+void SettingPanel::setTouchRegister() {
+    EventDispatcher& events = Director::instance().events();
+    events.addTouchListener(this, TouchListener{
+                                      [this](Touch& t) { return onTouchBegan(t); },
+                                      [this](Touch& t) { onTouchMoved(t); },
+                                      [this](Touch& t) { onTouchEnded(t); },
+                                      [this](Touch& t) { onTouchCancelled(t); },
+                                  });
+    events.setEnabled(true);
+    events.addKeyListener(this, [this](Key k) { onKeyReleased(k); });
+}
+
+void SettingPanel::openPopup() {
+    isLevelPopupEnable = true;
+    pauseLayer->setPosition(0, 0);
+    popupShown = true;
+}
+
+void SettingPanel::closePopup() {
+    game::bridge().HideBoxAd();
+    game::bridge().showBanner(1);
+    isLevelPopupEnable = false;
+    pauseLayer->setPosition(kParked);
+    popupShown = false;
+}
+
+void SettingPanel::locate(const Touch& touch) {
+    touchPoint = convertToNodeSpace(touch.location);
+}
+
+bool SettingPanel::onTouchBegan(Touch& touch) {
+    locate(touch);
+    if (!popupShown) {
+        if (menuButton->boundingBox().containsPoint(touchPoint)) {
+            game::bridge().ShowBoxAd();
+            game::bridge().hideBanner(1);
+            game::bridge().hideBanner(0);
+            TapSound();
+            openPopup();
+        }
+        return true;
+    }
+    if (yesButton->boundingBox().containsPoint(touchPoint)) {
+        game::bridge().HideBoxAd();
+        game::bridge().showBanner(1);
+        TapSound();
+        // The map's set-up clears isLevelPopupEnable.
+        game::replaceRunningScene(Level_screen::createScene());
+    } else if (noButton->boundingBox().containsPoint(touchPoint)) {
+        TapSound();
+        closePopup();
+    } else if (moreGamesButton->boundingBox().containsPoint(touchPoint)) {
+        TapSound();
+        Director::instance().platform().openURL(game::storeDeveloperURL());
+        closePopup();
+    }
+    return true;
+}
+
+void SettingPanel::onTouchMoved(Touch& touch) {
+    locate(touch);
+}
+
+void SettingPanel::onTouchEnded(Touch& touch) {
+    locate(touch);
+}
+
+void SettingPanel::onTouchCancelled(Touch& touch) {
+    locate(touch);
+}
+
+void SettingPanel::onKeyReleased(Key key) {
+    if (key != Key::Back || isStoryPopupEnable) return;
+    game::bridge().ShowBoxAd();
+    game::bridge().hideBanner(0);
+    openPopup();
+}
