@@ -1,0 +1,83 @@
+// Level 1, the main room: ten phases from the tipped flower pot to the mended lamp.
+#pragma once
+
+#include "game/levels/cleaning_room.h"
+
+#include <memory>
+
+class RoomCleaningView1 : public levels::CleaningRoom {
+  public:
+    static std::unique_ptr<engine::Scene> createScene();
+    static std::unique_ptr<RoomCleaningView1> create();
+    const char* className() const override { return "RoomCleaningView1"; }
+    bool init() override;
+
+    void RCDisplayScreen();
+    void RCDisplayIndication();
+    void RCToolTouchEnd();
+    void RCHoldTouchOFF(float t) { holdTouchOff(t); }
+
+    static constexpr engine::Vec2 kWaterDirtPoints[] = {{115, 137}, {69, 274}, {452, 274}};
+    static constexpr engine::Vec2 kBlackDirtPoints[] = {
+        {951, 581}, {499, 416}, {442, 169}, {536, 544}, {615, 136}, {720, 133}, {121, 432},
+        {695, 283}, {991, 568}, {216, 585}, {942, 602}, {874, 257}, {321, 284}};
+    static constexpr engine::Vec2 kLitterHomes[] = {{103, 56},  {938, 67},  {274, 201}, {809, 323},
+                                                    {823, 73},  {641, 195}, {253, 34},  {796, 146},
+                                                    {857, 325}, {903, 155}};
+    static constexpr engine::Vec2 kFramePartPoints[] = {{524, 591}, {523, 589}, {524, 591}};
+    static constexpr engine::Vec2 kFloorDirtPoints[] = {{182, 249}, {77, 120}, {498, 289}};
+    static constexpr int kStains = 13;
+    static constexpr int kPuddles = 3;
+    static constexpr int kLitter = 10;
+    static constexpr int kFloorDirts = 3;
+
+    engine::Vec2 waterDirtPoints[5] = {};
+    engine::Sprite* waterDirt[5] = {};
+    engine::Vec2 flowerPotPoint;
+    engine::Sprite* flowerPot = nullptr;
+    engine::Vec2 bookHome;
+    engine::Sprite* book = nullptr;
+    engine::Sprite* placedBook = nullptr;
+    engine::Vec2 horseHome;
+    engine::Sprite* horse = nullptr;
+    engine::Sprite* placedHorse = nullptr;
+    engine::Vec2 teddyHome;
+    engine::Sprite* teddy = nullptr;
+    engine::Sprite* placedTeddy = nullptr;
+    engine::Sprite* lamp = nullptr;
+    engine::Vec2 blackDirtPoints[20] = {};
+    engine::Sprite* blackDirt[20] = {};
+    engine::Vec2 litterHomes[10] = {};
+    engine::Sprite* litter[10] = {};
+    engine::Vec2 framePartPoints[5] = {};
+    engine::Sprite* frameParts[5] = {};
+    engine::Sprite* frameCrack = nullptr;
+    engine::Vec2 floorDirtPoints[5] = {};
+    engine::Sprite* floorDirt[5] = {};
+    engine::Sprite* shadows[5] = {};
+    engine::Vec2 scrubberHome;
+    engine::Sprite* scrubber = nullptr;
+    engine::Vec2 wiperHome;
+    engine::Sprite* wiper = nullptr;
+    engine::Vec2 floorToolHome;
+    engine::Sprite* floorTool = nullptr;
+    engine::Vec2 dustbinMouth;
+    engine::Vec2 dustbinPoint;
+    engine::Sprite* dustbinBack = nullptr;
+    engine::Sprite* dustbinFront = nullptr;
+
+  protected:
+    void screenMethod() override { RCDisplayScreen(); }
+    void indicationMethod() override { RCDisplayIndication(); }
+    void phaseBegan() override;
+    void touchMoved() override;
+    void touchEnded() override { RCToolTouchEnd(); }
+    void perFrame() override;
+
+  private:
+    levels::Sprites stains() const { return {blackDirt, kStains}; }
+    levels::Sprites puddles() const { return {waterDirt, kPuddles}; }
+    levels::Sprites litterPieces() const { return {litter, kLitter}; }
+    levels::Sprites floorDirts() const { return {floorDirt, kFloorDirts}; }
+    levels::Dustbin bin() const { return {dustbinMouth, dustbinBack, dustbinFront}; }
+};

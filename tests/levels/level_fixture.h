@@ -1,0 +1,77 @@
+// A level under test: the game's state as the map leaves it, and touches at a sprite's place.
+#pragma once
+
+#include "engine/director.h"
+#include "game/levels/levels.h"
+#include "game/shell/bridge.h"
+#include "game/shell/globals.h"
+#include "game/shell/screen.h"
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+class LevelTest : public ::testing::Test {
+  protected:
+    using Phase = engine::EventDispatcher::Phase;
+
+    void SetUp() override {
+        engine::Director::instance().reset();
+        game::resetGlobals();
+        isIphone5 = true;
+        // As launch leaves it: scenes after the first take this vertical scale.
+        engine::Director::instance().settings().setFloat("adScaleRatio", 1.0f);
+        game::setBridge(
+            std::make_unique<game::RecordingBridge>(engine::Director::instance().callLog()));
+        game::registerLevels();
+    }
+    void TearDown() override {
+        engine::Director::instance().reset();
+        game::resetGlobals();
+    }
+
+    // Runs a level scene and returns its layer.
+    template <class T> T* open() {
+        engine::Director::instance().runWithScene(T::createScene());
+        return layer<T>();
+    }
+    template <class T> static T* layer() {
+        for (engine::Node* c : engine::Director::instance().runningScene()->children())
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine::Director::instance().tick(1.0 / 60.0);
+    }
+    static void seconds(double s) { frames(static_cast<int>(std::lround(s * 60))); }
+
+    // A point of `n`'s parent's space, on the design screen.
+    static engine::Vec2 screen(const engine::Node* n, engine::Vec2 local) {
+        return n->parent()->convertToWorldSpace(local);
+    }
+    static engine::Vec2 centre(const engine::Node* n) {
+        const engine::Rect b = n->boundingBox();
+        return screen(n, {b.midX(), b.midY()});
+    }
+    static void touch(Phase p, engine::Vec2 at) {
+        engine::Director::instance().events().dispatchTouch(p, 0, at);
+    }
+    static void down(engine::Vec2 at) { touch(Phase::Began, at); }
+    static void move(engine::Vec2 at) { touch(Phase::Moved, at); }
+    static void up(engine::Vec2 at) { touch(Phase::Ended, at); }
+    static void tap(engine::Vec2 at) {
+        down(at);
+        frames(1);
+        up(at);
+    }
+    static int effects(const std::string& file) {
+        int n = 0;
+        for (const auto& c : engine::Director::instance().callLog().all())
+            if (c.what == "playEffect" && std::get<std::string>(c.args[0]) == file) ++n;
+        return n;
+    }
+};
+
+} // namespace testing_support
