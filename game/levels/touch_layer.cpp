@@ -20,22 +20,28 @@ bool isParked(const engine::Node* n) {
 }
 
 void TouchLayer::setTouchRegister() {
-    engine::TouchListener l;
-    l.began = [this](engine::Touch& t) {
-        store(t);
-        if (!isLevelPopupEnable) touchBegan();
-        return true;
-    };
-    l.moved = [this](engine::Touch& t) {
-        store(t);
-        if (!isLevelPopupEnable) touchMoved();
-    };
-    l.ended = l.cancelled = [this](engine::Touch& t) {
-        store(t);
-        if (!isLevelPopupEnable) touchEnded();
-    };
-    Director::instance().events().addTouchListener(this, std::move(l));
+    listenToTouches();
     EnableTouch();
+}
+
+bool TouchLayer::onTouchBegan(engine::Touch& t) {
+    store(t);
+    if (!isLevelPopupEnable) touchBegan();
+    return true;
+}
+
+void TouchLayer::onTouchMoved(engine::Touch& t) {
+    store(t);
+    if (!isLevelPopupEnable) touchMoved();
+}
+
+void TouchLayer::onTouchEnded(engine::Touch& t) {
+    store(t);
+    if (!isLevelPopupEnable) touchEnded();
+}
+
+void TouchLayer::onTouchCancelled(engine::Touch& t) {
+    onTouchEnded(t);
 }
 
 void TouchLayer::EnableTouch() {

@@ -5,6 +5,7 @@
 #include "engine/events.h"
 #include "engine/math.h"
 #include "engine/node.h"
+#include "game/shell/screen.h"
 
 namespace levels {
 
@@ -21,8 +22,13 @@ inline constexpr const char* kToolParticle = "ToolCompleteParticle.plist";
 void park(engine::Node* n);
 bool isParked(const engine::Node* n);
 
-class TouchLayer : public engine::Layer {
+class TouchLayer : public game::Screen {
   public:
+    bool onTouchBegan(engine::Touch& t) final;
+    void onTouchMoved(engine::Touch& t) final;
+    void onTouchEnded(engine::Touch& t) final;
+    void onTouchCancelled(engine::Touch& t) final;
+
     // The listener (not swallowing, scene-graph priority for this layer), then dispatch on.
     void setTouchRegister();
     void EnableTouch();
@@ -40,7 +46,6 @@ class TouchLayer : public engine::Layer {
     virtual void touchMoved() {}
     // Touch-cancelled does what touch-ended does.
     virtual void touchEnded() {}
-    virtual void keyReleased(engine::Key) {}
 
     // The touch point is inside the sprite's box.
     bool touched(const engine::Node* n) const;

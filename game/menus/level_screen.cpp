@@ -164,14 +164,8 @@ bool Level_screen::init() {
 }
 
 void Level_screen::setTouchRegister() {
-    EventDispatcher& events = Director::instance().events();
-    events.addTouchListener(this, TouchListener{
-                                      [this](Touch& t) { return onTouchBegan(t); },
-                                      [this](Touch& t) { onTouchMoved(t); },
-                                      [this](Touch& t) { onTouchEnded(t); },
-                                      [this](Touch& t) { onTouchCancelled(t); },
-                                  });
-    events.addKeyListener(this, [this](Key k) { onKeyReleased(k); });
+    listenToTouches();
+    listenToKeys();
 }
 
 void Level_screen::EnableTouch() {

@@ -6,10 +6,11 @@
 #include "engine/math.h"
 #include "engine/node.h"
 #include "engine/particles.h"
+#include "game/shell/screen.h"
 
 #include <memory>
 
-class Level_screen : public engine::Layer {
+class Level_screen : public game::Screen {
   public:
     static std::unique_ptr<engine::Scene> createScene();
     static std::unique_ptr<Level_screen> create();
@@ -24,11 +25,11 @@ class Level_screen : public engine::Layer {
     void setTouchRegister();
     void EnableTouch();
 
-    virtual bool onTouchBegan(engine::Touch& touch);
-    virtual void onTouchMoved(engine::Touch& touch);
-    virtual void onTouchEnded(engine::Touch& touch);
-    virtual void onTouchCancelled(engine::Touch& touch);
-    virtual void onKeyReleased(engine::Key key);
+    bool onTouchBegan(engine::Touch& touch) override;
+    void onTouchMoved(engine::Touch& touch) override;
+    void onTouchEnded(engine::Touch& touch) override;
+    void onTouchCancelled(engine::Touch& touch) override;
+    void onKeyReleased(engine::Key key) override;
 
     static constexpr int kButtonCount = 7;
     static constexpr int kFlowerCount = 4;

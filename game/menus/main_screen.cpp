@@ -119,14 +119,8 @@ void Main_screen::Redirect() {
 }
 
 void Main_screen::setTouchRegister() {
-    EventDispatcher& events = Director::instance().events();
-    events.addTouchListener(this, TouchListener{
-                                      [this](Touch& t) { return onTouchBegan(t); },
-                                      [this](Touch& t) { onTouchMoved(t); },
-                                      [this](Touch& t) { onTouchEnded(t); },
-                                      [this](Touch& t) { onTouchCancelled(t); },
-                                  });
-    events.addKeyListener(this, [this](Key k) { onKeyReleased(k); });
+    listenToTouches();
+    listenToKeys();
 }
 
 bool Main_screen::onTouchBegan(Touch& touch) {

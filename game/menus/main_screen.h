@@ -6,10 +6,11 @@
 #include "engine/math.h"
 #include "engine/node.h"
 #include "engine/particles.h"
+#include "game/shell/screen.h"
 
 #include <memory>
 
-class Main_screen : public engine::Layer {
+class Main_screen : public game::Screen {
   public:
     static std::unique_ptr<engine::Scene> createScene();
     const char* className() const override { return "Main_screen"; }
@@ -21,11 +22,11 @@ class Main_screen : public engine::Layer {
     void Redirect();
     void setTouchRegister();
 
-    virtual bool onTouchBegan(engine::Touch& touch);
-    virtual void onTouchMoved(engine::Touch& touch);
-    virtual void onTouchEnded(engine::Touch& touch);
-    virtual void onTouchCancelled(engine::Touch& touch);
-    virtual void onKeyReleased(engine::Key key);
+    bool onTouchBegan(engine::Touch& touch) override;
+    void onTouchMoved(engine::Touch& touch) override;
+    void onTouchEnded(engine::Touch& touch) override;
+    void onTouchCancelled(engine::Touch& touch) override;
+    void onKeyReleased(engine::Key key) override;
 
     engine::Sprite* exitDim = nullptr;
     engine::Sprite* exitPopup = nullptr;

@@ -40,15 +40,9 @@ bool SettingPanel::init() {
 }
 
 void SettingPanel::setTouchRegister() {
-    EventDispatcher& events = Director::instance().events();
-    events.addTouchListener(this, TouchListener{
-                                      [this](Touch& t) { return onTouchBegan(t); },
-                                      [this](Touch& t) { onTouchMoved(t); },
-                                      [this](Touch& t) { onTouchEnded(t); },
-                                      [this](Touch& t) { onTouchCancelled(t); },
-                                  });
-    events.setEnabled(true);
-    events.addKeyListener(this, [this](Key k) { onKeyReleased(k); });
+    listenToTouches();
+    Director::instance().events().setEnabled(true);
+    listenToKeys();
 }
 
 void SettingPanel::openPopup() {

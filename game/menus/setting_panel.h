@@ -5,18 +5,19 @@
 #include "engine/events.h"
 #include "engine/math.h"
 #include "engine/node.h"
+#include "game/shell/screen.h"
 
-class SettingPanel : public engine::Layer {
+class SettingPanel : public game::Screen {
   public:
     const char* className() const override { return "SettingPanel"; }
     bool init() override;
     void setTouchRegister();
 
-    virtual bool onTouchBegan(engine::Touch& touch);
-    virtual void onTouchMoved(engine::Touch& touch);
-    virtual void onTouchEnded(engine::Touch& touch);
-    virtual void onTouchCancelled(engine::Touch& touch);
-    virtual void onKeyReleased(engine::Key key);
+    bool onTouchBegan(engine::Touch& touch) override;
+    void onTouchMoved(engine::Touch& touch) override;
+    void onTouchEnded(engine::Touch& touch) override;
+    void onTouchCancelled(engine::Touch& touch) override;
+    void onKeyReleased(engine::Key key) override;
 
     bool popupShown = false;
     engine::Layer* pauseLayer = nullptr;

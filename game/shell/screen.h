@@ -1,11 +1,28 @@
 // How every screen is made and how every scene change is done.
 #pragma once
 
+#include "engine/events.h"
 #include "engine/node.h"
 
 #include <memory>
 
 namespace game {
+
+// A screen's layer with the four touch handlers and the key handler that its listeners call.
+class Screen : public engine::Layer {
+  public:
+    virtual bool onTouchBegan(engine::Touch&) { return true; }
+    virtual void onTouchMoved(engine::Touch&) {}
+    virtual void onTouchEnded(engine::Touch&) {}
+    virtual void onTouchCancelled(engine::Touch&) {}
+    virtual void onKeyReleased(engine::Key) {}
+
+  protected:
+    // A one-by-one touch listener (scene-graph priority, not swallowing) bound to the handlers.
+    void listenToTouches();
+    // A key listener bound to onKeyReleased.
+    void listenToKeys();
+};
 
 // The layer factory: a fresh object (every member at its zero default), set up; nothing when
 // the set-up fails.
