@@ -268,22 +268,26 @@ void Renderer::drawFrame(const Node* root, int width, int height) {
     std::erase_if(labels_, [](const auto& e) { return !e.second.used; });
 }
 
-bool Renderer::screenshot(const Node* root, const std::filesystem::path& file, int width,
-                          int height) {
+sdl::SurfacePtr Renderer::capture(const Node* root, int width, int height) {
+    flush();
     sdl::TexturePtr target(
         SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
     sdl::SurfacePtr shot(
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    bool ok = target && shot;
-    if (ok) {
-        SDL_Texture* before = SDL_GetRenderTarget(sdl_);
-        SDL_SetRenderTarget(sdl_, target.get());
-        drawFrame(root, width, height);
-        ok = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
-                                  shot->pitch) == 0;
-        SDL_SetRenderTarget(sdl_, before);
-    }
-    ok = ok && IMG_SavePNG(shot.get(), file.c_str()) == 0;
+    if (!target || !shot) return nullptr;
+    SDL_Texture* before = SDL_GetRenderTarget(sdl_);
+    SDL_SetRenderTarget(sdl_, target.get());
+    drawFrame(root, width, height);
+    const bool ok =
+        SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    SDL_SetRenderTarget(sdl_, before);
+    return ok ? std::move(shot) : nullptr;
+}
+
+bool Renderer::screenshot(const Node* root, const std::filesystem::path& file, int width,
+                          int height) {
+    sdl::SurfacePtr shot = capture(root, width, height);
+    const bool ok = shot && IMG_SavePNG(shot.get(), file.c_str()) == 0;
     if (!ok)
         std::fprintf(stderr, "mossgrove: cannot write the screenshot \"%s\": %s\n", file.c_str(),
                      SDL_GetError());

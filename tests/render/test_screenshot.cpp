@@ -1,0 +1,54 @@
+#include "render/render_support.h"
+
+#include "app/driver.h"
+
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+// The game's own start-up, drawn into a file with no window shown.
+class Screenshot : public render_support::Drawing {
+  protected:
+    std::filesystem::path file(const char* name) {
+        return std::filesystem::path(testing::TempDir()) /
+               (std::string(name) + std::to_string(getpid()) + ".png");
+    }
+    static void expectPicture(const std::filesystem::path& p) {
+        engine::sdl::SurfacePtr s(IMG_Load(p.c_str()));
+        ASSERT_NE(s, nullptr) << p;
+        EXPECT_EQ(s->w, 1024);
+        EXPECT_EQ(s->h, 768);
+        std::filesystem::remove(p);
+    }
+};
+
+TEST_F(Screenshot, CommandLineRunsToTheTimeAndWritesThePicture) {
+    const auto shot = file("cli");
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(
+        app::runMain({"mossgrove", "--screenshot", shot.string(), "--at", "0.5"}, in, out, err), 0)
+        << err.str();
+    expectPicture(shot);
+}
+
+TEST_F(Screenshot, DriverCommandReportsTheFileAndItsDrawCalls) {
+    const auto shot = file("driver");
+    std::istringstream in("advance 0.5\nscreenshot " + shot.string() + "\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(app::runMain({"mossgrove", "--headless"}, in, out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("\"written\":true"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\"drawCalls\":"), std::string::npos) << out.str();
+    expectPicture(shot);
+}
+
+TEST_F(Screenshot, AtWithoutAFileIsRefused) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(app::runMain({"mossgrove", "--at", "2"}, in, out, err), 2);
+    EXPECT_EQ(app::runMain({"mossgrove", "--screenshot", "x.png", "--at", "soon"}, in, out, err),
+              2);
+}
+
+} // namespace
