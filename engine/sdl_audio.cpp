@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
 #include <vector>
 
 namespace engine {
@@ -45,9 +46,22 @@ sdl::ChunkPtr resampled(const Mix_Chunk& src, int channels, float pitch) {
     return chunk;
 }
 
+void ignoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints its own lines when there is no sound card; the one line we print is enough.
+void quietAlsa() {
+    static void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NODELETE);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(ignoreAlsa);
+}
+
 } // namespace
 
 SdlAudio::SdlAudio() {
+    quietAlsa();
     audio_ = std::make_unique<sdl::Subsystem>(SDL_INIT_AUDIO);
     open_ = audio_->ok() && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
     if (!open_) {
