@@ -1,7 +1,9 @@
 #include "app/driver.h"
+#include "app/launch.h"
 #include "app/windowed.h"
 #include "engine/assets.h"
 #include "engine/director.h"
+#include "game/levels/levels.h"
 #include "game/shell/app_delegate.h"
 #include "game/shell/asset_list.h"
 #include "game/shell/bridge.h"
@@ -18,8 +20,8 @@ using engine::Director;
 namespace {
 
 constexpr const char* kUsage =
-    "usage: mossgrove [--headless] [--seed N] [--settings FILE] [--script FILE]\n"
-    "       mossgrove --screenshot FILE [--at S] [--seed N] [--settings FILE]\n"
+    "usage: mossgrove [--headless] [--level N] [--seed N] [--settings FILE] [--script FILE]\n"
+    "       mossgrove --screenshot FILE [--at S] [--level N] [--seed N] [--settings FILE]\n"
     "       mossgrove --check-assets\n";
 
 bool parseOptions(const std::vector<std::string>& args, Options* o, std::ostream& err) {
@@ -54,6 +56,14 @@ bool parseOptions(const std::vector<std::string>& args, Options* o, std::ostream
                 return false;
             }
             o->at = at;
+        } else if (a == "--level") {
+            std::string v;
+            if (!next(&v)) return false;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), o->level);
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || o->level < 1) {
+                err << "mossgrove: --level needs a level number, not \"" << v << "\"\n";
+                return false;
+            }
         } else if (a == "--seed") {
             std::string v;
             if (!next(&v)) return false;
@@ -104,6 +114,11 @@ int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream
             std::ostream& err) {
     Options o;
     if (!parseOptions(args, &o, err)) return 2;
+    game::registerLevels();
+    if (o.level && !levelIsBuilt(o.level)) {
+        err << "mossgrove: level " << o.level << " is not built yet\n";
+        return 2;
+    }
     if (o.checkAssets) return checkAssets(out);
     if (!o.screenshot.empty()) return runScreenshot(o, err);
     if (!o.headless) return runWindowed(o, err);
@@ -127,7 +142,8 @@ int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream
 
     AppDelegate delegate;
     Driver driver(out, &delegate);
-    delegate.applicationDidFinishLaunching();
+    launch(delegate);
+    if (o.level) openLevel(o.level);
 
     if (!o.script.empty()) {
         for (const Command& c : script)

@@ -1,6 +1,7 @@
 #include "app/driver.h"
 
 #include "app/json.h"
+#include "app/launch.h"
 #include "app/windowed.h"
 #include "engine/assets.h"
 #include "engine/director.h"
@@ -42,6 +43,7 @@ constexpr Spec kCommands[] = {
     {"dump", Command::Kind::Dump, 0},
     {"state", Command::Kind::State, 0},
     {"calls", Command::Kind::Calls, 0},
+    {"level", Command::Kind::Level, 1},
 };
 
 bool readNumber(const std::string& word, double* v) {
@@ -86,6 +88,10 @@ std::optional<Command> parseCommand(const std::string& line, std::string* error)
         if ((c.kind == Command::Kind::Advance || c.kind == Command::Kind::Frames) &&
             c.args[0] < 0) {
             if (error) *error = "time cannot go backwards";
+            return std::nullopt;
+        }
+        if (c.kind == Command::Kind::Level && !levelIsBuilt(static_cast<int>(c.args[0]))) {
+            if (error) *error = "level " + words[1] + " is not built";
             return std::nullopt;
         }
         if (c.kind == Command::Kind::Drag &&
@@ -195,6 +201,9 @@ bool Driver::run(const Command& c) {
         break;
     case K::Screenshot:
         screenshot(c.text);
+        break;
+    case K::Level:
+        openLevel(static_cast<int>(a[0]));
         break;
     }
     out_.flush();

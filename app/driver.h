@@ -27,7 +27,8 @@ struct Command {
         Dump,
         State,
         Calls,
-        Screenshot
+        Screenshot,
+        Level
     };
     Kind kind;
     std::vector<double> args;
@@ -69,6 +70,8 @@ struct Options {
     // --screenshot FILE --at S
     std::string screenshot;
     double at = 0;
+    // --level N: straight into a level, skipping splash, menu and map.
+    int level = 0;
 };
 
 // The whole command line: returns the process's exit status.

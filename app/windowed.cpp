@@ -1,5 +1,7 @@
 #include "app/windowed.h"
 
+#include "app/launch.h"
+
 #include "engine/director.h"
 #include "engine/sdl_audio.h"
 #include "engine/window.h"
@@ -49,7 +51,8 @@ int runWindowed(const Options& o, std::ostream& err) {
     }
     d.setAudio(std::make_unique<engine::SdlAudio>());
     s.window->installView();
-    delegate.applicationDidFinishLaunching();
+    launch(delegate);
+    if (o.level) openLevel(o.level);
     return s.window->run(delegate);
 }
 
@@ -72,7 +75,8 @@ int runScreenshot(const Options& o, std::ostream& err) {
         return 1;
     }
     s.window->installView();
-    delegate.applicationDidFinishLaunching();
+    launch(delegate);
+    if (o.level) openLevel(o.level);
     const long frames = std::lround(o.at / d.animationInterval());
     for (long i = 0; i < frames && !d.platform().exitRequested(); ++i)
         d.tick(d.animationInterval());

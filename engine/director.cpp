@@ -91,6 +91,16 @@ void Director::collectGarbage() {
     }
 }
 
+void Director::commitSceneChange() {
+    if (inFrame_ || !pending_) return;
+    std::unique_ptr<Scene> old = std::move(running_);
+    running_ = std::move(pending_);
+    if (old && old->isRunning()) old->onExit();
+    running_->onEnter();
+    graveyard_.push_back(std::move(old));
+    collectGarbage();
+}
+
 void Director::tick(double dt) {
     if (!animating_) return;
     inFrame_ = true;
@@ -99,13 +109,7 @@ void Director::tick(double dt) {
     actions_.update(dt);
     scheduler_.update(dt);
     inFrame_ = false;
-    if (pending_) {
-        std::unique_ptr<Scene> old = std::move(running_);
-        running_ = std::move(pending_);
-        if (old && old->isRunning()) old->onExit();
-        running_->onEnter();
-        graveyard_.push_back(std::move(old));
-    }
+    commitSceneChange();
     collectGarbage();
 }
 

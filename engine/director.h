@@ -24,7 +24,7 @@ struct SurfaceAttributes {
 
 // The drawing view; the headless backend has one with no window behind it.
 class View {
-public:
+  public:
     explicit View(std::string name) : name_(std::move(name)) {}
     virtual ~View() = default;
     const std::string& name() const { return name_; }
@@ -32,14 +32,14 @@ public:
     virtual Size frameSize() const { return frame_; }
     virtual void setFrameSize(Size s) { frame_ = s; }
 
-private:
+  private:
     std::string name_;
     Size frame_{1024, 768};
 };
 
 // The game's side of the application: the engine calls these hooks.
 class Application {
-public:
+  public:
     virtual ~Application() = default;
     virtual SurfaceAttributes surfaceAttributes() const { return {}; }
     virtual bool applicationDidFinishLaunching() = 0;
@@ -48,7 +48,7 @@ public:
 };
 
 class Director {
-public:
+  public:
     static Director& instance();
 
     // Back to a fresh state: no scene, no view, empty managers, time 0, dispatch on.
@@ -77,6 +77,8 @@ public:
     void runWithScene(std::unique_ptr<Scene> scene);
     // Replaces the running scene once the current frame's work has returned.
     void replaceScene(std::unique_ptr<Scene> scene);
+    // Between frames: makes a pending replacement now instead of after the next frame.
+    void commitSceneChange();
     Scene* runningScene() const { return running_.get(); }
 
     // --- the frame -------------------------------------------------------------------------
@@ -112,7 +114,7 @@ public:
 
     ~Director();
 
-private:
+  private:
     Director();
     void installDefaultServices();
 

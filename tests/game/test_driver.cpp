@@ -96,3 +96,20 @@ TEST(Driver, UnknownOptionsAreRefused) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Driver, LevelOpensTheLevelAtOnceAsTheMapWould) {
+    const Outcome viaCommand = run("level 1\ndump\n");
+    ASSERT_EQ(viaCommand.status, 0) << viaCommand.err;
+    EXPECT_NE(viaCommand.lines[0].find(R"("t":0,"scene":"RoomCleaningView1")"), std::string::npos);
+    const Outcome viaOption = run("state\n", {"--level", "1"});
+    ASSERT_EQ(viaOption.status, 0) << viaOption.err;
+    EXPECT_NE(viaOption.lines[0].find(R"("WhichLevel":1)"), std::string::npos);
+    // A level that is not there is refused before anything runs.
+    EXPECT_EQ(run("dump\n", {"--level", "12"}).status, 2);
+    const Outcome bad = run("dump\nlevel 12\n");
+    EXPECT_EQ(bad.status, 2);
+}
+
+} // namespace
