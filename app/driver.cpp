@@ -22,13 +22,13 @@ using engine::Director;
 
 namespace {
 
-struct Spec {
+struct Syntax {
     const char* name;
     Command::Kind kind;
     int numbers;
 };
 
-constexpr Spec kCommands[] = {
+constexpr Syntax kCommands[] = {
     {"advance", Command::Kind::Advance, 1},
     {"frames", Command::Kind::Frames, 1},
     {"down", Command::Kind::Down, 2},
@@ -68,15 +68,15 @@ std::optional<Command> parseCommand(const std::string& line, std::string* error)
         }
         return Command{Command::Kind::Screenshot, {}, words[1]};
     }
-    for (const Spec& spec : kCommands) {
-        if (words[0] != spec.name) continue;
-        if (static_cast<int>(words.size()) - 1 != spec.numbers) {
+    for (const Syntax& syntax : kCommands) {
+        if (words[0] != syntax.name) continue;
+        if (static_cast<int>(words.size()) - 1 != syntax.numbers) {
             if (error)
-                *error = words[0] + " takes " + std::to_string(spec.numbers) + " number" +
-                         (spec.numbers == 1 ? "" : "s");
+                *error = words[0] + " takes " + std::to_string(syntax.numbers) + " number" +
+                         (syntax.numbers == 1 ? "" : "s");
             return std::nullopt;
         }
-        Command c{spec.kind, {}, {}};
+        Command c{syntax.kind, {}, {}};
         for (std::size_t i = 1; i < words.size(); ++i) {
             double v = 0;
             if (!readNumber(words[i], &v)) {
