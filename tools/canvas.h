@@ -66,9 +66,16 @@ class Canvas {
     int width() const { return w_; }
     int height() const { return h_; }
 
+    // A picture the game shows k times as wide as it is stored (the rooms' squeezed layer) is
+    // drawn in shown units: x runs 0 .. shownWidth(), so round things stay round on screen.
+    void setShownScale(float k) { sx_ = k; }
+    float shownWidth() const { return static_cast<float>(w_) * sx_; }
+
     // `soft` widens the edge ramp (1 = crisp anti-aliasing; larger for shadows and glows).
     void fill(const Shape& s, const Paint& p, float soft = 1);
     void fill(const Shape& s, Color c, float soft = 1) { fill(s, solid(c), soft); }
+    // Keeps only what lies inside `s` (a mask with the same soft edge as fill).
+    void keepOnly(const Shape& s);
 
     // Straight RGBA bytes, rows top to bottom.
     std::vector<std::uint8_t> rgba() const;
@@ -77,6 +84,7 @@ class Canvas {
 
   private:
     int w_, h_;
+    float sx_ = 1;
     std::vector<float> px_; // premultiplied RGBA
 };
 
