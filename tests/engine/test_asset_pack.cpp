@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -69,7 +70,20 @@ struct Image {
         const int y = std::clamp(static_cast<int>(fy * static_cast<float>(h)), 0, h - 1);
         return rgba[(static_cast<std::size_t>(y) * w + x) * 4 + 3];
     }
+    int alphaAt(int x, int y) const {
+        if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+        return rgba[(static_cast<std::size_t>(y) * w + x) * 4 + 3];
+    }
 };
+
+// Where a sprite centred on `at` (design points, y up) covers the point `p`, in its pixels.
+struct Pixel {
+    int x, y;
+};
+Pixel pixelOf(const Image& img, float atX, float atY, float px, float py) {
+    return {static_cast<int>(std::floor(px - (atX - static_cast<float>(img.w) / 2))),
+            static_cast<int>(std::floor((atY + static_cast<float>(img.h) / 2) - py))};
+}
 
 std::optional<Image> decode(const std::vector<unsigned char>& png) {
     png_image img{};
@@ -197,7 +211,8 @@ TEST(AssetPack, EveryManifestNameIsIndexedOnceAndItsFileExists) {
 
 TEST(AssetPack, PicturesArePngsOfTheManifestSizeWithClearCorners) {
     // Full-screen backdrops are opaque to the edges; the two overlays are probed below.
-    const std::set<std::string> backdrops{"splash_bg.png", "MS_bg.png", "Level_BG.png"};
+    const std::set<std::string> backdrops{"splash_bg.png", "MS_bg.png", "Level_BG.png",
+                                          "RC_Bg.png"};
     const std::set<std::string> overlays{"Common_Transprent.png", "Level_BG1.png"};
     for (const auto& e : ofKind("picture")) {
         SCOPED_TRACE(e.name);
@@ -338,4 +353,91 @@ TEST(AssetPack, ParticleDefinitionsAreEmitterPropertyLists) {
         }
     }
     EXPECT_TRUE(embedded) << "no definition carries its texture inside";
+}
+
+// Level 1's pictures against the places the level puts them (design points, y up).
+
+TEST(AssetPack, JigsawPiecesPutOnTheirTargetsMakeOneWholePicture) {
+    const float targets[9][2] = {{311, 475}, {521, 500}, {729, 479}, {342, 358}, {521, 358},
+                                 {696, 358}, {311, 239}, {519, 217}, {728, 238}};
+    constexpr int W = 1024, H = 768;
+    std::vector<int> sum(static_cast<std::size_t>(W) * H, 0);
+    for (int k = 0; k < 9; ++k) {
+        const auto img = decode(bytesOf("RC_JigsawPart" + std::to_string(k + 1) + ".png"));
+        ASSERT_TRUE(img) << k + 1;
+        // The held piece (scale 1) dropped on its target must cover the target point.
+        const Pixel c = pixelOf(*img, targets[k][0], targets[k][1], targets[k][0], targets[k][1]);
+        EXPECT_GT(img->alphaAt(c.x, c.y), 0) << "piece " << k + 1 << " is clear at its target";
+        const Pixel origin = pixelOf(*img, targets[k][0], targets[k][1], 0, H);
+        for (int y = 0; y < img->h; ++y)
+            for (int x = 0; x < img->w; ++x) {
+                const int sx = x - origin.x, sy = y - origin.y;
+                ASSERT_TRUE(sx >= 0 && sy >= 0 && sx < W && sy < H);
+                sum[static_cast<std::size_t>(sy) * W + sx] += img->alphaAt(x, y);
+            }
+    }
+    int x0 = W, y0 = H, x1 = -1, y1 = -1;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (sum[static_cast<std::size_t>(y) * W + x] > 0)
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x),
+                y1 = std::max(y1, y);
+    ASSERT_GT(x1 - x0, 500);
+    ASSERT_GT(y1 - y0, 350);
+    // Inside the assembled picture no gap and no double cover, but for the anti-aliased seams.
+    int gaps = 0, overlaps = 0;
+    for (int y = y0 + 2; y <= y1 - 2; ++y)
+        for (int x = x0 + 2; x <= x1 - 2; ++x) {
+            const int a = sum[static_cast<std::size_t>(y) * W + x];
+            gaps += a < 200;
+            overlaps += a > 310;
+        }
+    EXPECT_EQ(gaps, 0);
+    EXPECT_EQ(overlaps, 0);
+}
+
+TEST(AssetPack, CleaningToolsRubWithTheOpaquePartOfTheirPicture) {
+    struct Tool {
+        const char* name;
+        float anchorX, anchorY; // the sprite's anchor point
+        float rubX, rubY;       // lower-left corner of the 50 x 50 rub square from the anchor
+    };
+    const Tool tools[] = {
+        {"RC_CleanTool1.png", 1, 0, -50, 50},
+        {"RC_CleanTool2.png", 0.1f, 1, -5, -200},
+        {"RC_CleanTool3.png", 1, 1, -100, -150},
+    };
+    for (const Tool& t : tools) {
+        SCOPED_TRACE(t.name);
+        const auto img = decode(bytesOf(t.name));
+        ASSERT_TRUE(img);
+        const float ax = t.anchorX * static_cast<float>(img->w);
+        const float ay = (1 - t.anchorY) * static_cast<float>(img->h); // from the top
+        int solid = 0;
+        for (int dy = 0; dy < 50; ++dy)
+            for (int dx = 0; dx < 50; ++dx)
+                solid += img->alphaAt(static_cast<int>(ax + t.rubX) + dx,
+                                      static_cast<int>(ay - t.rubY) - 1 - dy) >= 128;
+        EXPECT_GE(solid, 50 * 50 * 7 / 10) << "the rub square is mostly off the tool";
+    }
+}
+
+TEST(AssetPack, WireEndsLieOnTheWirePictures) {
+    struct Probe {
+        const char* name;
+        float atX, atY;   // the sprite's position
+        float endX, endY; // the touch spot it must show a wire under
+    };
+    const Probe probes[] = {
+        {"RC_LeftWire1.png", 220, 285, 270, 285}, {"RC_RightWire1.png", 691, 446, 563, 408},
+        {"RC_FullWire1.png", 494, 411, 270, 285}, {"RC_FullWire1.png", 494, 411, 563, 408},
+        {"RC_LeftWire2.png", 270, 525, 325, 500}, {"RC_RightWire2.png", 721, 309, 634, 303},
+        {"RC_FullWire2.png", 507, 395, 325, 500}, {"RC_FullWire2.png", 507, 395, 634, 303},
+    };
+    for (const Probe& p : probes) {
+        const auto img = decode(bytesOf(p.name));
+        ASSERT_TRUE(img) << p.name;
+        const Pixel px = pixelOf(*img, p.atX, p.atY, p.endX, p.endY);
+        EXPECT_GE(img->alphaAt(px.x, px.y), 200) << p.name << " at " << p.endX << "," << p.endY;
+    }
 }
