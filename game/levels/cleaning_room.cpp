@@ -253,6 +253,8 @@ void CleaningRoom::toolDone(Sprite* tool, float delay) {
     }
     const int next = phase + 1;
     runAction(engine::Seq(engine::DelayTime(delay), engine::CallFunc([this, tool, next] {
+                              // A tool let go meanwhile is flying home: it stays parked.
+                              tool->stopAllActions();
                               tool->setOpacity(kSpent);
                               park(tool);
                               phase = next;

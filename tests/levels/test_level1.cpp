@@ -365,3 +365,21 @@ TEST_F(Wiring, APanelRemovesItselfFromItsOwnCallbackAndReports) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Level1, TheFloorToolLetGoJustAfterTheLastWipeStaysParked) {
+    openRoom();
+    jumpTo(8);
+    down(centre(room->floorTool));
+    for (int i = 0; i < RoomCleaningView1::kFloorDirts; ++i)
+        move(screen(room->floorTool, room->floorDirt[i]->position() + Vec2{75, 125}));
+    frames(6);
+    up({0, 0}); // within the 0.35 s before the tool is put away
+    seconds(1);
+    EXPECT_EQ(room->phase, 9);
+    EXPECT_TRUE(levels::isParked(room->floorTool));
+    EXPECT_EQ(room->floorTool->opacity(), 253);
+}
+
+} // namespace
