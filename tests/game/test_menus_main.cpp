@@ -5,6 +5,7 @@
 #include "game/shell/bridge.h"
 #include "game/shell/globals.h"
 #include "game/shell/screen.h"
+#include "game_support.h"
 #include "support.h"
 
 #include <filesystem>
@@ -20,25 +21,14 @@ class Menu : public testing_support::Stage {
   protected:
     void SetUp() override {
         Director::instance().reset();
-        game::resetGlobals();
-        isIphone5 = true;
-        Director::instance().settings().setFloat("adScaleRatio", 1.0f);
-        game::setBridge(std::make_unique<game::RecordingBridge>(Director::instance().callLog()));
+        testing_support::launchedState();
     }
-    void TearDown() override {
-        Director::instance().reset();
-        game::resetGlobals();
-    }
+    void TearDown() override { testing_support::clearGame(); }
     // The menu as the splash leaves it, with its set-up's calls already taken.
     Main_screen* open() {
         Director::instance().runWithScene(Main_screen::createScene());
         Director::instance().callLog().clear();
         return static_cast<Main_screen*>(Director::instance().runningScene()->children()[0]);
-    }
-    static std::string sceneClass() {
-        for (auto* c : Director::instance().runningScene()->children())
-            if (*c->className()) return c->className();
-        return "";
     }
     static Vec2 centre(const engine::Node* n) {
         const engine::Rect r = n->worldBoundingBox();
@@ -127,9 +117,9 @@ TEST_F(Menu, NothingReactsForTwoSecondsThenPlayRedirectsOnceOnly) {
     }
     EXPECT_EQ(whats(), (std::vector<std::string>{"playEffect particles_sparkle_small 2.mp3"}));
     frames(19); // 59 frames since the first tap
-    EXPECT_EQ(sceneClass(), "Main_screen");
+    EXPECT_EQ(testing_support::runningScreen(), "Main_screen");
     frames(1);
-    EXPECT_EQ(sceneClass(), "Level_screen");
+    EXPECT_EQ(testing_support::runningScreen(), "Level_screen");
     seconds(2);
     int maps = 0;
     for (const auto& w : whats())
@@ -208,7 +198,7 @@ TEST_F(Menu, TheExitPopupHoldsEverythingUntilNoAndYesEndsTheProcess) {
     EXPECT_TRUE(whats().empty());
     EXPECT_EQ(m->playButton->opacity(), 255);
     EXPECT_EQ(sound, 1);
-    EXPECT_EQ(sceneClass(), "Main_screen");
+    EXPECT_EQ(testing_support::runningScreen(), "Main_screen");
 
     tap(m->exitNo);
     EXPECT_FALSE(m->exitShown);

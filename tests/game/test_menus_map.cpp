@@ -4,6 +4,7 @@
 #include "game/shell/bridge.h"
 #include "game/shell/globals.h"
 #include "game/shell/screen.h"
+#include "game_support.h"
 #include "support.h"
 
 using engine::Director;
@@ -21,17 +22,13 @@ class Map : public testing_support::Stage {
   protected:
     void SetUp() override {
         Director::instance().reset();
-        game::resetGlobals();
-        isIphone5 = true;
-        Director::instance().settings().setFloat("adScaleRatio", 1.0f);
-        game::setBridge(std::make_unique<game::RecordingBridge>(Director::instance().callLog()));
+        testing_support::launchedState();
         opened = 0;
     }
     void TearDown() override {
         for (int level = 1; level <= game::kLevelCount; ++level)
             game::registerLevelScene(level, {});
-        Director::instance().reset();
-        game::resetGlobals();
+        testing_support::clearGame();
     }
     // Every level "built": its factory notes which level was opened.
     void registerAll() {
@@ -47,11 +44,6 @@ class Map : public testing_support::Stage {
         if (waitForLoading) seconds(4);
         Director::instance().callLog().clear();
         return m;
-    }
-    static std::string sceneClass() {
-        for (auto* c : Director::instance().runningScene()->children())
-            if (*c->className()) return c->className();
-        return "";
     }
     static Vec2 centre(const engine::Node* n) {
         const engine::Rect r = n->worldBoundingBox();
@@ -87,7 +79,7 @@ TEST_F(Map, LoadingHoldsInputForFourSecondsAndTheAdComesAfterOne) {
     back();
     EXPECT_TRUE(whats().empty());
     EXPECT_EQ(LSNextPreCounter, 1);
-    EXPECT_EQ(sceneClass(), "Level_screen");
+    EXPECT_EQ(testing_support::runningScreen(), "Level_screen");
     EXPECT_EQ(m->loadingLayer->scale(), 1);
     frames(2);
     EXPECT_FALSE(is_loading);
@@ -161,7 +153,7 @@ TEST_F(Map, EachPlaceOnTheMapStartsItsLevel) {
         EXPECT_EQ(opened, 0);
         frames(16);
         EXPECT_EQ(opened, c.level);
-        EXPECT_EQ(sceneClass(), "FakeLevel");
+        EXPECT_EQ(testing_support::runningScreen(), "FakeLevel");
         TearDown();
     }
 }
@@ -190,7 +182,7 @@ TEST_F(Map, AnUnbuiltLevelLeavesTheMapUsable) {
     tap(m->levelButtons[1]);
     EXPECT_TRUE(m->busy);
     seconds(0.5);
-    EXPECT_EQ(sceneClass(), "Level_screen");
+    EXPECT_EQ(testing_support::runningScreen(), "Level_screen");
     EXPECT_FALSE(m->busy);
     EXPECT_EQ(m->levelButtons[1]->opacity(), 255);
     registerAll();
@@ -214,7 +206,7 @@ TEST_F(Map, HomeAndBackReturnToTheMenuEvenWhileBusy) {
         else
             tap(m->homeButton);
         frames(1);
-        EXPECT_EQ(sceneClass(), "Main_screen");
+        EXPECT_EQ(testing_support::runningScreen(), "Main_screen");
         frames(30);
         EXPECT_EQ(opened, 0);
         TearDown();

@@ -5,6 +5,7 @@
 #include "game/shell/bridge.h"
 #include "game/shell/globals.h"
 #include "game/shell/screen.h"
+#include "game_support.h"
 #include "support.h"
 
 using engine::Director;
@@ -33,20 +34,11 @@ Vec2 centre(const engine::Node* n) {
     return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
 }
 
-std::string sceneClass() {
-    for (auto* c : Director::instance().runningScene()->children())
-        if (*c->className()) return c->className();
-    return "";
-}
-
 class Pause : public testing_support::Stage {
   protected:
     void SetUp() override {
         Stage::SetUp();
-        game::resetGlobals();
-        isIphone5 = true;
-        Director::instance().settings().setFloat("adScaleRatio", 1.0f);
-        game::setBridge(std::make_unique<game::RecordingBridge>(Director::instance().callLog()));
+        testing_support::launchedState();
         // Stands in for a level: drawn 0.8 wide, as every room is.
         room = add<engine::Layer>(scene);
         room->setScaleX(0.8f);
@@ -129,7 +121,7 @@ TEST_F(Pause, EachButtonMakesItsCallsInOrder) {
         EXPECT_EQ(std::vector<std::string>(made.begin(), made.begin() + c.after.size()), c.after);
         if (*c.scene) {
             frames(1);
-            EXPECT_EQ(sceneClass(), c.scene);
+            EXPECT_EQ(testing_support::runningScreen(), c.scene);
             EXPECT_FALSE(isLevelPopupEnable); // the map's set-up clears it
         } else {
             EXPECT_EQ(made.size(), c.after.size());

@@ -4,6 +4,7 @@
 #include "game/shell/bridge.h"
 #include "game/shell/globals.h"
 #include "game/shell/helpers.h"
+#include "game_support.h"
 #include "support.h"
 
 #include <filesystem>
@@ -23,11 +24,6 @@ class Shell : public testing_support::Stage {
     void TearDown() override {
         Director::instance().reset();
         game::resetGlobals();
-    }
-    static std::string sceneClass() {
-        for (auto* c : Director::instance().runningScene()->children())
-            if (*c->className()) return c->className();
-        return "";
     }
     static std::vector<std::string> whats() {
         std::vector<std::string> out;
@@ -52,7 +48,7 @@ TEST_F(Shell, LaunchSetsTheStageAndTheSplashGivesWayToTheMenuAfterThreeSeconds) 
     EXPECT_FLOAT_EQ(d.settings().getFloat("adScaleRatio"), 1.0f);
     EXPECT_EQ(d.settings().getInt("totalHint", 0), 0);
 
-    EXPECT_EQ(sceneClass(), "SplashScene");
+    EXPECT_EQ(testing_support::runningScreen(), "SplashScene");
     auto* splash = d.runningScene()->children()[0]->children()[0];
     EXPECT_EQ(static_cast<engine::Sprite*>(splash)->texture(), "splash_bg.png");
     EXPECT_EQ(splash->position(), engine::Vec2(512, 384));
@@ -61,9 +57,9 @@ TEST_F(Shell, LaunchSetsTheStageAndTheSplashGivesWayToTheMenuAfterThreeSeconds) 
     // Touches on the splash change nothing.
     d.events().dispatchTouch(engine::EventDispatcher::Phase::Began, 0, {512, 384});
     frames(179);
-    EXPECT_EQ(sceneClass(), "SplashScene");
+    EXPECT_EQ(testing_support::runningScreen(), "SplashScene");
     frames(1);
-    EXPECT_EQ(sceneClass(), "Main_screen");
+    EXPECT_EQ(testing_support::runningScreen(), "Main_screen");
     EXPECT_FLOAT_EQ(d.runningScene()->scaleY(), 1.0f);
 }
 
@@ -72,7 +68,7 @@ TEST_F(Shell, EveryLaterSceneTakesTheStoredScaleAtItsReplacement) {
     EXPECT_FLOAT_EQ(Director::instance().runningScene()->scaleY(), 1.0f);
     Director::instance().settings().setFloat("adScaleRatio", 0.75f);
     seconds(3);
-    EXPECT_EQ(sceneClass(), "Main_screen");
+    EXPECT_EQ(testing_support::runningScreen(), "Main_screen");
     EXPECT_FLOAT_EQ(Director::instance().runningScene()->scaleY(), 0.75f);
 }
 
@@ -96,10 +92,10 @@ TEST_F(Shell, NothingAdvancesInTheBackground) {
     app.applicationDidFinishLaunching();
     app.applicationDidEnterBackground();
     seconds(10);
-    EXPECT_EQ(sceneClass(), "SplashScene");
+    EXPECT_EQ(testing_support::runningScreen(), "SplashScene");
     app.applicationWillEnterForeground();
     seconds(3);
-    EXPECT_EQ(sceneClass(), "Main_screen");
+    EXPECT_EQ(testing_support::runningScreen(), "Main_screen");
 }
 
 TEST_F(Shell, HintRewardCountsOnlyARequestedHintAndStoresIt) {

@@ -6,6 +6,7 @@
 #include "game/shell/bridge.h"
 #include "game/shell/globals.h"
 #include "game/shell/screen.h"
+#include "game_support.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +18,10 @@ class LevelTest : public ::testing::Test {
 
     void SetUp() override {
         engine::Director::instance().reset();
-        game::resetGlobals();
-        isIphone5 = true;
-        // As launch leaves it: scenes after the first take this vertical scale.
-        engine::Director::instance().settings().setFloat("adScaleRatio", 1.0f);
-        game::setBridge(
-            std::make_unique<game::RecordingBridge>(engine::Director::instance().callLog()));
+        launchedState();
         game::registerLevels();
     }
-    void TearDown() override {
-        engine::Director::instance().reset();
-        game::resetGlobals();
-    }
+    void TearDown() override { clearGame(); }
 
     // Runs a level scene and returns its layer.
     template <class T> T* open() {
