@@ -52,6 +52,10 @@ const Color kHair = hex(0x8a5a3c);
 
 constexpr float kLine = 4;
 
+// Every screen but the splash is a layer drawn 0.8 wide, so pictures are drawn in shown units
+// (see Canvas::setShownScale) unless their recipe says otherwise.
+constexpr float kSqueeze = 0.8f;
+
 Color named(const std::string& name) {
     static const std::map<std::string, Color> colours{
         {"green", kGreen}, {"red", kRed},       {"blue", kBlue},     {"orange", kOrange},
@@ -113,7 +117,7 @@ struct Round {
 };
 
 Round roundButton(Canvas& cv, Color c) {
-    const float W = static_cast<float>(cv.width()), H = static_cast<float>(cv.height());
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const Round b{{W / 2, H / 2 - 2}, std::min(W, H) / 2 - 8};
     const Shape face = circle(b.c, b.r);
     shadow(cv, face, 5);
@@ -124,7 +128,7 @@ Round roundButton(Canvas& cv, Color c) {
 }
 
 Shape pillShape(Canvas& cv) {
-    const float W = static_cast<float>(cv.width()), H = static_cast<float>(cv.height());
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     return rrect(7, 6, W - 7, H - 10, (H - 16) / 2);
 }
 
@@ -292,7 +296,7 @@ void leafSprig(Canvas& cv, P at, float size, float angle) {
 }
 
 void popupBoard(Canvas& cv, const Args& a) {
-    const float W = static_cast<float>(cv.width()), H = static_cast<float>(cv.height());
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const Shape plate = rrect(10, 10, W - 10, H - 14, 34);
     woodPlate(cv, plate);
     const Shape panel = rrect(34, 34, W - 34, H - 40, 22);
@@ -304,7 +308,7 @@ void popupBoard(Canvas& cv, const Args& a) {
 }
 
 void title(Canvas& cv, const Args& a) {
-    const float W = static_cast<float>(cv.width()), H = static_cast<float>(cv.height());
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const Shape plate = rrect(24, 30, W - 24, H - 22, 40);
     shadow(cv, plate, 7);
     body(cv, plate, kGreen);
@@ -325,7 +329,7 @@ void title(Canvas& cv, const Args& a) {
 }
 
 void board(Canvas& cv, const Args& a) {
-    const float W = static_cast<float>(cv.width()), H = static_cast<float>(cv.height());
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const float plateBottom = H * 0.68f;
     body(cv, rrect(W / 2 - 7, plateBottom - 10, W / 2 + 7, H - 6, 4), kWoodDark, 3);
     const Shape plate = rrect(8, 6, W - 8, plateBottom, 14);
@@ -336,7 +340,7 @@ void board(Canvas& cv, const Args& a) {
 }
 
 void caption(Canvas& cv, const Args& a) {
-    const float W = static_cast<float>(cv.width()), H = static_cast<float>(cv.height());
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const Shape s = rrect(5, 5, W - 5, H - 6, (H - 11) / 2);
     shadow(cv, s, 3, 0.18f);
     outlined(cv, s, vgrad(5, kCream, H - 6, hex(0xf7e3c0)), 3);
@@ -346,7 +350,7 @@ void caption(Canvas& cv, const Args& a) {
 }
 
 void levelButton(Canvas& cv, const Args& a) {
-    const float W = static_cast<float>(cv.width()), H = static_cast<float>(cv.height());
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const bool finished = a.size() > 1 && a[1] == "done";
     const Shape frame = rrect(8, 6, W - 8, H - 10, 16);
     shadow(cv, frame, 5);
@@ -383,7 +387,7 @@ void levelButton(Canvas& cv, const Args& a) {
 }
 
 void loading(Canvas& cv, const Args& a) {
-    const float W = static_cast<float>(cv.width()), H = static_cast<float>(cv.height());
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const int lit = a.empty() ? 0 : std::stoi(a[0]);
     for (int i = 0; i < 4; ++i) {
         const bool on = i == lit;
@@ -393,10 +397,11 @@ void loading(Canvas& cv, const Args& a) {
 }
 
 void bubble(Canvas& cv, const Args&) {
-    const float W = static_cast<float>(cv.width()), H = static_cast<float>(cv.height());
-    // The tail reaches the bottom-left corner, where the bubble grows from.
-    const Shape round = rrect(30, 8, W - 8, H - 46, 70);
-    const Shape tail = polygon({{70, H - 90}, {140, H - 52}, {6, H - 6}});
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
+    // The tail reaches the bottom-left corner, where the bubble grows from. The body runs
+    // nearly to the bottom: the story's line sits low in the bubble.
+    const Shape round = rrect(30, 8, W - 8, H - 12, 70);
+    const Shape tail = polygon({{32, H - 120}, {70, H - 40}, {6, H - 6}});
     const Shape b = unite(round, grow(tail, 3));
     shadow(cv, b, 5, 0.18f);
     outlined(cv, b, vgrad(8, kWhite, H, kCream));
@@ -404,14 +409,14 @@ void bubble(Canvas& cv, const Args&) {
 }
 
 void veil(Canvas& cv, const Args&) {
-    const float W = static_cast<float>(cv.width()), H = static_cast<float>(cv.height());
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     cv.fill(rrect(-10, -10, W + 10, H + 10, 0), withAlpha(hex(0x2c2438), 0.45f));
 }
 
 // --- Scenery --------------------------------------------------------------------------------
 
 void sky(Canvas& cv, float horizon) {
-    const float W = static_cast<float>(cv.width()), H = static_cast<float>(cv.height());
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     cv.fill(rrect(-2, -2, W + 2, H + 2, 0), vgrad(0, kSkyTop, horizon, kSky));
 }
 
@@ -439,7 +444,7 @@ void cloud(Canvas& cv, const Args&) {
 }
 
 void hills(Canvas& cv, float y, Color back, Color front) {
-    const float W = static_cast<float>(cv.width());
+    const float W = cv.shownWidth();
     for (int i = 0; i < 4; ++i) {
         const float x = W * (0.1f + 0.3f * static_cast<float>(i));
         cv.fill(grow(ellipse({x, y + 60}, W * 0.22f, 110), 3), withAlpha(kInk, 0.35f));
@@ -448,7 +453,7 @@ void hills(Canvas& cv, float y, Color back, Color front) {
 }
 
 void lawn(Canvas& cv, float y) {
-    const float W = static_cast<float>(cv.width()), H = static_cast<float>(cv.height());
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const Shape g = rrect(-10, y, W + 10, H + 20, 0);
     cv.fill(moved(g, 0, -3), withAlpha(kInk, 0.4f));
     cv.fill(g, vgrad(y, kLeaf, H, kGreen));
@@ -501,8 +506,10 @@ void cottage(Canvas& cv, P base, float s) {
          3);
 }
 
+// The splash screen itself is not squeezed.
 void splash(Canvas& cv, const Args& a) {
-    const float W = static_cast<float>(cv.width()), H = static_cast<float>(cv.height());
+    cv.setShownScale(1);
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     sky(cv, H * 0.6f);
     sun(cv, {W * 0.78f, 130}, 60);
     cloudShape(cv, {180, 90}, 0.8f);
@@ -521,9 +528,10 @@ void splash(Canvas& cv, const Args& a) {
 }
 
 void menuBackground(Canvas& cv, const Args&) {
-    // Picture x = design x + 128; picture y = 768 - design y.
-    const float W = static_cast<float>(cv.width()), H = static_cast<float>(cv.height());
-    auto at = [](float x, float y) { return P{x + 128, 768 - y}; };
+    // Picture x = design x + 128 (times the squeeze in shown units); picture y = 768 - design
+    // y. The pond keeps its width on screen; round things are round.
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
+    auto at = [](float x, float y) { return P{(x + 128) * kSqueeze, 768 - y}; };
     sky(cv, H * 0.55f);
     sun(cv, at(120, 660), 55);
     cloudShape(cv, at(280, 720), 0.7f, 0.9f);
@@ -532,15 +540,16 @@ void menuBackground(Canvas& cv, const Args&) {
     lawn(cv, H * 0.52f);
     // A path winding up to the cottage.
     cv.fill(polygon({at(560, 0), at(760, 0), at(680, 390), at(640, 390)}), hex(0xf1dcae));
-    pond(cv, at(215, 225), 165, 55);
-    body(cv, ellipse(at(232, 240), 46, 12), kGreenDark, 3);
+    pond(cv, at(215, 225), 165 * kSqueeze, 55);
+    body(cv, ellipse(at(232, 240), 46 * kSqueeze, 12), kGreenDark, 3);
     tree(cv, at(950, 300), 1.25f);
     (void)W;
 }
 
 void mapBackground(Canvas& cv, const Args&) {
-    // The map scrolls: picture x = content x + 238; picture y = 768 - content y.
-    auto at = [](float x, float y) { return P{x + 238, 768 - y}; };
+    // The map scrolls: picture x = content x + 238 (times the squeeze in shown units); picture
+    // y = 768 - content y.
+    auto at = [](float x, float y) { return P{(x + 238) * kSqueeze, 768 - y}; };
     const float H = static_cast<float>(cv.height());
     sky(cv, H * 0.6f);
     sun(cv, at(-90, 690), 50);
@@ -578,14 +587,14 @@ void mapBackground(Canvas& cv, const Args&) {
     body(cv, rrect(at(945, 0).x, at(0, 220).y, at(1262, 0).x, at(0, 206).y, 3), kCream, 3);
     tree(cv, at(1130, 330), 1.2f);
     // Flower bed, fountain plaza and the garden tap.
-    body(cv, ellipse(at(390, 80), 105, 45), kSoil);
-    cv.fill(ellipse(at(120, 60), 95, 32), hex(0xe9dcc0));
+    body(cv, ellipse(at(390, 80), 105 * kSqueeze, 45), kSoil);
+    cv.fill(ellipse(at(120, 60), 95 * kSqueeze, 32), hex(0xe9dcc0));
     body(cv, rrect(at(486, 0).x, at(0, 146).y, at(530, 0).x, at(0, 128).y, 6), kGrey, 3);
     body(cv, rrect(at(520, 0).x, at(0, 175).y, at(534, 0).x, at(0, 128).y, 4), kGrey, 3);
 }
 
 void mapFront(Canvas& cv, const Args&) {
-    const float W = static_cast<float>(cv.width()), H = static_cast<float>(cv.height());
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     // Bushes along the very bottom and leaves hanging in the top corners, framing the map.
     const float bush[][3] = {{0.02f, 1.0f, 70},
                              {0.09f, 1.02f, 55},
@@ -671,7 +680,7 @@ void character(Canvas& cv, const Args& a) {
     const bool girl = a.empty() || a[0] == "girl";
     const bool open = a.size() < 2 || a[1] == "open";
     const float s = static_cast<float>(cv.height()) / 320.0f;
-    kid(cv, s, (static_cast<float>(cv.width()) - 200 * s) / 2, girl, open);
+    kid(cv, s, (cv.shownWidth() - 200 * s) / 2, girl, open);
 }
 
 void frog(Canvas& cv, const Args&) {
@@ -709,14 +718,14 @@ void stemWithLeaves(Canvas& cv, P bottom, P top, float w) {
 }
 
 void menuFlower(Canvas& cv, const Args& a) {
-    const float W = static_cast<float>(cv.width()), H = static_cast<float>(cv.height());
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const Color c = named(a.empty() ? "pink" : a[0]);
     stemWithLeaves(cv, {W / 2, H + 10}, {W / 2, H * 0.32f}, 7);
     flower(cv, {W / 2, H * 0.3f}, W * 0.15f, c);
 }
 
 void sprout(Canvas& cv, const Args& a) {
-    const float W = static_cast<float>(cv.width()), H = static_cast<float>(cv.height());
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const int stage = a.empty() ? 1 : std::stoi(a[0]);
     const Color c = named(a.size() > 1 ? a[1] : "pink");
     const float topY = H - 18 - static_cast<float>(stage) * 14;
@@ -784,7 +793,7 @@ void bike(Canvas& cv, const Args&) {
 }
 
 void pool(Canvas& cv, const Args&) {
-    const float W = static_cast<float>(cv.width()), H = static_cast<float>(cv.height());
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const Shape rim = rrect(6, 10, W - 6, H - 8, 34);
     shadow(cv, rim, 5);
     body(cv, rim, kStone);
@@ -811,7 +820,7 @@ void pool(Canvas& cv, const Args&) {
 }
 
 void fountain(Canvas& cv, const Args&) {
-    const float W = static_cast<float>(cv.width()), H = static_cast<float>(cv.height());
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const float cx = W / 2;
     // Water arcs first so the bowls sit in front of them.
     for (float side : {-1.0f, 1.0f}) {
@@ -856,7 +865,7 @@ void playground(Canvas& cv, const Args&) {
 }
 
 void dustbin(Canvas& cv, const Args& a) {
-    const float W = static_cast<float>(cv.width()), H = static_cast<float>(cv.height());
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const bool front = !a.empty() && a[0] == "front";
     const P mouth{W / 2, 42};
     const float rx = W / 2 - 12, ry = 16;
@@ -905,11 +914,8 @@ void hand(Canvas& cv, const Args&) {
 
 // --- Level 1: the main room and its two close-up panels ------------------------------------
 //
-// The level's layer is drawn 0.8 wide, so these pictures are drawn in shown units and look
-// right on screen. Pictures that must line up with the room or a panel take their places from
-// the tables below, in room points (y up), the same points the level puts its sprites at.
-
-constexpr float kSqueeze = 0.8f;
+// Pictures that must line up with the room or a panel take their places from the tables
+// below, in room points (y up), the same points the level puts its sprites at.
 
 // Maps room points into a picture whose sprite stands at `centre`.
 struct Placed {
@@ -922,7 +928,6 @@ struct Placed {
 };
 
 Placed place(Canvas& cv, P centre) {
-    cv.setShownScale(kSqueeze);
     return {centre, static_cast<float>(cv.width()), static_cast<float>(cv.height())};
 }
 
@@ -1037,7 +1042,6 @@ void drawTeddy(Pen& pen, P c) {
 }
 
 void teddy(Canvas& cv, const Args& a) {
-    cv.setShownScale(kSqueeze);
     const P c{cv.shownWidth() / 2, static_cast<float>(cv.height()) / 2};
     // Loose on the floor it is no bigger than on its shelf, where it is shown at 0.7: dragged
     // over the book's place just above, it must not reach its own.
@@ -1063,7 +1067,6 @@ void drawBook(Pen& pen, P c) {
 }
 
 void book(Canvas& cv, const Args& a) {
-    cv.setShownScale(kSqueeze);
     const P c{cv.shownWidth() / 2, static_cast<float>(cv.height()) / 2};
     Pen pen(cv, c, isLoose(a) ? -72.0f : 0.0f, isOutline(a));
     drawBook(pen, c);
@@ -1089,7 +1092,6 @@ void drawHorse(Pen& pen, P c) {
 }
 
 void horse(Canvas& cv, const Args& a) {
-    cv.setShownScale(kSqueeze);
     const P c{cv.shownWidth() / 2, static_cast<float>(cv.height()) / 2};
     Pen pen(cv, c, isLoose(a) ? 18.0f : 0.0f, isOutline(a));
     drawHorse(pen, c);
@@ -1099,7 +1101,8 @@ void horse(Canvas& cv, const Args& a) {
 // the squeeze: it is drawn unsqueezed, lying with its flowers to the left (a quarter turn
 // clockwise stands it up).
 void flowerPot(Canvas& cv, const Args&) {
-    const float W = static_cast<float>(cv.width()), H = static_cast<float>(cv.height());
+    cv.setShownScale(1);
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const P pivot{W / 2, H / 2};
     // Upright in a frame of H wide and W tall around the pivot.
     auto q = [&](float x, float y) { return P{pivot.x - H / 2 + x, pivot.y - W / 2 + y}; };
@@ -1133,7 +1136,6 @@ void flowerPot(Canvas& cv, const Args&) {
 }
 
 void lamp(Canvas& cv, const Args& a) {
-    cv.setShownScale(kSqueeze);
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const bool on = !a.empty() && a[0] == "on";
     const float cx = W / 2;
@@ -1161,7 +1163,6 @@ void lamp(Canvas& cv, const Args& a) {
 
 // Dark stains, each a different blob made from its number.
 void stain(Canvas& cv, const Args& a) {
-    cv.setShownScale(kSqueeze);
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const int n = a.empty() ? 1 : std::stoi(a[0]);
     const P c{W / 2, H / 2};
@@ -1188,7 +1189,6 @@ void stain(Canvas& cv, const Args& a) {
 }
 
 void puddle(Canvas& cv, const Args& a) {
-    cv.setShownScale(kSqueeze);
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const int n = a.empty() ? 1 : std::stoi(a[0]);
     const P c{W / 2, H / 2};
@@ -1207,7 +1207,6 @@ void puddle(Canvas& cv, const Args& a) {
 }
 
 void floorDirt(Canvas& cv, const Args&) {
-    cv.setShownScale(kSqueeze);
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const P c{W / 2, H / 2};
     std::vector<Shape> parts{ellipse(c, W * 0.38f, H * 0.3f)};
@@ -1226,7 +1225,6 @@ void floorDirt(Canvas& cv, const Args&) {
 
 // Litter: ten kinds, each filling its picture.
 void litter(Canvas& cv, const Args& a) {
-    cv.setShownScale(kSqueeze);
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const std::string kind = a.empty() ? "paper" : a[0];
     const P c{W / 2, H / 2};
@@ -1360,7 +1358,6 @@ void litter(Canvas& cv, const Args& a) {
 // Held at the bottom-right corner; the rub square is 50 x 50, 50 above the finger and to its
 // left, so the bristles go there.
 void scrubBrush(Canvas& cv, const Args&) {
-    cv.setShownScale(kSqueeze);
     const float W = cv.shownWidth();
     const Shape handle = polyline(arcPoints({W * 0.56f, 30}, W * 0.3f, 26, 180, 360, 16), 10);
     body(cv, handle, kWoodDark);
@@ -1379,7 +1376,6 @@ void scrubBrush(Canvas& cv, const Args&) {
 // Held at the top, a tenth of the way in; the rub square lies 150 .. 200 below the grip, on
 // the sponge head.
 void mop(Canvas& cv, const Args&) {
-    cv.setShownScale(kSqueeze);
     const float W = cv.shownWidth();
     const P grip{W * 0.1f, 10};
     const P foot{W * 0.48f, 140};
@@ -1398,7 +1394,6 @@ void mop(Canvas& cv, const Args&) {
 // Held at the top-right corner; the rub square lies 100 .. 150 below and 50 .. 100 to the left
 // of the finger, on the cloth pad.
 void floorWiper(Canvas& cv, const Args&) {
-    cv.setShownScale(kSqueeze);
     const float W = cv.shownWidth();
     const P grip{W - 8, 10};
     const P foot{W * 0.46f, 104};
@@ -1861,11 +1856,23 @@ void roomBackground(Canvas& cv, const Args&) {
 
 // --- Particle textures: light, so the definitions' colours tint them -----------------------
 
+// Emitters draw every particle as a square in a squeezed layer, whatever the texture's size:
+// its shown frame is 0.8 of its height wide. Returns that frame.
+struct Frame {
+    float w, h;
+};
+Frame particleFrame(Canvas& cv) {
+    const float W = static_cast<float>(cv.width()), H = static_cast<float>(cv.height());
+    cv.setShownScale(kSqueeze * H / W);
+    return {cv.shownWidth(), H};
+}
+
 void spark(Canvas& cv, const Args&) {
-    const float W = static_cast<float>(cv.width());
-    const P c{W / 2, W / 2};
-    cv.fill(circle(c, W / 2), radial(c, W / 2, withAlpha(kWhite, 0.9f), withAlpha(kWhite, 0)));
-    const float r = W * 0.46f, k = W * 0.1f;
+    const Frame f = particleFrame(cv);
+    const P c{f.w / 2, f.h / 2};
+    const float R = std::min(f.w, f.h) / 2;
+    cv.fill(circle(c, R), radial(c, R, withAlpha(kWhite, 0.9f), withAlpha(kWhite, 0)));
+    const float r = R * 0.92f, k = R * 0.2f;
     cv.fill(polygon({{c.x, c.y - r},
                      {c.x + k, c.y - k},
                      {c.x + r, c.y},
@@ -1878,46 +1885,52 @@ void spark(Canvas& cv, const Args&) {
 }
 
 void leafTexture(Canvas& cv, const Args&) {
-    const float W = static_cast<float>(cv.width());
-    const P c{W / 2, W / 2};
+    const Frame f = particleFrame(cv);
+    const float W = std::min(f.w, f.h);
+    const P c{f.w / 2, f.h / 2};
     const Shape l = rotated(intersect(circle({c.x - W * 0.2f, c.y}, W * 0.42f),
                                       circle({c.x + W * 0.2f, c.y}, W * 0.42f)),
                             c, 45);
     cv.fill(grow(l, 1.5f), hex(0xb0b0b0));
-    cv.fill(l, vgrad(0, kWhite, W, hex(0xdedede)));
+    cv.fill(l, vgrad(c.y - W / 2, kWhite, c.y + W / 2, hex(0xdedede)));
     cv.fill(rotated(segment({c.x, c.y - W * 0.3f}, {c.x, c.y + W * 0.34f}, 1.5f), c, 45),
             hex(0xa0a0a0));
 }
 
 void butterflyTexture(Canvas& cv, const Args&) {
-    const float W = static_cast<float>(cv.width()), H = static_cast<float>(cv.height());
-    const P c{W / 2, H / 2};
+    const Frame f = particleFrame(cv);
+    // Wings spread wider than the body is tall: 5 wide for 4 tall.
+    const float W = std::min(f.w, f.h * 1.25f), H = W * 0.8f;
+    const P c{f.w / 2, f.h / 2};
     for (float side : {-1.0f, 1.0f}) {
         const Shape up = ellipse({c.x + side * W * 0.22f, c.y - H * 0.14f}, W * 0.22f, H * 0.26f);
         const Shape low = ellipse({c.x + side * W * 0.17f, c.y + H * 0.2f}, W * 0.15f, H * 0.18f);
-        cv.fill(grow(unite(up, low), 1.5f), hex(0x707070));
+        cv.fill(grow(unite(up, low), 1.2f), hex(0x707070));
         cv.fill(unite(up, low), kWhite);
         cv.fill(circle({c.x + side * W * 0.24f, c.y - H * 0.16f}, W * 0.07f), hex(0xc8c8c8));
     }
     cv.fill(ellipse(c, W * 0.05f, H * 0.36f), hex(0x505050));
-    cv.fill(polyline({{c.x, c.y - H * 0.3f}, {c.x - W * 0.1f, c.y - H * 0.46f}}, 1.5f),
+    cv.fill(polyline({{c.x, c.y - H * 0.3f}, {c.x - W * 0.1f, c.y - H * 0.46f}}, 1.2f),
             hex(0x505050));
-    cv.fill(polyline({{c.x, c.y - H * 0.3f}, {c.x + W * 0.1f, c.y - H * 0.46f}}, 1.5f),
+    cv.fill(polyline({{c.x, c.y - H * 0.3f}, {c.x + W * 0.1f, c.y - H * 0.46f}}, 1.2f),
             hex(0x505050));
 }
 
 void dropTexture(Canvas& cv, const Args&) {
-    const float W = static_cast<float>(cv.width()), H = static_cast<float>(cv.height());
-    const Shape d =
-        unite(circle({W / 2, H * 0.64f}, W * 0.4f),
-              polygon({{W / 2, H * 0.04f}, {W * 0.88f, H * 0.58f}, {W * 0.12f, H * 0.58f}}));
-    cv.fill(d, vgrad(0, withAlpha(kWhite, 0.85f), H, withAlpha(hex(0xe8f4ff), 0.95f)));
-    cv.fill(ellipse({W * 0.38f, H * 0.62f}, W * 0.1f, H * 0.12f), kWhite);
+    const Frame f = particleFrame(cv);
+    // A drop three wide for four tall.
+    const float H = std::min(f.h, f.w / 0.75f), W = H * 0.75f;
+    const float x0 = (f.w - W) / 2, y0 = (f.h - H) / 2;
+    auto q = [&](float x, float y) { return P{x0 + W * x, y0 + H * y}; };
+    const Shape d = unite(circle(q(0.5f, 0.64f), W * 0.4f),
+                          polygon({q(0.5f, 0.04f), q(0.88f, 0.58f), q(0.12f, 0.58f)}));
+    cv.fill(d, vgrad(y0, withAlpha(kWhite, 0.85f), y0 + H, withAlpha(hex(0xe8f4ff), 0.95f)));
+    cv.fill(ellipse(q(0.38f, 0.62f), W * 0.1f, H * 0.12f), kWhite);
 }
 
 void confettiTexture(Canvas& cv, const Args&) {
-    const float W = static_cast<float>(cv.width()), H = static_cast<float>(cv.height());
-    cv.fill(rrect(1, 2, W - 1, H - 2, 2), kWhite);
+    const Frame f = particleFrame(cv);
+    cv.fill(rrect(0.8f, 2, f.w - 0.8f, f.h - 2, 2), kWhite);
 }
 
 const std::map<std::string, std::function<void(Canvas&, const Args&)>>& recipes() {
@@ -2074,6 +2087,7 @@ int main(int argc, char** argv) {
             if (recipe.empty() || !recipes().count(recipe[0]))
                 return fail(where + "unknown recipe for " + e.name);
             Canvas cv(w, h);
+            cv.setShownScale(kSqueeze);
             recipes().at(recipe[0])(cv, Args(recipe.begin() + 1, recipe.end()));
             pngs[e.name] = cv.png();
             if (pngs[e.name].empty() ||
