@@ -1356,21 +1356,43 @@ void litter(Canvas& cv, const Args& a) {
 // --- Tools: each is drawn around the square the level rubs with (see the recipe comments) ---
 
 // Held at the bottom-right corner; the rub square is 50 x 50, 50 above the finger and to its
-// left, so the bristles go there.
+// left, so the bristles go there. A wooden back with a straight handle rising to the upper
+// left, tilted a little, and a thick row of bristle tufts under it.
 void scrubBrush(Canvas& cv, const Args&) {
     const float W = cv.shownWidth();
-    const Shape handle = polyline(arcPoints({W * 0.56f, 30}, W * 0.3f, 26, 180, 360, 16), 10);
-    body(cv, handle, kWoodDark);
-    const Shape bristles = rrect(W * 0.2f, 50, W - 4, 94, 6);
-    body(cv, bristles, hex(0xfff0b8), 3);
-    for (int i = 0; i < 9; ++i) {
-        const float x = W * 0.26f + static_cast<float>(i) * (W * 0.72f - 8) / 9;
-        cv.fill(segment({x, 58}, {x, 90}, 2), withAlpha(kOrange, 0.6f));
+    const P pivot{W * 0.62f, 62};
+    auto t = [&](const Shape& s) { return rotated(s, pivot, 10); };
+    const Color bristle = hex(0xf6dd9a), bristleDark = hex(0xd9ab55);
+    // The handle first, so the back covers its foot; a hole to hang it by near the end.
+    const P foot{W * 0.34f, 46}, end{14, 15};
+    body(cv, segment(foot, end, 16), kWood);
+    cv.fill(segment({foot.x - 4, foot.y - 6}, {end.x + 6, end.y - 1}, 3), withAlpha(kWhite, 0.35f));
+    outlined(cv, circle({end.x + 2, end.y + 2}, 3.5f), solid(kCream), 2.5f);
+    // Bristles: a solid bed with tufts along the bottom, each tuft a few strands.
+    const float x0 = W * 0.2f, x1 = W - 7, top = 60, tips = 100;
+    std::vector<Shape> tufts{rrect(x0 + 4, top, x1 - 4, tips - 10, 4)};
+    const int n = 8;
+    for (int i = 0; i < n; ++i) {
+        const float x = x0 + 9 + static_cast<float>(i) * (x1 - x0 - 18) / (n - 1);
+        tufts.push_back(rrect(x - 5, top, x + 5, tips, 4));
     }
-    const Shape block = rrect(W * 0.14f, 22, W - 1, 56, 14);
-    body(cv, block, kWood);
-    gloss(cv, block);
-    cv.fill(circle({W * 0.3f, 39}, 4), withAlpha(kWoodDark, 0.6f));
+    const Shape bed = t(unite(tufts));
+    body(cv, bed, bristle, 3);
+    for (int i = 0; i < n; ++i) {
+        const float x = x0 + 9 + static_cast<float>(i) * (x1 - x0 - 18) / (n - 1);
+        for (float dx : {-2.5f, 2.5f})
+            cv.fill(intersect(t(segment({x + dx, top + 6}, {x + dx, tips - 3}, 1.4f)), bed),
+                    bristleDark);
+    }
+    // The wooden back, with a groove and a little grain.
+    const Shape back = t(rrect(x0 - 6, 30, x1 + 2, 66, 16));
+    shadow(cv, back, 3, 0.18f);
+    body(cv, back, kWood);
+    cv.fill(intersect(t(segment({x0 + 2, 58}, {x1 - 6, 58}, 3)), back), withAlpha(kWoodDark, 0.7f));
+    for (auto [y, a, b] : {std::tuple{40.0f, 0.3f, 0.7f}, {48.0f, 0.45f, 0.9f}})
+        cv.fill(intersect(t(segment({x0 + (x1 - x0) * a, y}, {x0 + (x1 - x0) * b, y}, 2)), back),
+                withAlpha(kWoodDark, 0.4f));
+    gloss(cv, back);
 }
 
 // Held at the top, a tenth of the way in; the rub square lies 150 .. 200 below the grip, on
