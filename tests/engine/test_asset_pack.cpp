@@ -355,6 +355,40 @@ TEST(AssetPack, ParticleDefinitionsAreEmitterPropertyLists) {
     EXPECT_TRUE(embedded) << "no definition carries its texture inside";
 }
 
+TEST(AssetPack, RoundThingsLookRoundOnTheSqueezedScreens) {
+    // Sprites there show 0.8 of their width; emitters draw each particle on a square that the
+    // layer squeezes the same way, whatever its texture's size.
+    struct Round {
+        const char* name;
+        bool particle;
+    };
+    const Round rounds[] = {
+        {"PlayBtn.png", false},     {"SoundOnBtn.png", false},    {"ms_moreapps.png", false},
+        {"HomeBtn.png", false},     {"LS_Next.png", false},       {"MenuBtn.png", false},
+        {"Common_Done.png", false}, {"particle_spark.png", true},
+    };
+    for (const Round& r : rounds) {
+        SCOPED_TRACE(r.name);
+        const auto img = decode(bytesOf(r.name));
+        ASSERT_TRUE(img);
+        // The solid extent through the middle, across and down.
+        auto extent = [&](bool across) {
+            const int n = across ? img->w : img->h;
+            int first = -1, last = -1;
+            for (int i = 0; i < n; ++i) {
+                const int a = across ? img->alphaAt(i, img->h / 2) : img->alphaAt(img->w / 2, i);
+                if (a >= 128) last = i, first = first < 0 ? i : first;
+            }
+            return static_cast<float>(last - first + 1);
+        };
+        const float shownPerPixel =
+            r.particle ? 0.8f * static_cast<float>(img->h) / static_cast<float>(img->w) : 0.8f;
+        const float across = extent(true) * shownPerPixel, down = extent(false);
+        EXPECT_GT(down, 0.5f * static_cast<float>(img->h));
+        EXPECT_NEAR(across, down, 0.04f * down + 1.5f);
+    }
+}
+
 // Level 1's pictures against the places the level puts them (design points, y up).
 
 TEST(AssetPack, JigsawPiecesPutOnTheirTargetsMakeOneWholePicture) {
