@@ -71,7 +71,7 @@ bool StoryView::init() {
 
     storyText = storyLine(WhichLevel);
     auto label = Label::create(storyText, "teddybear.ttf", 30, {300, 300}, TextAlign::Center,
-                               VerticalAlign::Center);
+                               VerticalAlign::Top);
     label->setColor({0, 0, 0});
     const Size bs = bubble->contentSize();
     label->setPosition(bs.width / 2, bs.height / 2 - 70);
