@@ -22,7 +22,9 @@ void RecordingAudio::playBackgroundMusic(const std::string& file, bool loop) {
     log_.add("playMusic", {file, loop});
 }
 
-void RecordingAudio::stopBackgroundMusic() { log_.add("stopMusic"); }
+void RecordingAudio::stopBackgroundMusic() {
+    log_.add("stopMusic");
+}
 
 void RecordingAudio::setBackgroundMusicVolume(float v) {
     music_ = v;
@@ -41,7 +43,9 @@ unsigned RecordingAudio::playEffect(const std::string& file, bool loop, float pi
     return nextEffect_++;
 }
 
-void RecordingPlatform::openURL(const std::string& url) { log_.add("openURL", {url}); }
+void RecordingPlatform::openURL(const std::string& url) {
+    log_.add("openURL", {url});
+}
 
 void RecordingPlatform::messageBox(const std::string& text, const std::string& title) {
     log_.add("messageBox", {text, title});
@@ -62,6 +66,8 @@ bool isWebAddress(const std::string& url) {
 
 void DesktopPlatform::openURL(const std::string& url) {
     if (!isWebAddress(url)) return;
+    // Openers started earlier have handed their pages on by now: let them go.
+    std::erase_if(openers_, [](pid_t p) { return waitpid(p, nullptr, WNOHANG) != 0; });
     // The address is one argument of its own; no shell ever sees it.
     std::string prog = "xdg-open";
     char* argv[] = {prog.data(), const_cast<char*>(url.c_str()), nullptr};
@@ -70,11 +76,7 @@ void DesktopPlatform::openURL(const std::string& url) {
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", 1, 0);
     posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", 1, 0);
-    if (posix_spawnp(&pid, prog.c_str(), &fa, nullptr, argv, environ) == 0) {
-        // The opener hands the page to the browser and returns quickly.
-        int status = 0;
-        waitpid(pid, &status, WNOHANG);
-    }
+    if (posix_spawnp(&pid, prog.c_str(), &fa, nullptr, argv, environ) == 0) openers_.push_back(pid);
     posix_spawn_file_actions_destroy(&fa);
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <sys/types.h>
 #include <variant>
 #include <vector>
 
@@ -18,19 +19,19 @@ struct Call {
 
 // Everything the recording services were asked, in order.
 class CallLog {
-public:
+  public:
     void add(std::string what, std::vector<Call::Arg> args = {});
     const std::vector<Call>& all() const { return calls_; }
     // Returns what was recorded since the last take and forgets it.
     std::vector<Call> take();
     void clear() { calls_.clear(); }
 
-private:
+  private:
     std::vector<Call> calls_;
 };
 
 class AudioEngine {
-public:
+  public:
     virtual ~AudioEngine() = default;
     virtual void playBackgroundMusic(const std::string& file, bool loop) = 0;
     virtual void stopBackgroundMusic() = 0;
@@ -44,7 +45,7 @@ public:
 
 // Keeps volumes and records every request; plays nothing.
 class RecordingAudio : public AudioEngine {
-public:
+  public:
     explicit RecordingAudio(CallLog& log) : log_(log) {}
     void playBackgroundMusic(const std::string& file, bool loop) override;
     void stopBackgroundMusic() override;
@@ -55,7 +56,7 @@ public:
     unsigned playEffect(const std::string& file, bool loop, float pitch, float pan,
                         float gain) override;
 
-private:
+  private:
     CallLog& log_;
     float music_ = 1.0f;
     float effects_ = 1.0f;
@@ -63,7 +64,7 @@ private:
 };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
     // Opens a web page in the system browser.
     virtual void openURL(const std::string& url) = 0;
@@ -73,28 +74,32 @@ public:
     bool exitRequested() const { return exitRequested_; }
     int exitStatus() const { return exitStatus_; }
 
-protected:
+  protected:
     bool exitRequested_ = false;
     int exitStatus_ = 0;
 };
 
 class RecordingPlatform : public Platform {
-public:
+  public:
     explicit RecordingPlatform(CallLog& log) : log_(log) {}
     void openURL(const std::string& url) override;
     void messageBox(const std::string& text, const std::string& title) override;
     void exit(int status) override;
 
-private:
+  private:
     CallLog& log_;
 };
 
 // The desktop's own: a browser started without a shell, the message on stderr.
 class DesktopPlatform : public Platform {
-public:
+  public:
     void openURL(const std::string& url) override;
     void messageBox(const std::string& text, const std::string& title) override;
     void exit(int status) override;
+
+  private:
+    // Openers not yet collected; each is reaped at a later call.
+    std::vector<pid_t> openers_;
 };
 
 } // namespace engine
