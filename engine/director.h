@@ -80,6 +80,8 @@ class Director {
     // Between frames: makes a pending replacement now instead of after the next frame.
     void commitSceneChange();
     Scene* runningScene() const { return running_.get(); }
+    // True from a replacement's request until it is made: the running scene is on its way out.
+    bool sceneChangePending() const { return pending_ != nullptr; }
 
     // --- the frame -------------------------------------------------------------------------
     // One frame of dt seconds of game time: actions, then timers and per-frame steps, then the

@@ -24,27 +24,42 @@ void TouchLayer::setTouchRegister() {
     EnableTouch();
 }
 
+bool TouchLayer::gated() const {
+    return isLevelPopupEnable || Director::instance().sceneChangePending();
+}
+
 bool TouchLayer::onTouchBegan(engine::Touch& t) {
-    store(t);
-    if (!isLevelPopupEnable) touchBegan();
+    store(t, true);
+    if (!gated()) touchBegan();
     return true;
 }
 
 void TouchLayer::onTouchMoved(engine::Touch& t) {
-    store(t);
-    if (!isLevelPopupEnable) touchMoved();
+    store(t, false);
+    if (!gated()) touchMoved();
 }
 
 void TouchLayer::onTouchEnded(engine::Touch& t) {
-    store(t);
-    if (!isLevelPopupEnable) touchEnded();
+    store(t, false);
+    if (!gated()) touchEnded();
 }
 
 void TouchLayer::onTouchCancelled(engine::Touch& t) {
     onTouchEnded(t);
 }
 
+void TouchLayer::onExit() {
+    // The timer that would switch input back on goes with this layer: switch it on now, so no
+    // screen is left deaf by the one before it.
+    if (holding_) {
+        unschedule(kEnableKey);
+        EnableTouch();
+    }
+    game::Screen::onExit();
+}
+
 void TouchLayer::EnableTouch() {
+    holding_ = false;
     Director::instance().events().setEnabled(true);
 }
 
@@ -55,12 +70,15 @@ void TouchLayer::DisableTouch() {
 void TouchLayer::holdTouchOff(float t) {
     DisableTouch();
     unschedule(kEnableKey);
+    holding_ = true;
     scheduleOnce([this] { EnableTouch(); }, t, kEnableKey);
 }
 
-void TouchLayer::store(const engine::Touch& t) {
+void TouchLayer::store(const engine::Touch& t, bool began) {
     // The touch arrives in design space with the origin at the lower left.
-    touchPoint = convertToNodeSpace(Director::instance().convertToGL(t.locationInView()));
+    const engine::Vec2 p = convertToNodeSpace(Director::instance().convertToGL(t.locationInView()));
+    previousTouchPoint = began ? p : touchPoint;
+    touchPoint = p;
 }
 
 bool TouchLayer::touched(const engine::Node* n) const {

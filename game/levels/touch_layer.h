@@ -9,11 +9,16 @@
 
 namespace levels {
 
-// Sprite opacity doubles as the state of the things in a room; compared exactly.
-inline constexpr unsigned char kHidden = 0;
-inline constexpr unsigned char kSpent = 253;
-inline constexpr unsigned char kHeld = 254;
-inline constexpr unsigned char kAvailable = 255;
+// Sprite opacity doubles as the state of the things in a room; compared exactly. Several
+// meanings share a number, but each has its own name.
+inline constexpr unsigned char kHidden = 0;     // not shown yet, or dirt cleaned away
+inline constexpr unsigned char kSpent = 253;    // its task is done (tools are parked too)
+inline constexpr unsigned char kHeld = 254;     // under the finger
+inline constexpr unsigned char kArmed = 254;    // a panel trigger made tappable
+inline constexpr unsigned char kPlaced = 254;   // a panel's piece put in its place
+inline constexpr unsigned char kAvailable = 255; // ready to be picked; untouched dirt
+// The tag of litter in the bin and of dirt wiped once.
+inline constexpr int kBinnedTag = 10;
 // Where things taken out of play are kept: far off the screen, never removed.
 inline constexpr engine::Vec2 kParked{100000, 100000};
 
@@ -28,6 +33,7 @@ class TouchLayer : public game::Screen {
     void onTouchMoved(engine::Touch& t) final;
     void onTouchEnded(engine::Touch& t) final;
     void onTouchCancelled(engine::Touch& t) final;
+    void onExit() override;
 
     // The listener (not swallowing, scene-graph priority for this layer), then dispatch on.
     void setTouchRegister();
@@ -36,7 +42,14 @@ class TouchLayer : public game::Screen {
     // Dispatch off; a pending EnableTouch is cancelled and scheduled again after `t` seconds.
     void holdTouchOff(float t);
 
+    // The touch point is inside the node's box.
+    bool touched(const engine::Node* n) const;
+    // The same, for a sprite in the given state.
+    bool touched(const engine::Node* n, unsigned char state) const;
+
     engine::Vec2 touchPoint;
+    // Where the finger was before this touch event (the same point on touch-began), for strokes.
+    engine::Vec2 previousTouchPoint;
     float xOffset = 0;
 
   protected:
@@ -47,13 +60,12 @@ class TouchLayer : public game::Screen {
     // Touch-cancelled does what touch-ended does.
     virtual void touchEnded() {}
 
-    // The touch point is inside the sprite's box.
-    bool touched(const engine::Node* n) const;
-    // The same, for a sprite in the given state.
-    bool touched(const engine::Node* n, unsigned char state) const;
-
   private:
-    void store(const engine::Touch& t);
+    void store(const engine::Touch& t, bool began);
+    // Nothing acts while the pause popup is up, nor once the scene is on its way out (a touch
+    // that made the scene change is still being handed to the listeners behind).
+    bool gated() const;
+    bool holding_ = false;
 };
 
 } // namespace levels

@@ -5,9 +5,9 @@
 #include "game/shell/globals.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 
+using engine::Sprite;
 using engine::Vec2;
 using namespace levels;
 
@@ -19,21 +19,13 @@ std::unique_ptr<RoomCleaningView1> RoomCleaningView1::create() {
     return game::createLayer<RoomCleaningView1>();
 }
 
-namespace {
-std::string numbered(const char* pattern, int k) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, pattern, k);
-    return buf;
-}
-} // namespace
-
 bool RoomCleaningView1::init() {
     RoomSetup setup;
     setup.className = "RoomCleaningView1";
     setup.background = "RC_Bg.png";
     setup.layers = SharedLayers::StoryHintPause;
     setup.startPhase = 1;
-    setup.mapEntry = 0;
+    setup.done.mapEntry = 0;
     if (!setUpRoom(setup)) return false;
 
     std::copy(std::begin(kWaterDirtPoints), std::end(kWaterDirtPoints), waterDirtPoints);
@@ -85,197 +77,90 @@ bool RoomCleaningView1::init() {
     dustbinFront = addHidden("Dustbin2.png", dustbinPoint);
     dustbinFront->setLocalZOrder(5);
 
+    setPhases();
     finishSetUp();
     return true;
 }
 
-void RoomCleaningView1::phaseBegan() {
-    switch (phase) {
-    case 1:
-        tapToAnimate(flowerPot,
-                     engine::Together(engine::RotateTo(0.5f, 90), engine::MoveTo(0.5f, {322, 547})),
-                     false, [this] {
-                         particleAt(flowerPot->position());
-                         phase = 2;
-                         RCDisplayScreen();
-                     });
-        break;
-    case 2:
-        pick(teddy, shadows[0]);
-        break;
-    case 3:
-        pick(book, shadows[1]);
-        break;
-    case 4:
-        pick(horse, shadows[2]);
-        break;
-    case 5:
-        pick(scrubber);
-        break;
-    case 6:
-        pick(wiper);
-        break;
-    case 7:
-        pickLitter(litterPieces());
-        break;
-    case 8:
-        pick(floorTool);
-        break;
-    case 9:
-        openPanel<RoomCleaningView1_Jigsaw>(frameCrack, kHeld);
-        break;
-    case 10:
-        openPanel<RoomCleaningView1_LampPopup>(lamp, kHeld);
-        break;
-    default:
-        break;
-    }
-}
+void RoomCleaningView1::setPhases() {
+    const Sprites stains{blackDirt, kStains};
+    const Sprites puddles{waterDirt, kPuddles};
+    const Sprites pieces{litter, kLitter};
+    const Sprites floorDirts{floorDirt, kFloorDirts};
+    // Every dirt and litter hint here ends on the last one still there.
+    auto last = [](Sprites s) { return Targets{s, notHidden, Order::Last}; };
 
-void RoomCleaningView1::touchMoved() {
-    auto placeObject = [this](engine::Sprite* object, engine::Sprite* placed) {
-        if (!held(object)) return;
-        drag(object);
-        place(object, placed, PlaceTest::Intersects);
+    setPhase(1, {.step = tapToAnimate({.sprite = flowerPot,
+                                       .animation =
+                                           [] {
+                                               return engine::Together(
+                                                   engine::RotateTo(0.5f, 90),
+                                                   engine::MoveTo(0.5f, {322, 547}));
+                                           }}),
+                 .hint = Hint::press(flowerPotPoint)});
+
+    struct Belonging {
+        Sprite* object;
+        Vec2 home;
+        Sprite* placed;
+        Sprite* outline;
     };
-    switch (phase) {
-    case 2:
-        placeObject(teddy, placedTeddy);
-        break;
-    case 3:
-        placeObject(book, placedBook);
-        break;
-    case 4:
-        placeObject(horse, placedHorse);
-        break;
-    case 5:
-        if (!held(scrubber)) break;
-        drag(scrubber, {0, 0});
-        if (rub(scrubber, {{-50, 50}}, stains())) toolDone(scrubber);
-        break;
-    case 6:
-        if (!held(wiper)) break;
-        drag(wiper, {0, 0});
-        if (rub(wiper, {{-5, -200}}, puddles())) toolDone(wiper);
-        break;
-    case 7:
-        dragLitter(litterPieces(), bin());
-        break;
-    case 8:
-        if (!held(floorTool)) break;
-        drag(floorTool, {0, 0});
-        if (wipeOnce(floorTool, {{-100, -150}}, floorDirts())) toolDone(floorTool, 0.35f);
-        break;
-    default:
-        break;
-    }
-}
+    const Belonging belongings[] = {{teddy, teddyHome, placedTeddy, shadows[0]},
+                                    {book, bookHome, placedBook, shadows[1]},
+                                    {horse, horseHome, placedHorse, shadows[2]}};
+    int n = 2;
+    for (const Belonging& b : belongings)
+        setPhase(n++, {.step = placeObject({.object = {.sprite = b.object,
+                                                       .home = b.home,
+                                                       .lift = {0, 40},
+                                                       .outline = b.outline},
+                                            .placed = b.placed}),
+                       .hint = Hint::glide(b.home, b.placed)});
 
-void RoomCleaningView1::RCToolTouchEnd() {
-    switch (phase) {
-    case 2:
-        sendHome(teddy, teddyHome, 1, shadows[0]);
-        break;
-    case 3:
-        sendHome(book, bookHome, 1, shadows[1]);
-        break;
-    case 4:
-        sendHome(horse, horseHome, 1, shadows[2]);
-        break;
-    case 5:
-        sendHome(scrubber, scrubberHome, 1);
-        break;
-    case 6:
-        sendHome(wiper, wiperHome, 1);
-        break;
-    case 7:
-        sendLitterHome(litterPieces(), {litterHomes, kLitter}, 1);
-        break;
-    case 8:
-        sendHome(floorTool, floorToolHome, 1);
-        break;
-    default:
-        break;
-    }
-}
+    setPhase(5, {.show = {{scrubber}},
+                 .step = rubDirt({.tool = {.sprite = scrubber, .home = scrubberHome},
+                                  .dirt = stains,
+                                  .hit = squareMeets({-50, 50}),
+                                  .rule = fade(11)}),
+                 .hint = Hint::glide(scrubberHome, Spot::target()).about(last(stains))});
+    setPhase(6, {.show = {{wiper}},
+                 .step = rubDirt({.tool = {.sprite = wiper, .home = wiperHome},
+                                  .dirt = puddles,
+                                  .hit = squareMeets({-5, -200}),
+                                  .rule = fade(11)}),
+                 .hint = Hint::glide(wiperHome, Spot::target()).about(last(puddles))});
+    setPhase(7, {.show = {{dustbinBack}, {dustbinFront}},
+                 .step = litterIntoBin({.pieces = pieces,
+                                        .homes = {litterHomes, kLitter},
+                                        .bin = {dustbinMouth, dustbinBack, dustbinFront}}),
+                 .hint = Hint::glide(Spot::target(), dustbinMouth).about(last(pieces))});
+    setPhase(8, {.show = {{floorTool}},
+                 .step = rubDirt({.tool = {.sprite = floorTool, .home = floorToolHome},
+                                  .dirt = floorDirts,
+                                  .hit = squareMeets({-100, -150}),
+                                  .rule = wipeOnce(),
+                                  .after = Then::next(0.35f)}),
+                 .hint = Hint::glide(floorToolHome, Spot::target()).about(last(floorDirts))});
+    setPhase(9, {.show = {{frameCrack, kArmed}},
+                 .step = openPanel({.trigger = frameCrack,
+                                    .open = [] { return game::createLayer<RoomCleaningView1_Jigsaw>(); }}),
+                 .hint = Hint::press(frameCrack)});
+    setPhase(10, {.show = {{lamp, kArmed}},
+                  .step = openPanel({.trigger = lamp,
+                                     .open =
+                                         [] { return game::createLayer<RoomCleaningView1_LampPopup>(); }}),
+                  .hint = Hint::press(Vec2{990, 476}, 150)});
 
-void RoomCleaningView1::RCDisplayScreen() {
-    switch (phase) {
-    case 5:
-        scrubber->setOpacity(kAvailable);
-        break;
-    case 6:
-        wiper->setOpacity(kAvailable);
-        break;
-    case 7:
-        dustbinBack->setOpacity(kAvailable);
-        dustbinFront->setOpacity(kAvailable);
-        break;
-    case 8:
-        floorTool->setOpacity(kAvailable);
-        break;
-    case 9:
-        frameCrack->setOpacity(kHeld);
-        break;
-    case 10:
-        lamp->setOpacity(kHeld);
-        break;
-    default:
-        break;
-    }
-    if (phase >= 1 && phase <= 10) RCDisplayIndication();
-}
-
-void RoomCleaningView1::RCDisplayIndication() {
-    switch (phase) {
-    case 1:
-        tapHint(flowerPotPoint);
-        break;
-    case 2:
-        dragHint(teddyHome, placedTeddy->position());
-        break;
-    case 3:
-        dragHint(bookHome, placedBook->position());
-        break;
-    case 4:
-        dragHint(horseHome, placedHorse->position());
-        break;
-    case 5:
-        dirtHint(scrubberHome, stains(), HintOrder::LastRemaining);
-        break;
-    case 6:
-        dirtHint(wiperHome, puddles(), HintOrder::LastRemaining);
-        break;
-    case 7:
-        litterHint(litterPieces(), dustbinMouth, HintOrder::LastRemaining);
-        break;
-    case 8:
-        dirtHint(floorToolHome, floorDirts(), HintOrder::LastRemaining);
-        break;
-    case 9:
-        tapHint(frameCrack->position());
-        break;
-    case 10:
-        tapHint({990, 476}, 150);
-        break;
-    default:
-        break;
-    }
-}
-
-void RoomCleaningView1::perFrame() {
-    if (isJigsawViewDone) {
-        isJigsawViewDone = false;
+    onReport(isJigsawViewDone, [this] {
         particleAt(frameCrack->position());
         park(frameCrack);
         park(frameParts[2]);
         phase = 10;
         RCDisplayScreen();
-    }
-    if (isWireViewDone) {
-        isWireViewDone = false;
+    });
+    onReport(isWireViewDone, [this] {
         particleAt(lamp->position());
         lamp->setTexture("RC_LampON.png");
         complete();
-    }
+    });
 }

@@ -12,9 +12,9 @@ class RoomCleaningView1 : public levels::CleaningRoom {
     const char* className() const override { return "RoomCleaningView1"; }
     bool init() override;
 
-    void RCDisplayScreen();
-    void RCDisplayIndication();
-    void RCToolTouchEnd();
+    void RCDisplayScreen() { displayScreen(); }
+    void RCDisplayIndication() { displayIndication(); }
+    void RCToolTouchEnd() { toolTouchEnd(); }
     void RCHoldTouchOFF(float t) { holdTouchOff(t); }
 
     static constexpr engine::Vec2 kWaterDirtPoints[] = {{115, 137}, {69, 274}, {452, 274}};
@@ -66,18 +66,6 @@ class RoomCleaningView1 : public levels::CleaningRoom {
     engine::Sprite* dustbinBack = nullptr;
     engine::Sprite* dustbinFront = nullptr;
 
-  protected:
-    void screenMethod() override { RCDisplayScreen(); }
-    void indicationMethod() override { RCDisplayIndication(); }
-    void phaseBegan() override;
-    void touchMoved() override;
-    void touchEnded() override { RCToolTouchEnd(); }
-    void perFrame() override;
-
   private:
-    levels::Sprites stains() const { return {blackDirt, kStains}; }
-    levels::Sprites puddles() const { return {waterDirt, kPuddles}; }
-    levels::Sprites litterPieces() const { return {litter, kLitter}; }
-    levels::Sprites floorDirts() const { return {floorDirt, kFloorDirts}; }
-    levels::Dustbin bin() const { return {dustbinMouth, dustbinBack, dustbinFront}; }
+    void setPhases();
 };

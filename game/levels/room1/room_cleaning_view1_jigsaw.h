@@ -1,11 +1,11 @@
 // Level 1's picture-frame panel: nine pieces dragged onto their places in a 3 x 3 picture.
 #pragma once
 
-#include "game/levels/touch_layer.h"
+#include "game/levels/panel.h"
 
 #include <memory>
 
-class RoomCleaningView1_Jigsaw : public levels::TouchLayer {
+class RoomCleaningView1_Jigsaw : public levels::Panel {
   public:
     static std::unique_ptr<engine::Scene> createScene();
     const char* className() const override { return "RoomCleaningView1_Jigsaw"; }
@@ -19,7 +19,7 @@ class RoomCleaningView1_Jigsaw : public levels::TouchLayer {
     static constexpr engine::Vec2 kHomes[kPieces] = {{97, 546}, {141, 69}, {945, 501},
                                                      {391, 63}, {98, 379}, {614, 62},
                                                      {99, 209}, {876, 66}, {942, 301}};
-    // The opacity of a placed copy: not placed, the guide while its piece is held, placed.
+    // The opacity of a placed copy while its piece is held.
     static constexpr unsigned char kGuide = 100;
     static constexpr float kLooseScale = 0.78f;
 
@@ -30,9 +30,4 @@ class RoomCleaningView1_Jigsaw : public levels::TouchLayer {
     engine::Sprite* pieces[20] = {};
     engine::Sprite* placedPieces[20] = {};
     int pickedPiece = 0;
-
-  protected:
-    void touchBegan() override;
-    void touchMoved() override;
-    void touchEnded() override;
 };

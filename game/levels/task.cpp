@@ -1,0 +1,517 @@
+#include "game/levels/task.h"
+
+#include "game/guidance/hint_helper.h"
+#include "game/levels/task_layer.h"
+#include "game/shell/helpers.h"
+
+namespace levels {
+
+using engine::Sprite;
+using engine::Vec2;
+
+namespace {
+constexpr int kHintRepeats = 1000;
+constexpr float kGlideDuration = 2;
+constexpr unsigned char kRubStep = 5;
+constexpr float kFlightHome = 0.5f;
+constexpr float kHoldAfterReturn = 0.55f;
+constexpr float kHoldAfterDrop = 0.5f;
+constexpr float kWipeFade = 0.3f;
+} // namespace
+
+// --- choosing targets --------------------------------------------------------------------------
+
+bool notHidden(const Sprite& s) {
+    return s.opacity() != kHidden;
+}
+bool notBinned(const Sprite& s) {
+    return s.tag() != kBinnedTag;
+}
+bool notPlaced(const Sprite& s) {
+    return s.opacity() != kPlaced;
+}
+bool stillHidden(const Sprite& s) {
+    return s.opacity() == kHidden;
+}
+
+std::vector<int> Targets::remaining() const {
+    std::vector<int> out;
+    for (std::size_t k = 0; k < sprites.size(); ++k)
+        if (sprites[k] && filter(*sprites[k])) out.push_back(static_cast<int>(k));
+    return out;
+}
+
+int Targets::chosen() const {
+    const std::vector<int> r = remaining();
+    if (r.empty()) return -1;
+    return order == Order::First ? r.front() : r.back();
+}
+
+// --- the hint hand -----------------------------------------------------------------------------
+
+Spot Spot::targetHome(Points homes) {
+    Spot s(Kind::TargetHome);
+    s.homes = homes;
+    return s;
+}
+
+Vec2 Spot::at(Sprites targets, int chosen) const {
+    const auto k = static_cast<std::size_t>(chosen);
+    switch (kind) {
+    case Kind::Point:
+        return point;
+    case Kind::SpriteAt:
+        return sprite ? sprite->position() : Vec2{};
+    case Kind::Target:
+        return chosen >= 0 && k < targets.size() ? targets[k]->position() : Vec2{};
+    case Kind::TargetHome:
+        return chosen >= 0 && k < homes.size() ? homes[k] : Vec2{};
+    }
+    return {};
+}
+
+Hint Hint::press(Spot at, float angle) {
+    Hint h;
+    h.kind = Kind::Press;
+    h.to = at;
+    h.angle = angle;
+    return h;
+}
+
+Hint Hint::glide(Spot from, Spot to, float angle) {
+    Hint h;
+    h.kind = Kind::Glide;
+    h.from = from;
+    h.to = to;
+    h.angle = angle;
+    return h;
+}
+
+void Hint::show(HintHelper* hand) const {
+    if (!hand || kind == Kind::None) return;
+    auto call = [&](Sprites targets, int k) {
+        if (kind == Kind::Press)
+            hand->ShowHand(0, angle, kHintRepeats, to.at(targets, k), 0);
+        else
+            hand->ShowHandOneDirectional(0, angle, kHintRepeats, kGlideDuration,
+                                         from.at(targets, k), to.at(targets, k), 0);
+    };
+    if (!over) {
+        call({}, -1);
+        return;
+    }
+    if (over->order == Order::First) {
+        if (const int k = over->chosen(); k >= 0) call(over->sprites, k);
+        return;
+    }
+    // Every call restarts the hand, so it ends on the last one.
+    for (int k : over->remaining())
+        call(over->sprites, k);
+}
+
+std::optional<Hint::Shown> Hint::shown() const {
+    if (kind == Kind::None) return std::nullopt;
+    Sprites targets;
+    int k = -1;
+    if (over) {
+        k = over->chosen();
+        if (k < 0) return std::nullopt;
+        targets = over->sprites;
+    }
+    const Vec2 to_ = to.at(targets, k);
+    return Shown{kind == Kind::Press ? to_ : from.at(targets, k), to_};
+}
+
+// --- shared moves ------------------------------------------------------------------------------
+
+namespace {
+
+// An available sprite under the finger becomes held; its outline, if any, is shown.
+bool pick(TaskLayer& layer, const Carry& c) {
+    if (!layer.touched(c.sprite, kAvailable)) return false;
+    TapSound();
+    layer.hideHint();
+    c.sprite->setOpacity(kHeld);
+    if (c.outline) c.outline->setOpacity(kAvailable);
+    return true;
+}
+
+void drag(TaskLayer& layer, Sprite* s, Vec2 lift) {
+    s->setLocalZOrder(10);
+    s->setPosition(layer.touchPoint + lift);
+}
+
+// A held sprite flies home over 0.5 s with touches off for 0.55 s; then the hint, its resting
+// z and opacity 255.
+void sendHome(TaskLayer& layer, const Carry& c) {
+    Sprite* s = c.sprite;
+    if (!s || s->opacity() != kHeld) return;
+    if (c.outline) c.outline->setOpacity(kHidden);
+    layer.holdTouchOff(kHoldAfterReturn);
+    if (c.stopOnReturn) s->stopAllActions();
+    const std::optional<int> z = c.restingZ;
+    s->runAction(
+        engine::Seq(engine::MoveTo(kFlightHome, c.home), engine::CallFunc([&layer, s, z] {
+                        layer.displayIndication();
+                        if (z) s->setLocalZOrder(*z);
+                        s->setOpacity(kAvailable);
+                    })));
+}
+
+// A tool whose task is done: spent and parked, at once or when `then` is due.
+void putAway(TaskLayer& layer, Sprite* tool, Then then) {
+    auto away = [tool] {
+        // A tool let go meanwhile is flying home: it stays parked.
+        tool->stopAllActions();
+        tool->setOpacity(kSpent);
+        park(tool);
+    };
+    if (then.delay <= 0) {
+        away();
+        layer.follow(then);
+    } else {
+        layer.follow(then, away);
+    }
+}
+
+// --- tap to animate ----------------------------------------------------------------------------
+
+class TapStep : public Step {
+  public:
+    explicit TapStep(TapToAnimate t) : t_(std::move(t)) {}
+    void began(TaskLayer& layer) override {
+        Sprite* s = t_.sprite;
+        if (!layer.touched(s, kAvailable)) return;
+        TapSound();
+        layer.hideHint();
+        if (t_.markHeld) s->setOpacity(kHeld);
+        const int from = layer.phase;
+        const Then after = t_.after;
+        s->runAction(engine::Seq(t_.animation(), engine::CallFunc([&layer, s, from, after] {
+                                     layer.particleAt(s->position());
+                                     // Tapped twice, the first ending moved the phase on.
+                                     if (layer.phase == from) layer.follow(after);
+                                 })));
+    }
+
+  private:
+    TapToAnimate t_;
+};
+
+// --- place an object ---------------------------------------------------------------------------
+
+class PlaceStep : public Step {
+  public:
+    explicit PlaceStep(PlaceObject p) : p_(std::move(p)) {}
+    void began(TaskLayer& layer) override { pick(layer, p_.object); }
+    void moved(TaskLayer& layer) override {
+        Sprite* o = p_.object.sprite;
+        if (o->opacity() != kHeld) return;
+        drag(layer, o, p_.object.lift);
+        const bool there = p_.test == PlaceTest::Intersects
+                               ? o->boundingBox().intersectsRect(p_.placed->boundingBox())
+                               : o->boundingBox().containsPoint(p_.placed->position());
+        if (!there) return;
+        o->stopAllActions();
+        o->setOpacity(kSpent);
+        park(o);
+        p_.placed->setOpacity(kAvailable);
+        layer.particleAt(p_.placed->position());
+        layer.follow(p_.after);
+    }
+    void ended(TaskLayer& layer) override { sendHome(layer, p_.object); }
+
+  private:
+    PlaceObject p_;
+};
+
+// --- rub dirt ----------------------------------------------------------------------------------
+
+class RubStep : public Step {
+  public:
+    explicit RubStep(RubDirt r) : r_(std::move(r)) {}
+    void began(TaskLayer& layer) override { pick(layer, r_.tool); }
+    void moved(TaskLayer& layer) override {
+        Sprite* tool = r_.tool.sprite;
+        if (tool->opacity() != kHeld) return;
+        drag(layer, tool, r_.tool.lift);
+        bool changed = false;
+        for (Sprite* d : r_.dirt)
+            if (r_.hit.hits(*tool, *d) && r_.rule.apply(layer, *d)) changed = true;
+        // Only the move that clears the last of it finishes, so a delayed finish is started
+        // once however long the finger goes on moving.
+        if (!changed) return;
+        for (const Sprite* d : r_.dirt)
+            if (!r_.rule.cleared(*d)) return;
+        putAway(layer, tool, r_.after);
+    }
+    void ended(TaskLayer& layer) override { sendHome(layer, r_.tool); }
+
+  private:
+    RubDirt r_;
+};
+
+// --- litter into the bin -----------------------------------------------------------------------
+
+class LitterStep : public Step {
+  public:
+    explicit LitterStep(LitterIntoBin l) : l_(std::move(l)) {}
+    void began(TaskLayer& layer) override {
+        // No early stop: of overlapping pieces the highest-numbered one is taken.
+        for (std::size_t k = 0; k < l_.pieces.size(); ++k) {
+            if (!layer.touched(l_.pieces[k], kAvailable)) continue;
+            TapSound();
+            layer.hideHint();
+            layer.pickedLitter = static_cast<int>(k) + 1;
+        }
+    }
+    void moved(TaskLayer& layer) override {
+        Sprite* piece = held(layer);
+        if (!piece) return;
+        piece->setLocalZOrder(10);
+        piece->setPosition(layer.touchPoint + Vec2{0, 40});
+        const Dustbin& bin = l_.bin;
+        if (!piece->boundingBox().containsPoint(bin.mouth)) return;
+
+        layer.holdTouchOff(kHoldAfterDrop);
+        piece->stopAllActions();
+        piece->setPosition(bin.mouth);
+        piece->setLocalZOrder(l_.droppedZ);
+        piece->setTag(kBinnedTag);
+        const Vec2 bottom{bin.mouth.x, bin.mouth.y - bin.depth};
+        piece->runAction(engine::Seq(
+            engine::Together(engine::Repeat(engine::RotateBy(0.15f, 360), 2),
+                             engine::ScaleTo(0.3f, 0.3f), engine::MoveTo(0.3f, bottom)),
+            engine::CallFunc([&layer, piece, bottom] {
+                layer.particleAt(bottom);
+                piece->setOpacity(kHidden);
+                layer.displayIndication();
+                layer.pickedLitter = 0;
+            })));
+
+        for (const Sprite* s : l_.pieces)
+            if (s->tag() != kBinnedTag) return;
+        Sprite* back = bin.back;
+        Sprite* front = bin.front;
+        layer.follow(l_.after, [back, front] {
+            park(back);
+            park(front);
+        });
+    }
+    void ended(TaskLayer& layer) override {
+        Sprite* piece = held(layer);
+        if (!piece) return;
+        const std::size_t k = static_cast<std::size_t>(layer.pickedLitter - 1);
+        layer.holdTouchOff(kHoldAfterReturn);
+        piece->stopAllActions();
+        const int z = l_.restingZ;
+        piece->runAction(engine::Seq(engine::MoveTo(kFlightHome, l_.homes[k]),
+                                     engine::CallFunc([&layer, piece, z] {
+                                         layer.displayIndication();
+                                         piece->setLocalZOrder(z);
+                                         layer.pickedLitter = 0;
+                                     })));
+    }
+
+  private:
+    Sprite* held(const TaskLayer& layer) const {
+        const int k = layer.pickedLitter;
+        if (k <= 0 || k > static_cast<int>(l_.pieces.size())) return nullptr;
+        return l_.pieces[static_cast<std::size_t>(k - 1)];
+    }
+    LitterIntoBin l_;
+};
+
+// --- open a panel ------------------------------------------------------------------------------
+
+class PanelStep : public Step {
+  public:
+    explicit PanelStep(OpenPanel p) : p_(std::move(p)) {}
+    void began(TaskLayer& layer) override {
+        if (!layer.touched(p_.trigger, p_.ready)) return;
+        TapSound();
+        p_.trigger->setOpacity(static_cast<unsigned char>(p_.ready - 1));
+        layer.hideHint();
+        if (auto panel = p_.open()) layer.addChild(std::move(panel), 100);
+    }
+
+  private:
+    OpenPanel p_;
+};
+
+// --- piece puzzle ------------------------------------------------------------------------------
+
+class PuzzleStep : public Step {
+  public:
+    explicit PuzzleStep(PiecePuzzle p) : p_(std::move(p)), picked_(p_.picked ? *p_.picked : own_) {}
+    void began(TaskLayer& layer) override {
+        // No early stop: of overlapping pieces the highest-numbered one is held.
+        for (std::size_t k = 0; k < p_.pieces.size(); ++k) {
+            if (!layer.touched(p_.pieces[k], kAvailable)) continue;
+            TapSound();
+            picked_ = static_cast<int>(k) + 1;
+            p_.placed[k]->setOpacity(p_.guide);
+            p_.pieces[k]->runAction(engine::ScaleTo(0.2f, 1));
+        }
+    }
+    void moved(TaskLayer& layer) override {
+        if (picked_ == 0) return;
+        const auto k = static_cast<std::size_t>(picked_ - 1);
+        Sprite* piece = p_.pieces[k];
+        drag(layer, piece, {0, 0});
+        if (!piece->boundingBox().containsPoint(p_.targets[k])) return;
+        piece->stopAllActions();
+        park(piece);
+        p_.placed[k]->setOpacity(kAvailable);
+        layer.particleAt(p_.placed[k]->position());
+        picked_ = 0;
+        for (const Sprite* s : p_.placed)
+            if (s->opacity() != kAvailable) return;
+        layer.follow(p_.after);
+    }
+    void ended(TaskLayer& layer) override {
+        if (picked_ == 0) return;
+        const auto k = static_cast<std::size_t>(picked_ - 1);
+        Sprite* piece = p_.pieces[k];
+        layer.holdTouchOff(p_.hold);
+        piece->stopAllActions();
+        p_.placed[k]->setOpacity(kHidden);
+        piece->runAction(engine::Seq(engine::Together(engine::MoveTo(kFlightHome, p_.homes[k]),
+                                                      engine::ScaleTo(kFlightHome, p_.looseScale)),
+                                     engine::CallFunc([this, piece] {
+                                         piece->setLocalZOrder(1);
+                                         picked_ = 0;
+                                     })));
+    }
+  private:
+    PiecePuzzle p_;
+    int own_ = 0;
+    int& picked_;
+};
+
+// --- join wires --------------------------------------------------------------------------------
+
+// An end's opacity says how far its wire is: free, where the drag started, joined.
+constexpr unsigned char kEndFree = 0;
+constexpr unsigned char kEndStart = 1;
+constexpr unsigned char kEndJoined = 2;
+
+class JoinStep : public Step {
+  public:
+    explicit JoinStep(JoinWires j) : j_(std::move(j)), picked_(j_.picked ? *j_.picked : own_) {}
+    void began(TaskLayer& layer) override {
+        // Every wire is tested; a touch on ends of two starts the later one.
+        for (std::size_t w = 0; w < j_.wires.size(); ++w) {
+            const Wire& wire = j_.wires[w];
+            const bool onLeft = layer.touched(wire.leftEnd, kEndFree);
+            const bool onRight = layer.touched(wire.rightEnd, kEndFree);
+            if (!onLeft && !onRight) continue;
+            TapSound();
+            wire.trail->resetSystem();
+            wire.trail->setPosition(layer.touchPoint);
+            picked_ = static_cast<int>(w) + 1;
+            (layer.touched(wire.leftEnd) ? wire.leftEnd : wire.rightEnd)->setOpacity(kEndStart);
+        }
+    }
+    void moved(TaskLayer& layer) override {
+        if (picked_ == 0) return;
+        const Wire& wire = j_.wires[static_cast<std::size_t>(picked_ - 1)];
+        wire.trail->setPosition(layer.touchPoint);
+        // The goal is the end the drag did not start from.
+        Sprite* goal = wire.leftEnd->opacity() == kEndStart ? wire.rightEnd : wire.leftEnd;
+        if (!wire.trail->boundingBox().intersectsRect(goal->boundingBox())) return;
+        wire.trail->stopSystem();
+        wire.leftEnd->setOpacity(kEndJoined);
+        wire.rightEnd->setOpacity(kEndJoined);
+        park(wire.leftPiece);
+        park(wire.rightPiece);
+        wire.whole->setOpacity(kAvailable);
+        layer.particleAt(wire.whole->position());
+        picked_ = 0;
+        for (const Wire& other : j_.wires)
+            if (!isParked(other.leftPiece)) return;
+        layer.follow(j_.after);
+    }
+    void ended(TaskLayer&) override {
+        if (picked_ == 0) return;
+        for (const Wire& wire : j_.wires) {
+            wire.leftEnd->setOpacity(kEndFree);
+            wire.rightEnd->setOpacity(kEndFree);
+            wire.trail->stopSystem();
+        }
+        picked_ = 0;
+    }
+
+  private:
+    JoinWires j_;
+    int own_ = 0;
+    int& picked_;
+};
+
+} // namespace
+
+// --- hit tests and dirt rules ------------------------------------------------------------------
+
+HitTest squareMeets(Vec2 offset, engine::Size size) {
+    return {[offset, size](const Sprite& tool, const Sprite& dirt) {
+                const Vec2 c = tool.position() + offset;
+                return engine::Rect{c.x, c.y, size.width, size.height}.intersectsRect(
+                    dirt.boundingBox());
+            },
+            [offset, size](const Sprite&, const Sprite& dirt) {
+                // The square's centre on the dirt's centre.
+                const engine::Rect b = dirt.boundingBox();
+                return Vec2{b.midX(), b.midY()} - offset - Vec2{size.width / 2, size.height / 2};
+            }};
+}
+
+DirtRule fade(int limit) {
+    return {[limit](TaskLayer& layer, Sprite& d) {
+                if (d.opacity() >= limit) {
+                    d.setOpacity(static_cast<unsigned char>(d.opacity() - kRubStep));
+                    return true;
+                }
+                if (d.opacity() == kHidden) return false;
+                layer.particleAt(d.position());
+                d.setOpacity(kHidden);
+                return true;
+            },
+            [](const Sprite& d) { return d.opacity() == kHidden; }};
+}
+
+DirtRule wipeOnce() {
+    return {[](TaskLayer& layer, Sprite& d) {
+                if (d.tag() == kBinnedTag) return false;
+                layer.particleAt(d.position());
+                d.setTag(kBinnedTag);
+                d.runAction(engine::FadeTo(kWipeFade, 0));
+                return true;
+            },
+            [](const Sprite& d) { return d.tag() == kBinnedTag; }};
+}
+
+// --- factories ---------------------------------------------------------------------------------
+
+StepPtr tapToAnimate(TapToAnimate t) {
+    return std::make_unique<TapStep>(std::move(t));
+}
+StepPtr placeObject(PlaceObject p) {
+    return std::make_unique<PlaceStep>(std::move(p));
+}
+StepPtr rubDirt(RubDirt r) {
+    return std::make_unique<RubStep>(std::move(r));
+}
+StepPtr litterIntoBin(LitterIntoBin l) {
+    return std::make_unique<LitterStep>(std::move(l));
+}
+StepPtr openPanel(OpenPanel p) {
+    return std::make_unique<PanelStep>(std::move(p));
+}
+StepPtr piecePuzzle(PiecePuzzle p) {
+    return std::make_unique<PuzzleStep>(std::move(p));
+}
+StepPtr joinWires(JoinWires j) {
+    return std::make_unique<JoinStep>(std::move(j));
+}
+
+} // namespace levels

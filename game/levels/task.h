@@ -1,0 +1,263 @@
+// What a phase is made of: the kinds of task (tap, place, rub, litter, open a panel...), the
+// hint that goes with it and what it shows when it begins. A level writes each phase once, as
+// a `Phase` built from these; the machinery runs it on every touch.
+#pragma once
+
+#include "engine/actions.h"
+#include "engine/math.h"
+#include "engine/node.h"
+#include "engine/particles.h"
+#include "game/levels/touch_layer.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+class HintHelper;
+
+namespace levels {
+
+class TaskLayer;
+
+using Sprites = std::span<engine::Sprite* const>;
+using Points = std::span<const engine::Vec2>;
+
+// --- choosing targets --------------------------------------------------------------------------
+
+// Which sprites of a list still count.
+using Filter = bool (*)(const engine::Sprite&);
+bool notHidden(const engine::Sprite& s);  // opacity not 0: dirt still there
+bool notBinned(const engine::Sprite& s);  // tag not 10: not in the bin, not wiped
+bool notPlaced(const engine::Sprite& s);  // opacity not 254
+bool stillHidden(const engine::Sprite& s); // opacity 0
+
+enum class Order { First, Last };
+
+// A rule for picking targets out of a list: those that pass the filter, the first or the last.
+struct Targets {
+    Sprites sprites;
+    Filter filter = notHidden;
+    Order order = Order::First;
+    // Indices of the sprites that pass, in index order.
+    std::vector<int> remaining() const;
+    // The one the rule names; -1 when none is left.
+    int chosen() const;
+};
+
+// --- the hint hand -----------------------------------------------------------------------------
+
+// One end of a hint: a fixed point, a sprite's position when the hint is shown, or the target
+// the hint's rule chose (its position, or its entry in a table of homes).
+struct Spot {
+    enum class Kind { Point, SpriteAt, Target, TargetHome };
+    Kind kind = Kind::Point;
+    engine::Vec2 point;
+    const engine::Sprite* sprite = nullptr;
+    Points homes;
+
+    Spot() = default;
+    Spot(engine::Vec2 p) : point(p) {}
+    Spot(const engine::Sprite* s) : kind(Kind::SpriteAt), sprite(s) {}
+    static Spot target() { return Spot(Kind::Target); }
+    static Spot targetHome(Points homes);
+    engine::Vec2 at(Sprites targets, int chosen) const;
+
+  private:
+    explicit Spot(Kind k) : kind(k) {}
+};
+
+// Hand 0, no delay, 1000 repeats; a glide takes 2 (half-seconds).
+struct Hint {
+    enum class Kind { None, Press, Glide };
+    Kind kind = Kind::None;
+    Spot from, to;
+    float angle = 60;
+    // When given, the hint is about the targets this rule picks, and with none left no call is
+    // made. Order::Last calls the hand for every remaining one, so it ends on the last.
+    std::optional<Targets> over;
+
+    static Hint press(Spot at, float angle = 60);
+    static Hint glide(Spot from, Spot to, float angle = 60);
+    Hint& about(Targets t) {
+        over = t;
+        return *this;
+    }
+    void show(HintHelper* hand) const;
+    // Where the hand points (a press) or glides to, and from; nothing when no call is made.
+    struct Shown {
+        engine::Vec2 from, to;
+    };
+    std::optional<Shown> shown() const;
+};
+
+// --- what a phase does -------------------------------------------------------------------------
+
+// What follows a finished task: the next phase, or the end of the layer's work (a room's
+// completion, a panel's report), at once or after a delay.
+struct Then {
+    enum class Kind { NextPhase, Finish, Nothing };
+    Kind kind = Kind::NextPhase;
+    float delay = 0;
+    static Then next(float delay = 0) { return {Kind::NextPhase, delay}; }
+    static Then finish(float delay = 0) { return {Kind::Finish, delay}; }
+    static Then nothing() { return {Kind::Nothing, 0}; }
+};
+
+// A tool or object the finger picks up and drags, and how it goes back when let go early.
+struct Carry {
+    engine::Sprite* sprite = nullptr;
+    engine::Vec2 home;
+    // Where it stands relative to the finger while dragged.
+    engine::Vec2 lift{0, 0};
+    // Its z once home again; unchanged when empty.
+    std::optional<int> restingZ = 1;
+    // The outline shown while it is held, hidden when it is let go.
+    engine::Sprite* outline = nullptr;
+    // Its running actions stopped before it flies home.
+    bool stopOnReturn = false;
+};
+
+// One kind of task: what a touch picks, what a move does, what a release sends home.
+class Step {
+  public:
+    virtual ~Step() = default;
+    virtual void began(TaskLayer&) {}
+    virtual void moved(TaskLayer&) {}
+    virtual void ended(TaskLayer&) {}
+    // Every frame while the phase runs.
+    virtual void frame(TaskLayer&) {}
+};
+using StepPtr = std::unique_ptr<Step>;
+
+// A sprite put into a state when the phase begins (a tool shown, a trigger armed).
+struct Reveal {
+    engine::Sprite* sprite = nullptr;
+    unsigned char state = kAvailable;
+};
+
+struct Phase {
+    std::vector<Reveal> show;
+    StepPtr step;
+    Hint hint;
+};
+
+// --- the kinds of task -------------------------------------------------------------------------
+
+// A tap on the sprite in `state` starts `animation`; when it ends, `then` (a particle at the
+// sprite, then `after`). With `markHeld` the sprite is held at once so it cannot be tapped twice.
+struct TapToAnimate {
+    engine::Sprite* sprite = nullptr;
+    std::function<engine::ActionPtr()> animation;
+    bool markHeld = false;
+    Then after = Then::next();
+};
+StepPtr tapToAnimate(TapToAnimate t);
+
+// An object dragged onto its place: it is put there when the test passes during the drag.
+enum class PlaceTest {
+    Intersects,       // its box meets the placed copy's box
+    ContainsPosition, // its box contains the placed copy's position
+};
+struct PlaceObject {
+    Carry object;
+    engine::Sprite* placed = nullptr;
+    PlaceTest test = PlaceTest::Intersects;
+    Then after = Then::next();
+};
+StepPtr placeObject(PlaceObject p);
+
+// Where a tool meets a dirt: the hit test, and where a finger puts the tool to hit it.
+struct HitTest {
+    std::function<bool(const engine::Sprite& tool, const engine::Sprite& dirt)> hits;
+    // The finger point, in the layer, that makes the tool hit the dirt.
+    std::function<engine::Vec2(const engine::Sprite& tool, const engine::Sprite& dirt)> aim;
+};
+// A square at the tool's position plus `offset` (its lower-left corner) meets the dirt's box.
+HitTest squareMeets(engine::Vec2 offset, engine::Size size = {50, 50});
+
+// What a hit does to a dirt: true when it changed the dirt.
+struct DirtRule {
+    std::function<bool(TaskLayer&, engine::Sprite& dirt)> apply;
+    // The dirt no longer needs the tool.
+    Filter cleared;
+};
+// Lowers the opacity by 5 while it is at `limit` or more; below, a particle and opacity 0.
+DirtRule fade(int limit);
+// One touch: a particle, tag 10, a fade to 0 over 0.3 s.
+DirtRule wipeOnce();
+
+// A tool rubbed over dirt. Done on the move that clears the last of it: the tool is spent and
+// parked (after `after`'s delay, if any), then `after`.
+struct RubDirt {
+    Carry tool;
+    Sprites dirt;
+    HitTest hit;
+    DirtRule rule;
+    Then after = Then::next();
+};
+StepPtr rubDirt(RubDirt r);
+
+// Litter: the higher-numbered of overlapping pieces is taken, dragged 40 above the finger, and
+// over the bin's mouth it drops in. After the last piece the bins are parked 0.35 s later.
+struct Dustbin {
+    engine::Vec2 mouth;
+    engine::Sprite* back = nullptr;
+    engine::Sprite* front = nullptr;
+    float depth = 100;
+};
+struct LitterIntoBin {
+    Sprites pieces;
+    Points homes;
+    Dustbin bin;
+    int droppedZ = 3;
+    int restingZ = 1;
+    Then after = Then::next(0.35f);
+};
+StepPtr litterIntoBin(LitterIntoBin l);
+
+// A trigger in its ready state opens a panel on top of the layer at z 100 and drops one step,
+// so it cannot open a second. The panel is made by `open`.
+struct OpenPanel {
+    engine::Sprite* trigger = nullptr;
+    unsigned char ready = kArmed;
+    std::function<std::unique_ptr<engine::Node>()> open;
+};
+StepPtr openPanel(OpenPanel p);
+
+// Pieces from a tray onto their places. A held piece grows to full size and its placed copy
+// shows as a guide; over its target it snaps (the loose piece parked, the copy shown); let go
+// short it flies back and shrinks. When all are placed, `after`.
+struct PiecePuzzle {
+    Sprites pieces;
+    Sprites placed;
+    Points targets;
+    Points homes;
+    float looseScale = 1;
+    unsigned char guide = 100;
+    float hold = 0.55f;
+    // The layer's count of the piece being held (from 1; 0 = none).
+    int* picked = nullptr;
+    Then after = Then::finish(1);
+};
+StepPtr piecePuzzle(PiecePuzzle p);
+
+// Wires joined by a drag from one cut end to the other, a trail of sparks under the finger.
+struct Wire {
+    engine::Sprite* leftPiece = nullptr;
+    engine::Sprite* rightPiece = nullptr;
+    engine::Sprite* whole = nullptr;
+    engine::Sprite* leftEnd = nullptr;
+    engine::Sprite* rightEnd = nullptr;
+    engine::ParticleSystem* trail = nullptr;
+};
+struct JoinWires {
+    std::vector<Wire> wires;
+    // The layer's count of the wire being joined (from 1; 0 = none).
+    int* picked = nullptr;
+    Then after = Then::finish(1);
+};
+StepPtr joinWires(JoinWires j);
+
+} // namespace levels
