@@ -1,0 +1,118 @@
+#include "game/levels/room2/bed_room_cleaning_view2.h"
+
+#include <algorithm>
+#include <iterator>
+
+using engine::Sprite;
+using engine::Vec2;
+using namespace levels;
+
+std::unique_ptr<engine::Scene> BedRoomCleaningView2::createScene() {
+    return game::createSceneWith<BedRoomCleaningView2>();
+}
+
+std::unique_ptr<BedRoomCleaningView2> BedRoomCleaningView2::create() {
+    return game::createLayer<BedRoomCleaningView2>();
+}
+
+bool BedRoomCleaningView2::init() {
+    RoomSetup setup;
+    setup.className = "BedRoomCleaningView2";
+    setup.background = "BRV_Bg.png";
+    setup.layers = SharedLayers::HintPauseStory;
+    setup.done.mapEntry = 1;
+    if (!setUpRoom(setup)) return false;
+
+    std::copy(std::begin(kItemHomes), std::end(kItemHomes), itemHomes);
+    std::copy(std::begin(kLitterHomes), std::end(kLitterHomes), litterHomes);
+    std::copy(std::begin(kBlackDirtPoints), std::end(kBlackDirtPoints), blackDirtPoints);
+    std::copy(std::begin(kWaterDirtPoints), std::end(kWaterDirtPoints), waterDirtPoints);
+    scrubberHome = {801, 32};
+    wiperHome = {686, 266};
+    lampPoint = {590, 313};
+    dustbinMouth = {775, 154};
+    dustbinPoint = {775, 84};
+
+    for (int i = 0; i < kStains; ++i) {
+        if (i < kPuddles)
+            waterDirt[i] = add(numbered("BRC_WaterDirt%d.png", i + 1), waterDirtPoints[i], 2);
+        if (i < kLitter)
+            litter[i] = add(numbered("BRC_DustbinItem%d.png", i + 1), litterHomes[i], 3);
+        blackDirt[i] = add(numbered("BRC_BlackDirt%d.png", i + 1), blackDirtPoints[i], 1);
+        if (i < kItems) {
+            shadows[i] = addHidden(numbered("BRC_Shadow%d.png", i + 1), kParked, 1);
+            placedItems[i] = addHidden(numbered("BRC_Item%d.png", i + 1), kParked, 3);
+            messyItems[i] = add(numbered("BRC_MessyItem%d.png", i + 1), itemHomes[i], 2);
+        }
+    }
+    for (int i = 0; i < kItems; ++i)
+        shadows[i]->setPosition(kShadowPlaces[i]);
+    for (int i = 0; i < kItems; ++i)
+        placedItems[i]->setPosition(kItemPlaces[i]);
+    lamp = add("BRC_Lamp.png", lampPoint, 1);
+    scrubber = addHidden("RC_CleanTool1.png", scrubberHome, 5);
+    scrubber->setAnchorPoint({1, 0});
+    wiper = addHidden("RC_CleanTool2.png", wiperHome, 5);
+    wiper->setAnchorPoint({0.1f, 1});
+    dustbinBack = addHidden("Dustbin1.png", dustbinPoint, 3);
+    dustbinFront = addHidden("Dustbin2.png", dustbinPoint, 3);
+    dustbinFront->setLocalZOrder(5);
+
+    setPhases();
+    finishSetUp();
+    return true;
+}
+
+void BedRoomCleaningView2::setPhases() {
+    const Sprites stains{blackDirt, kStains};
+    const Sprites puddles{waterDirt, kPuddles};
+    const Sprites pieces{litter, kLitter};
+    // Hints here point at the first dirt or litter still there.
+    auto first = [](Sprites s) { return Targets{s, notHidden, Order::First}; };
+
+    const Vec2 lampUp = lampPoint + Vec2{30, 30};
+    setPhase(1, {.step = tapToAnimate({.sprite = lamp,
+                                       .animation =
+                                           [lampUp] {
+                                               return engine::Together(
+                                                   engine::RotateTo(0.5f, 90),
+                                                   engine::MoveTo(0.5f, lampUp));
+                                           },
+                                       .markHeld = true}),
+                 .hint = Hint::press(lampPoint)});
+
+    for (int k = 0; k < kItems; ++k)
+        setPhase(k + 2, {.step = placeObject({.object = {.sprite = messyItems[k],
+                                                         .home = itemHomes[k],
+                                                         .lift = {0, 40},
+                                                         .outline = shadows[k],
+                                                         .stopOnReturn = true},
+                                              .placed = placedItems[k],
+                                              .test = PlaceTest::ContainsPosition,
+                                              .after = Then::next(0.5f)}),
+                         .hint = Hint::glide(itemHomes[k], placedItems[k])});
+
+    setPhase(10, {.show = {{scrubber}},
+                  .step = rubDirt({.tool = {.sprite = scrubber,
+                                            .home = scrubberHome,
+                                            .restingZ = 5,
+                                            .stopOnReturn = true},
+                                   .dirt = stains,
+                                   .hit = squareMeets({-50, 50}),
+                                   .rule = fade(6)}),
+                  .hint = Hint::glide(scrubberHome, Spot::target()).about(first(stains))});
+    setPhase(11, {.show = {{dustbinBack}, {dustbinFront}},
+                  .step = litterIntoBin({.pieces = pieces,
+                                         .homes = {litterHomes, kLitter},
+                                         .bin = {dustbinMouth, dustbinBack, dustbinFront},
+                                         .restingZ = 3}),
+                  .hint = Hint::glide(Spot::targetHome({litterHomes, kLitter}), dustbinMouth)
+                              .about(first(pieces))});
+    setPhase(12, {.show = {{wiper}},
+                  .step = rubDirt({.tool = {.sprite = wiper, .home = wiperHome, .restingZ = 5},
+                                   .dirt = puddles,
+                                   .hit = squareMeets({-5, -200}),
+                                   .rule = fade(11),
+                                   .after = Then::finish()}),
+                  .hint = Hint::glide(wiperHome, Spot::target(), -30).about(first(puddles))});
+}
