@@ -40,7 +40,8 @@ TEST(Driver, LaunchReachesTheMainMenuWithTheLaunchSettingsAndCalls) {
     EXPECT_NE(r.lines[1].find(R"("settings":{"adScaleRatio":1,"isRequestedHint":false})"),
               std::string::npos);
     EXPECT_NE(r.lines[1].find(R"("isIphone5":true)"), std::string::npos);
-    EXPECT_NE(r.lines[1].find(R"("musicVolume":0.15)"), std::string::npos);
+    // The music starts quiet; the effects stay at full.
+    EXPECT_NE(r.lines[1].find(R"("musicVolume":0.15,"effectsVolume":1,)"), std::string::npos);
     EXPECT_EQ(r.lines[2], R"({"calls":[{"what":"musicVolume","args":[0.15]},)"
                           R"({"what":"analytics","args":["Scrubbledom:Main_screen"]},)"
                           R"({"what":"playMusic","args":["BG.mp3",true]}]})");
