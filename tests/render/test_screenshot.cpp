@@ -43,6 +43,23 @@ TEST_F(Screenshot, DriverCommandReportsTheFileAndItsDrawCalls) {
     expectPicture(shot);
 }
 
+TEST_F(Screenshot, DriverReportsTheDrawCallsOfTheFrameItDrew) {
+    useTestPack();
+    // Pictures that alternate cannot share a call: one call for each sprite.
+    const char* pictures[] = {"arrow.png", "disc.png", "arrow.png"};
+    for (std::size_t i = 0; i < std::size(pictures); ++i) {
+        auto s = engine::Sprite::create(pictures[i]);
+        s->setPosition(200.0f + 150.0f * static_cast<float>(i), 300);
+        scene->addChild(std::move(s));
+    }
+    const auto shot = file("calls");
+    std::ostringstream out;
+    app::Driver driver(out, nullptr);
+    driver.run({app::Command::Kind::Screenshot, {}, shot.string()});
+    EXPECT_NE(out.str().find("\"written\":true,\"drawCalls\":3,"), std::string::npos) << out.str();
+    expectPicture(shot);
+}
+
 TEST_F(Screenshot, AtWithoutAFileIsRefused) {
     std::istringstream in;
     std::ostringstream out, err;
