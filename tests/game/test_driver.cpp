@@ -180,4 +180,17 @@ TEST_F(DriverTouches, TapAndDragDeliverTheirPointsFrameByFrame) {
     }
 }
 
+TEST(Driver, TheSeedDecidesTheMenusRandomSceneryAndRepeats) {
+    // The menu opens at 3 s and the frog jumps for half a second after a wait of 1 to 1.5 s,
+    // drawn at random: at 4.5 s it is somewhere along its jump.
+    const std::string script = "advance 4.5\ndump\n";
+    const Outcome one = run(script, {"--seed", "1"});
+    ASSERT_EQ(one.status, 0) << one.err;
+    ASSERT_EQ(one.lines.size(), 1u);
+    EXPECT_NE(one.lines[0].find(R"("scene":"Main_screen")"), std::string::npos);
+    EXPECT_EQ(run(script, {"--seed", "1"}).lines, one.lines);
+    EXPECT_EQ(run(script).lines, one.lines) << "1 is the default seed";
+    EXPECT_NE(run(script, {"--seed", "2"}).lines, one.lines);
+}
+
 } // namespace

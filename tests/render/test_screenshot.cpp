@@ -2,6 +2,8 @@
 
 #include "app/driver.h"
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <unistd.h>
 
@@ -58,6 +60,28 @@ TEST_F(Screenshot, DriverReportsTheDrawCallsOfTheFrameItDrew) {
     driver.run({app::Command::Kind::Screenshot, {}, shot.string()});
     EXPECT_NE(out.str().find("\"written\":true,\"drawCalls\":3,"), std::string::npos) << out.str();
     expectPicture(shot);
+}
+
+TEST_F(Screenshot, TheSeedDecidesTheMenusRandomSceneryAndRepeats) {
+    // At 4.5 s the main menu's frog is part way along a jump that began after a random wait.
+    const auto picture = [this](const char* seed) {
+        const auto shot = file("seed");
+        std::istringstream in;
+        std::ostringstream out, err;
+        EXPECT_EQ(app::runMain(
+                      {"mossgrove", "--screenshot", shot.string(), "--at", "4.5", "--seed", seed},
+                      in, out, err),
+                  0)
+            << err.str();
+        std::ifstream f(shot, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        std::filesystem::remove(shot);
+        return bytes;
+    };
+    const std::string one = picture("1");
+    ASSERT_FALSE(one.empty());
+    EXPECT_EQ(picture("1"), one);
+    EXPECT_NE(picture("2"), one);
 }
 
 TEST_F(Screenshot, AtWithoutAFileIsRefused) {
