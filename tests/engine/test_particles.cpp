@@ -333,7 +333,15 @@ TEST_F(ParticleSimulation, EmitsAtItsRateAndNeverAboveItsMaximum) {
         float rate;
         int max;
         std::size_t low, high; // expected count after one second
-    } cases[] = {{30, 100, 29, 31}, {100, 20, 20, 20}, {0, 50, 0, 0}};
+    } cases[] = {
+        {30, 100, 29, 31},
+        // More than one a frame now and then at 60 frames a second.
+        {80, 200, 79, 81},
+        // Less than one a frame: the time left over from each emission counts towards the next.
+        {40, 200, 39, 41},
+        {100, 20, 20, 20},
+        {0, 50, 0, 0},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "rate " << c.rate << ", max " << c.max);
         Director& director = Director::instance();

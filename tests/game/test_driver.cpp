@@ -1,6 +1,7 @@
 #include "app/driver.h"
 #include "engine/director.h"
 #include "game/shell/globals.h"
+#include "support.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,8 @@ TEST(Driver, LaunchReachesTheMainMenuWithTheLaunchSettingsAndCalls) {
     EXPECT_NE(r.lines[1].find(R"("settings":{"adScaleRatio":1,"isRequestedHint":false})"),
               std::string::npos);
     EXPECT_NE(r.lines[1].find(R"("isIphone5":true)"), std::string::npos);
-    EXPECT_NE(r.lines[1].find(R"("musicVolume":0.15)"), std::string::npos);
+    // The music starts quiet; the effects stay at full.
+    EXPECT_NE(r.lines[1].find(R"("musicVolume":0.15,"effectsVolume":1,)"), std::string::npos);
     EXPECT_EQ(r.lines[2], R"({"calls":[{"what":"musicVolume","args":[0.15]},)"
                           R"({"what":"analytics","args":["Scrubbledom:Main_screen"]},)"
                           R"({"what":"playMusic","args":["BG.mp3",true]}]})");
@@ -110,6 +112,85 @@ TEST(Driver, LevelOpensTheLevelAtOnceAsTheMapWould) {
     EXPECT_EQ(run("dump\n", {"--level", "12"}).status, 2);
     const Outcome bad = run("dump\nlevel 12\n");
     EXPECT_EQ(bad.status, 2);
+}
+
+} // namespace
+
+namespace {
+
+// What a listener that claims every touch hears, with the frame of each counted from `start`.
+class DriverTouches : public testing_support::Stage {
+  protected:
+    void SetUp() override {
+        Stage::SetUp();
+        engine::Node* pad = add(scene);
+        engine::TouchListener l;
+        const auto note = [this](const char* what) {
+            return [this, what](engine::Touch& t) {
+                heard.push_back(std::string(what) + " " + std::to_string(t.location.x) + " " +
+                                std::to_string(t.location.y) + " @" +
+                                std::to_string(frame() - start));
+            };
+        };
+        l.began = [note](engine::Touch& t) {
+            note("down")(t);
+            return true;
+        };
+        l.moved = note("move");
+        l.ended = note("up");
+        engine::Director::instance().events().addTouchListener(pad, std::move(l));
+    }
+    static long frame() { return std::lround(engine::Director::instance().time() * 60); }
+    std::vector<std::string> heard;
+    long start = 0;
+};
+
+TEST_F(DriverTouches, TapAndDragDeliverTheirPointsFrameByFrame) {
+    const auto at = [](double x, double y, long f) {
+        return std::to_string(x) + " " + std::to_string(y) + " @" + std::to_string(f);
+    };
+    const struct {
+        const char* line;
+        std::vector<std::string> heard;
+        long framesAfter;
+    } cases[] = {
+        {"tap 30 40", {"down " + at(30, 40, 0), "up " + at(30, 40, 1)}, 1},
+        // N evenly spaced moves, the last on the second point, a frame after each; no up.
+        {"drag 10 20 110 220 4",
+         {"down " + at(10, 20, 0), "move " + at(35, 70, 0), "move " + at(60, 120, 1),
+          "move " + at(85, 170, 2), "move " + at(110, 220, 3)},
+         4},
+        {"drag 5 5 65 -55 1", {"down " + at(5, 5, 0), "move " + at(65, -55, 0)}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        heard.clear();
+        start = frame();
+        std::ostringstream out;
+        app::Driver driver(out, nullptr);
+        std::string why;
+        const auto command = app::parseCommand(c.line, &why);
+        ASSERT_TRUE(command) << why;
+        driver.run(*command);
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(frame() - start, c.framesAfter);
+        // Let the finger go before the next case.
+        engine::Director::instance().events().dispatchTouch(
+            engine::EventDispatcher::Phase::Cancelled, 0, {0, 0});
+    }
+}
+
+TEST(Driver, TheSeedDecidesTheMenusRandomSceneryAndRepeats) {
+    // The menu opens at 3 s and the frog jumps for half a second after a wait of 1 to 1.5 s,
+    // drawn at random: at 4.5 s it is somewhere along its jump.
+    const std::string script = "advance 4.5\ndump\n";
+    const Outcome one = run(script, {"--seed", "1"});
+    ASSERT_EQ(one.status, 0) << one.err;
+    ASSERT_EQ(one.lines.size(), 1u);
+    EXPECT_NE(one.lines[0].find(R"("scene":"Main_screen")"), std::string::npos);
+    EXPECT_EQ(run(script, {"--seed", "1"}).lines, one.lines);
+    EXPECT_EQ(run(script).lines, one.lines) << "1 is the default seed";
+    EXPECT_NE(run(script, {"--seed", "2"}).lines, one.lines);
 }
 
 } // namespace

@@ -60,7 +60,9 @@ TEST_F(Story, TheLineFollowsTheLevelInItsBoxAndFont) {
         EXPECT_EQ(l->fontFile(), "teddybear.ttf");
         EXPECT_EQ(l->fontSize(), 30);
         EXPECT_EQ(l->box(), engine::Size(300, 300));
+        // Centred lines that start at the top of the box.
         EXPECT_EQ(l->alignment(), engine::TextAlign::Center);
+        EXPECT_EQ(l->verticalAlignment(), engine::VerticalAlign::Top);
         EXPECT_EQ(l->color(), (engine::Color3{0, 0, 0}));
         const engine::Size b = v->bubble->contentSize();
         EXPECT_EQ(l->position(), Vec2(b.width / 2, b.height / 2 - 70));

@@ -2,6 +2,8 @@
 
 #include "app/driver.h"
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <unistd.h>
 
@@ -41,6 +43,45 @@ TEST_F(Screenshot, DriverCommandReportsTheFileAndItsDrawCalls) {
     EXPECT_NE(out.str().find("\"written\":true"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("\"drawCalls\":"), std::string::npos) << out.str();
     expectPicture(shot);
+}
+
+TEST_F(Screenshot, DriverReportsTheDrawCallsOfTheFrameItDrew) {
+    useTestPack();
+    // Pictures that alternate cannot share a call: one call for each sprite.
+    const char* pictures[] = {"arrow.png", "disc.png", "arrow.png"};
+    for (std::size_t i = 0; i < std::size(pictures); ++i) {
+        auto s = engine::Sprite::create(pictures[i]);
+        s->setPosition(200.0f + 150.0f * static_cast<float>(i), 300);
+        scene->addChild(std::move(s));
+    }
+    const auto shot = file("calls");
+    std::ostringstream out;
+    app::Driver driver(out, nullptr);
+    driver.run({app::Command::Kind::Screenshot, {}, shot.string()});
+    EXPECT_NE(out.str().find("\"written\":true,\"drawCalls\":3,"), std::string::npos) << out.str();
+    expectPicture(shot);
+}
+
+TEST_F(Screenshot, TheSeedDecidesTheMenusRandomSceneryAndRepeats) {
+    // At 4.5 s the main menu's frog is part way along a jump that began after a random wait.
+    const auto picture = [this](const char* seed) {
+        const auto shot = file("seed");
+        std::istringstream in;
+        std::ostringstream out, err;
+        EXPECT_EQ(app::runMain(
+                      {"mossgrove", "--screenshot", shot.string(), "--at", "4.5", "--seed", seed},
+                      in, out, err),
+                  0)
+            << err.str();
+        std::ifstream f(shot, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        std::filesystem::remove(shot);
+        return bytes;
+    };
+    const std::string one = picture("1");
+    ASSERT_FALSE(one.empty());
+    EXPECT_EQ(picture("1"), one);
+    EXPECT_NE(picture("2"), one);
 }
 
 TEST_F(Screenshot, AtWithoutAFileIsRefused) {
