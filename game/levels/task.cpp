@@ -150,12 +150,11 @@ void sendHome(TaskLayer& layer, const Carry& c) {
     layer.holdTouchOff(kHoldAfterReturn);
     if (c.stopOnReturn) s->stopAllActions();
     const std::optional<int> z = c.restingZ;
-    s->runAction(
-        engine::Seq(engine::MoveTo(kFlightHome, c.home), engine::CallFunc([&layer, s, z] {
-                        layer.displayIndication();
-                        if (z) s->setLocalZOrder(*z);
-                        s->setOpacity(kAvailable);
-                    })));
+    s->runAction(engine::Seq(engine::MoveTo(kFlightHome, c.home), engine::CallFunc([&layer, s, z] {
+                                 layer.displayIndication();
+                                 if (z) s->setLocalZOrder(*z);
+                                 s->setOpacity(kAvailable);
+                             })));
 }
 
 // A tool whose task is done: spent and parked, at once or when `then` is due.
@@ -279,15 +278,15 @@ class LitterStep : public Step {
         piece->setLocalZOrder(l_.droppedZ);
         piece->setTag(kBinnedTag);
         const Vec2 bottom{bin.mouth.x, bin.mouth.y - bin.depth};
-        piece->runAction(engine::Seq(
-            engine::Together(engine::Repeat(engine::RotateBy(0.15f, 360), 2),
-                             engine::ScaleTo(0.3f, 0.3f), engine::MoveTo(0.3f, bottom)),
-            engine::CallFunc([&layer, piece, bottom] {
-                layer.particleAt(bottom);
-                piece->setOpacity(kHidden);
-                layer.displayIndication();
-                layer.pickedLitter = 0;
-            })));
+        piece->runAction(
+            engine::Seq(engine::Together(engine::Repeat(engine::RotateBy(0.15f, 360), 2),
+                                         engine::ScaleTo(0.3f, 0.3f), engine::MoveTo(0.3f, bottom)),
+                        engine::CallFunc([&layer, piece, bottom] {
+                            layer.particleAt(bottom);
+                            piece->setOpacity(kHidden);
+                            layer.displayIndication();
+                            layer.pickedLitter = 0;
+                        })));
 
         for (const Sprite* s : l_.pieces)
             if (s->tag() != kBinnedTag) return;
@@ -383,6 +382,7 @@ class PuzzleStep : public Step {
                                          picked_ = 0;
                                      })));
     }
+
   private:
     PiecePuzzle p_;
     int own_ = 0;

@@ -28,9 +28,9 @@ using Points = std::span<const engine::Vec2>;
 
 // Which sprites of a list still count.
 using Filter = bool (*)(const engine::Sprite&);
-bool notHidden(const engine::Sprite& s);  // opacity not 0: dirt still there
-bool notBinned(const engine::Sprite& s);  // tag not 10: not in the bin, not wiped
-bool notPlaced(const engine::Sprite& s);  // opacity not 254
+bool notHidden(const engine::Sprite& s);   // opacity not 0: dirt still there
+bool notBinned(const engine::Sprite& s);   // tag not 10: not in the bin, not wiped
+bool notPlaced(const engine::Sprite& s);   // opacity not 254
 bool stillHidden(const engine::Sprite& s); // opacity 0
 
 enum class Order { First, Last };

@@ -88,7 +88,8 @@ void TaskLayer::addDoneButton(const DoneButton& done) {
 
 void TaskLayer::setPhase(int n, Phase p) {
     if (n < 0) return;
-    if (static_cast<std::size_t>(n) >= phases_.size()) phases_.resize(static_cast<std::size_t>(n) + 1);
+    if (static_cast<std::size_t>(n) >= phases_.size())
+        phases_.resize(static_cast<std::size_t>(n) + 1);
     phases_[static_cast<std::size_t>(n)] = std::move(p);
 }
 

@@ -74,8 +74,7 @@ class TaskLayer : public TouchLayer {
     // A content sprite on this layer.
     engine::Sprite* add(const std::string& file, engine::Vec2 at, int z = 1, float scale = 1);
     // The same, not yet shown (opacity 0).
-    engine::Sprite* addHidden(const std::string& file, engine::Vec2 at, int z = 1,
-                              float scale = 1);
+    engine::Sprite* addHidden(const std::string& file, engine::Vec2 at, int z = 1, float scale = 1);
     void addDoneButton(const DoneButton& done);
     // Phase `n` is `p`; phases are written once, here.
     void setPhase(int n, Phase p);

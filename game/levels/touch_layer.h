@@ -11,11 +11,11 @@ namespace levels {
 
 // Sprite opacity doubles as the state of the things in a room; compared exactly. Several
 // meanings share a number, but each has its own name.
-inline constexpr unsigned char kHidden = 0;     // not shown yet, or dirt cleaned away
-inline constexpr unsigned char kSpent = 253;    // its task is done (tools are parked too)
-inline constexpr unsigned char kHeld = 254;     // under the finger
-inline constexpr unsigned char kArmed = 254;    // a panel trigger made tappable
-inline constexpr unsigned char kPlaced = 254;   // a panel's piece put in its place
+inline constexpr unsigned char kHidden = 0;      // not shown yet, or dirt cleaned away
+inline constexpr unsigned char kSpent = 253;     // its task is done (tools are parked too)
+inline constexpr unsigned char kHeld = 254;      // under the finger
+inline constexpr unsigned char kArmed = 254;     // a panel trigger made tappable
+inline constexpr unsigned char kPlaced = 254;    // a panel's piece put in its place
 inline constexpr unsigned char kAvailable = 255; // ready to be picked; untouched dirt
 // The tag of litter in the bin and of dirt wiped once.
 inline constexpr int kBinnedTag = 10;

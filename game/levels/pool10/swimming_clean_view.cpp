@@ -60,15 +60,15 @@ void SwimmingCleanView::setPhases() {
     auto first = [](Sprites s) { return Targets{s, notHidden, Order::First}; };
 
     const Vec2 chairUp = chairPoint + Vec2{10, 0};
-    setPhase(1, {.step = tapToAnimate({.sprite = chair,
-                                       .animation =
-                                           [chairUp] {
-                                               return engine::Together(
-                                                   engine::RotateTo(0.5f, -90),
-                                                   engine::MoveTo(0.5f, chairUp));
-                                           },
-                                       .markHeld = true}),
-                 .hint = Hint::press(chairPoint)});
+    setPhase(1,
+             {.step = tapToAnimate({.sprite = chair,
+                                    .animation =
+                                        [chairUp] {
+                                            return engine::Together(engine::RotateTo(0.5f, -90),
+                                                                    engine::MoveTo(0.5f, chairUp));
+                                        },
+                                    .markHeld = true}),
+              .hint = Hint::press(chairPoint)});
     setPhase(2, {.show = {{scrubber}},
                  .step = rubDirt({.tool = {.sprite = scrubber, .home = scrubberHome, .restingZ = 5},
                                   .dirt = stains,

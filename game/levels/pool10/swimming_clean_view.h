@@ -21,9 +21,9 @@ class SwimmingCleanView : public levels::CleaningRoom {
     static constexpr int kStains = 9;
     static constexpr int kLitter = 14;
     static constexpr int kPuddles = 3;
-    static constexpr engine::Vec2 kBlackDirtPoints[kStains] = {
-        {213, 477}, {435, 537}, {533, 464}, {272, 578}, {899, 472},
-        {198, 374}, {326, 406}, {789, 314}, {581, 570}};
+    static constexpr engine::Vec2 kBlackDirtPoints[kStains] = {{213, 477}, {435, 537}, {533, 464},
+                                                               {272, 578}, {899, 472}, {198, 374},
+                                                               {326, 406}, {789, 314}, {581, 570}};
     static constexpr engine::Vec2 kLitterHomes[kLitter] = {
         {704, 292}, {364, 212}, {845, 571}, {540, 336}, {83, 511},  {690, 216}, {158, 550},
         {151, 45},  {247, 80},  {335, 59},  {980, 407}, {962, 530}, {456, 53},  {417, 470}};

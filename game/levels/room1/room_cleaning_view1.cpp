@@ -142,13 +142,14 @@ void RoomCleaningView1::setPhases() {
                                   .after = Then::next(0.35f)}),
                  .hint = Hint::glide(floorToolHome, Spot::target()).about(last(floorDirts))});
     setPhase(9, {.show = {{frameCrack, kArmed}},
-                 .step = openPanel({.trigger = frameCrack,
-                                    .open = [] { return game::createLayer<RoomCleaningView1_Jigsaw>(); }}),
+                 .step = openPanel(
+                     {.trigger = frameCrack,
+                      .open = [] { return game::createLayer<RoomCleaningView1_Jigsaw>(); }}),
                  .hint = Hint::press(frameCrack)});
     setPhase(10, {.show = {{lamp, kArmed}},
-                  .step = openPanel({.trigger = lamp,
-                                     .open =
-                                         [] { return game::createLayer<RoomCleaningView1_LampPopup>(); }}),
+                  .step = openPanel(
+                      {.trigger = lamp,
+                       .open = [] { return game::createLayer<RoomCleaningView1_LampPopup>(); }}),
                   .hint = Hint::press(Vec2{990, 476}, 150)});
 
     onReport(isJigsawViewDone, [this] {

@@ -71,15 +71,15 @@ void BedRoomCleaningView2::setPhases() {
     auto first = [](Sprites s) { return Targets{s, notHidden, Order::First}; };
 
     const Vec2 lampUp = lampPoint + Vec2{30, 30};
-    setPhase(1, {.step = tapToAnimate({.sprite = lamp,
-                                       .animation =
-                                           [lampUp] {
-                                               return engine::Together(
-                                                   engine::RotateTo(0.5f, 90),
-                                                   engine::MoveTo(0.5f, lampUp));
-                                           },
-                                       .markHeld = true}),
-                 .hint = Hint::press(lampPoint)});
+    setPhase(1,
+             {.step = tapToAnimate({.sprite = lamp,
+                                    .animation =
+                                        [lampUp] {
+                                            return engine::Together(engine::RotateTo(0.5f, 90),
+                                                                    engine::MoveTo(0.5f, lampUp));
+                                        },
+                                    .markHeld = true}),
+              .hint = Hint::press(lampPoint)});
 
     for (int k = 0; k < kItems; ++k)
         setPhase(k + 2, {.step = placeObject({.object = {.sprite = messyItems[k],

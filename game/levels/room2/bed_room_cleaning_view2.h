@@ -22,9 +22,8 @@ class BedRoomCleaningView2 : public levels::CleaningRoom {
     static constexpr int kLitter = 10;
     static constexpr int kStains = 14;
     static constexpr int kPuddles = 3;
-    static constexpr engine::Vec2 kItemHomes[kItems] = {{239, 307}, {755, 63},  {475, 119},
-                                                        {687, 147}, {593, 223}, {404, 53},
-                                                        {939, 66},  {52, 257}};
+    static constexpr engine::Vec2 kItemHomes[kItems] = {
+        {239, 307}, {755, 63}, {475, 119}, {687, 147}, {593, 223}, {404, 53}, {939, 66}, {52, 257}};
     static constexpr engine::Vec2 kShadowPlaces[kItems] = {{987, 324}, {896, 350}, {792, 343},
                                                            {378, 314}, {692, 338}, {326, 481},
                                                            {414, 496}, {741, 581}};
@@ -32,8 +31,8 @@ class BedRoomCleaningView2 : public levels::CleaningRoom {
                                                          {380, 315}, {691, 339}, {327, 483},
                                                          {414, 501}, {739, 583}};
     static constexpr engine::Vec2 kLitterHomes[kLitter] = {
-        {543, 53},  {286, 218}, {586, 89}, {424, 222}, {823, 222},
-        {662, 51},  {928, 199}, {326, 310}, {120, 31}, {155, 217}};
+        {543, 53}, {286, 218}, {586, 89},  {424, 222}, {823, 222},
+        {662, 51}, {928, 199}, {326, 310}, {120, 31},  {155, 217}};
     static constexpr engine::Vec2 kBlackDirtPoints[kStains] = {
         {338, 377}, {139, 358}, {94, 107},  {103, 527}, {905, 602}, {194, 641}, {632, 405},
         {375, 546}, {785, 405}, {523, 154}, {161, 282}, {794, 464}, {659, 496}, {667, 526}};
