@@ -27,6 +27,20 @@ bool CleaningRoom::setUpRoom(const RoomSetup& setup) {
     return true;
 }
 
+engine::Sprite* CleaningRoom::addTool(const ToolKind& kind, Vec2 home, int z) {
+    engine::Sprite* tool = addHidden(kind.file, home, z);
+    tool->setAnchorPoint(kind.anchor);
+    return tool;
+}
+
+Dustbin CleaningRoom::addDustbin(Vec2 at, Vec2 mouth, int backZ) {
+    Dustbin bin{.mouth = mouth};
+    bin.back = addHidden("Dustbin1.png", at, backZ);
+    bin.front = addHidden("Dustbin2.png", at, backZ);
+    bin.front->setLocalZOrder(5);
+    return bin;
+}
+
 void CleaningRoom::doneTapped() {
     const DoneButton& d = done();
     if (d.mapEntry >= 0 && d.mapEntry < 10) LSLevelEnable[d.mapEntry] = 1;

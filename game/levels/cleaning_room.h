@@ -28,6 +28,11 @@ class CleaningRoom : public TaskLayer {
     // Base set-up, wide layout, analytics, the shared layers (and with the story its hold-off
     // and the delayed start of phase 1), the background and the hidden Done button.
     bool setUpRoom(const RoomSetup& setup);
+    // A rubbing tool at its home, not shown until its phase.
+    engine::Sprite* addTool(const ToolKind& kind, engine::Vec2 home, int z = 1);
+    // The two dustbin sprites at `at`, not shown until their phase: the back at `backZ`, the
+    // front at z 5.
+    Dustbin addDustbin(engine::Vec2 at, engine::Vec2 mouth, int backZ);
     void doneTapped() override;
 };
 

@@ -144,17 +144,19 @@ void drag(TaskLayer& layer, Sprite* s, Vec2 lift) {
 // A held sprite flies home over 0.5 s with touches off for 0.55 s; then the hint, its resting
 // z and opacity 255.
 void sendHome(TaskLayer& layer, const Carry& c) {
-    Sprite* s = c.sprite;
-    if (!s || s->opacity() != kHeld) return;
+    if (!c.sprite || c.sprite->opacity() != kHeld) return;
+    Sprite* s = c.flies ? c.flies : c.sprite;
     if (c.outline) c.outline->setOpacity(kHidden);
     layer.holdTouchOff(kHoldAfterReturn);
     if (c.stopOnReturn) s->stopAllActions();
     const std::optional<int> z = c.restingZ;
-    s->runAction(engine::Seq(engine::MoveTo(kFlightHome, c.home), engine::CallFunc([&layer, s, z] {
-                                 layer.displayIndication();
-                                 if (z) s->setLocalZOrder(*z);
-                                 s->setOpacity(kAvailable);
-                             })));
+    Sprite* held = c.sprite;
+    s->runAction(
+        engine::Seq(engine::MoveTo(kFlightHome, c.home), engine::CallFunc([&layer, s, held, z] {
+                        layer.displayIndication();
+                        if (z) s->setLocalZOrder(*z);
+                        held->setOpacity(kAvailable);
+                    })));
 }
 
 // A tool whose task is done: spent and parked, at once or when `then` is due.
@@ -465,6 +467,28 @@ HitTest squareMeets(Vec2 offset, engine::Size size) {
             }};
 }
 
+HitTest squareContains(Vec2 offset, engine::Size size) {
+    return {
+        [offset, size](const Sprite& tool, const Sprite& dirt) {
+            const Vec2 c = tool.position() + offset;
+            return engine::Rect{c.x, c.y, size.width, size.height}.containsPoint(dirt.position());
+        },
+        [offset, size](const Sprite&, const Sprite& dirt) {
+            return dirt.position() - offset - Vec2{size.width / 2, size.height / 2};
+        }};
+}
+
+HitTest toolContains(Vec2 point) {
+    return {[point](const Sprite& tool, const Sprite&) {
+                return tool.boundingBox().containsPoint(point);
+            },
+            [point](const Sprite& tool, const Sprite&) {
+                // The finger at the anchor; the box's centre over the point.
+                const engine::Rect b = tool.boundingBox();
+                return point - (Vec2{b.midX(), b.midY()} - tool.position());
+            }};
+}
+
 DirtRule fade(int limit) {
     return {[limit](TaskLayer& layer, Sprite& d) {
                 if (d.opacity() >= limit) {
@@ -492,6 +516,12 @@ DirtRule wipeOnce() {
 
 // --- factories ---------------------------------------------------------------------------------
 
+std::function<engine::ActionPtr()> turnAndMove(float degrees, Vec2 to) {
+    return [degrees, to] {
+        return engine::Together(engine::RotateTo(0.5f, degrees), engine::MoveTo(0.5f, to));
+    };
+}
+
 StepPtr tapToAnimate(TapToAnimate t) {
     return std::make_unique<TapStep>(std::move(t));
 }
@@ -512,6 +542,30 @@ StepPtr piecePuzzle(PiecePuzzle p) {
 }
 StepPtr joinWires(JoinWires j) {
     return std::make_unique<JoinStep>(std::move(j));
+}
+
+// --- whole phases ------------------------------------------------------------------------------
+
+Phase tapPhase(TapToAnimate t, Spot at, float angle) {
+    return {.step = tapToAnimate(std::move(t)), .hint = Hint::press(at, angle)};
+}
+
+Phase placePhase(PlaceObject p) {
+    const Vec2 home = p.object.home;
+    Sprite* placed = p.placed;
+    return {.step = placeObject(std::move(p)), .hint = Hint::glide(home, placed)};
+}
+
+Phase rubPhase(RubDirt r, Order hint, float angle) {
+    Sprite* tool = r.tool.sprite;
+    Hint h = Hint::glide(r.tool.home, Spot::target(), angle).about({r.dirt, notHidden, hint});
+    return {.show = {{tool}}, .step = rubDirt(std::move(r)), .hint = h};
+}
+
+Phase litterPhase(LitterIntoBin l, Order hint, HintFrom from) {
+    const Spot start = from == HintFrom::Home ? Spot::targetHome(l.homes) : Spot::target();
+    Hint h = Hint::glide(start, l.bin.mouth).about({l.pieces, notHidden, hint});
+    return {.show = {{l.bin.back}, {l.bin.front}}, .step = litterIntoBin(std::move(l)), .hint = h};
 }
 
 } // namespace levels

@@ -117,6 +117,8 @@ struct Carry {
     engine::Sprite* outline = nullptr;
     // Its running actions stopped before it flies home.
     bool stopOnReturn = false;
+    // What flies home when it is let go, if not the sprite itself (a held icon whose tool goes).
+    engine::Sprite* flies = nullptr;
 };
 
 // One kind of task: what a touch picks, what a move does, what a release sends home.
@@ -144,6 +146,10 @@ struct Phase {
 };
 
 // --- the kinds of task -------------------------------------------------------------------------
+
+// The animation of a thing set right with a tap: it turns to `degrees` while it moves to `to`,
+// both over 0.5 s.
+std::function<engine::ActionPtr()> turnAndMove(float degrees, engine::Vec2 to);
 
 // A tap on the sprite in `state` starts `animation`; when it ends, `then` (a particle at the
 // sprite, then `after`). With `markHeld` the sprite is held at once so it cannot be tapped twice.
@@ -176,6 +182,21 @@ struct HitTest {
 };
 // A square at the tool's position plus `offset` (its lower-left corner) meets the dirt's box.
 HitTest squareMeets(engine::Vec2 offset, engine::Size size = {50, 50});
+// The same square contains the dirt's position.
+HitTest squareContains(engine::Vec2 offset, engine::Size size = {50, 50});
+// The tool's box contains a fixed point (the dirt lies there, whatever its box).
+HitTest toolContains(engine::Vec2 point);
+
+// The rubbing tools every room shares: the picture, the point of it under the finger, and where
+// its rub square lies from there.
+struct ToolKind {
+    const char* file;
+    engine::Vec2 anchor;
+    engine::Vec2 square;
+};
+inline constexpr ToolKind kScrubBrush{"RC_CleanTool1.png", {1, 0}, {-50, 50}};
+inline constexpr ToolKind kMop{"RC_CleanTool2.png", {0.1f, 1}, {-5, -200}};
+inline constexpr ToolKind kFloorWiper{"RC_CleanTool3.png", {1, 1}, {-100, -150}};
 
 // What a hit does to a dirt: true when it changed the dirt.
 struct DirtRule {
@@ -259,5 +280,19 @@ struct JoinWires {
     Then after = Then::finish(1);
 };
 StepPtr joinWires(JoinWires j);
+
+// --- whole phases of the usual shape -----------------------------------------------------------
+
+// A tap on the sprite sets it right; the hand presses on `at`.
+Phase tapPhase(TapToAnimate t, Spot at, float angle = 60);
+// An object onto its place; the hand glides from its home to its placed copy.
+Phase placePhase(PlaceObject p);
+// The tool shown and rubbed over its dirt; the hand glides from the tool's home to the first or
+// the last dirt still there.
+Phase rubPhase(RubDirt r, Order hint, float angle = 60);
+// The bins shown and the litter dropped in; the hand glides from the first or last piece still
+// there (from its home, or from where it lies) to the bin's mouth.
+enum class HintFrom { Home, WhereItLies };
+Phase litterPhase(LitterIntoBin l, Order hint, HintFrom from);
 
 } // namespace levels

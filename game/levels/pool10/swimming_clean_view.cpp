@@ -40,13 +40,11 @@ bool SwimmingCleanView::init() {
             blackDirt[k] = add(numbered("SWC_Blackdirt%d.png", k + 1), blackDirtPoints[k], 1);
         litter[k] = add(numbered("SWC_Dustbindirt%d.png", k + 1), litterHomes[k], 2);
     }
-    scrubber = addHidden("RC_CleanTool1.png", scrubberHome, 5);
-    scrubber->setAnchorPoint({1, 0});
-    wiper = addHidden("RC_CleanTool2.png", wiperHome, 5);
-    wiper->setAnchorPoint({0.1f, 1});
-    dustbinBack = addHidden("Dustbin1.png", dustbinPoint, 3);
-    dustbinFront = addHidden("Dustbin2.png", dustbinPoint, 3);
-    dustbinFront->setLocalZOrder(5);
+    scrubber = addTool(kScrubBrush, scrubberHome, 5);
+    wiper = addTool(kMop, wiperHome, 5);
+    const Dustbin bin = addDustbin(dustbinPoint, dustbinMouth, 3);
+    dustbinBack = bin.back;
+    dustbinFront = bin.front;
 
     setPhases();
     finishSetUp();
@@ -54,38 +52,24 @@ bool SwimmingCleanView::init() {
 }
 
 void SwimmingCleanView::setPhases() {
-    const Sprites stains{blackDirt, kStains};
-    const Sprites puddles{waterDirt, kPuddles};
-    const Sprites pieces{litter, kLitter};
-    auto first = [](Sprites s) { return Targets{s, notHidden, Order::First}; };
-
-    const Vec2 chairUp = chairPoint + Vec2{10, 0};
-    setPhase(1,
-             {.step = tapToAnimate({.sprite = chair,
-                                    .animation =
-                                        [chairUp] {
-                                            return engine::Together(engine::RotateTo(0.5f, -90),
-                                                                    engine::MoveTo(0.5f, chairUp));
-                                        },
-                                    .markHeld = true}),
-              .hint = Hint::press(chairPoint)});
-    setPhase(2, {.show = {{scrubber}},
-                 .step = rubDirt({.tool = {.sprite = scrubber, .home = scrubberHome, .restingZ = 5},
-                                  .dirt = stains,
-                                  .hit = squareMeets({-50, 50}),
-                                  .rule = fade(6)}),
-                 .hint = Hint::glide(scrubberHome, Spot::target()).about(first(stains))});
-    setPhase(3, {.show = {{dustbinBack}, {dustbinFront}},
-                 .step = litterIntoBin({.pieces = pieces,
-                                        .homes = {litterHomes, kLitter},
-                                        .bin = {dustbinMouth, dustbinBack, dustbinFront}}),
-                 .hint = Hint::glide(Spot::targetHome({litterHomes, kLitter}), dustbinMouth)
-                             .about(first(pieces))});
-    setPhase(4, {.show = {{wiper}},
-                 .step = rubDirt({.tool = {.sprite = wiper, .home = wiperHome, .restingZ = 5},
-                                  .dirt = puddles,
-                                  .hit = squareMeets({-5, -200}),
-                                  .rule = fade(11),
-                                  .after = Then::finish()}),
-                 .hint = Hint::glide(wiperHome, Spot::target(), -30).about(first(puddles))});
+    // Hints here point at the first dirt or litter still there.
+    setPhase(1, tapPhase({.sprite = chair,
+                          .animation = turnAndMove(-90, chairPoint + Vec2{10, 0}),
+                          .markHeld = true},
+                         chairPoint));
+    setPhase(2, rubPhase({.tool = {.sprite = scrubber, .home = scrubberHome, .restingZ = 5},
+                          .dirt = {blackDirt, kStains},
+                          .hit = squareMeets(kScrubBrush.square),
+                          .rule = fade(6)},
+                         Order::First));
+    setPhase(3, litterPhase({.pieces = {litter, kLitter},
+                             .homes = {litterHomes, kLitter},
+                             .bin = {dustbinMouth, dustbinBack, dustbinFront}},
+                            Order::First, HintFrom::Home));
+    setPhase(4, rubPhase({.tool = {.sprite = wiper, .home = wiperHome, .restingZ = 5},
+                          .dirt = {waterDirt, kPuddles},
+                          .hit = squareMeets(kMop.square),
+                          .rule = fade(11),
+                          .after = Then::finish()},
+                         Order::First, -30));
 }

@@ -67,15 +67,12 @@ bool RoomCleaningView1::init() {
     placedHorse = addHidden("RC_FinalHorse.png", {73, 555});
     teddy = add("RC_Teddy.png", teddyHome);
     placedTeddy = addHidden("RC_FinalTeddy.png", {65, 455}, 1, 0.7f);
-    scrubber = addHidden("RC_CleanTool1.png", scrubberHome);
-    scrubber->setAnchorPoint({1, 0});
-    wiper = addHidden("RC_CleanTool2.png", wiperHome);
-    wiper->setAnchorPoint({0.1f, 1});
-    floorTool = addHidden("RC_CleanTool3.png", floorToolHome);
-    floorTool->setAnchorPoint({1, 1});
-    dustbinBack = addHidden("Dustbin1.png", dustbinPoint);
-    dustbinFront = addHidden("Dustbin2.png", dustbinPoint);
-    dustbinFront->setLocalZOrder(5);
+    scrubber = addTool(kScrubBrush, scrubberHome);
+    wiper = addTool(kMop, wiperHome);
+    floorTool = addTool(kFloorWiper, floorToolHome);
+    const Dustbin bin = addDustbin(dustbinPoint, dustbinMouth, 1);
+    dustbinBack = bin.back;
+    dustbinFront = bin.front;
 
     setPhases();
     finishSetUp();
@@ -85,19 +82,10 @@ bool RoomCleaningView1::init() {
 void RoomCleaningView1::setPhases() {
     const Sprites stains{blackDirt, kStains};
     const Sprites puddles{waterDirt, kPuddles};
-    const Sprites pieces{litter, kLitter};
     const Sprites floorDirts{floorDirt, kFloorDirts};
     // Every dirt and litter hint here ends on the last one still there.
-    auto last = [](Sprites s) { return Targets{s, notHidden, Order::Last}; };
-
-    setPhase(1, {.step = tapToAnimate({.sprite = flowerPot,
-                                       .animation =
-                                           [] {
-                                               return engine::Together(
-                                                   engine::RotateTo(0.5f, 90),
-                                                   engine::MoveTo(0.5f, {322, 547}));
-                                           }}),
-                 .hint = Hint::press(flowerPotPoint)});
+    setPhase(1, tapPhase({.sprite = flowerPot, .animation = turnAndMove(90, {322, 547})},
+                         flowerPotPoint));
 
     struct Belonging {
         Sprite* object;
@@ -110,37 +98,32 @@ void RoomCleaningView1::setPhases() {
                                     {horse, horseHome, placedHorse, shadows[2]}};
     int n = 2;
     for (const Belonging& b : belongings)
-        setPhase(n++, {.step = placeObject({.object = {.sprite = b.object,
-                                                       .home = b.home,
-                                                       .lift = {0, 40},
-                                                       .outline = b.outline},
-                                            .placed = b.placed}),
-                       .hint = Hint::glide(b.home, b.placed)});
+        setPhase(n++, placePhase({.object = {.sprite = b.object,
+                                             .home = b.home,
+                                             .lift = {0, 40},
+                                             .outline = b.outline},
+                                  .placed = b.placed}));
 
-    setPhase(5, {.show = {{scrubber}},
-                 .step = rubDirt({.tool = {.sprite = scrubber, .home = scrubberHome},
-                                  .dirt = stains,
-                                  .hit = squareMeets({-50, 50}),
-                                  .rule = fade(11)}),
-                 .hint = Hint::glide(scrubberHome, Spot::target()).about(last(stains))});
-    setPhase(6, {.show = {{wiper}},
-                 .step = rubDirt({.tool = {.sprite = wiper, .home = wiperHome},
-                                  .dirt = puddles,
-                                  .hit = squareMeets({-5, -200}),
-                                  .rule = fade(11)}),
-                 .hint = Hint::glide(wiperHome, Spot::target()).about(last(puddles))});
-    setPhase(7, {.show = {{dustbinBack}, {dustbinFront}},
-                 .step = litterIntoBin({.pieces = pieces,
-                                        .homes = {litterHomes, kLitter},
-                                        .bin = {dustbinMouth, dustbinBack, dustbinFront}}),
-                 .hint = Hint::glide(Spot::target(), dustbinMouth).about(last(pieces))});
-    setPhase(8, {.show = {{floorTool}},
-                 .step = rubDirt({.tool = {.sprite = floorTool, .home = floorToolHome},
-                                  .dirt = floorDirts,
-                                  .hit = squareMeets({-100, -150}),
-                                  .rule = wipeOnce(),
-                                  .after = Then::next(0.35f)}),
-                 .hint = Hint::glide(floorToolHome, Spot::target()).about(last(floorDirts))});
+    setPhase(5, rubPhase({.tool = {.sprite = scrubber, .home = scrubberHome},
+                          .dirt = stains,
+                          .hit = squareMeets(kScrubBrush.square),
+                          .rule = fade(11)},
+                         Order::Last));
+    setPhase(6, rubPhase({.tool = {.sprite = wiper, .home = wiperHome},
+                          .dirt = puddles,
+                          .hit = squareMeets(kMop.square),
+                          .rule = fade(11)},
+                         Order::Last));
+    setPhase(7, litterPhase({.pieces = {litter, kLitter},
+                             .homes = {litterHomes, kLitter},
+                             .bin = {dustbinMouth, dustbinBack, dustbinFront}},
+                            Order::Last, HintFrom::WhereItLies));
+    setPhase(8, rubPhase({.tool = {.sprite = floorTool, .home = floorToolHome},
+                          .dirt = floorDirts,
+                          .hit = squareMeets(kFloorWiper.square),
+                          .rule = wipeOnce(),
+                          .after = Then::next(0.35f)},
+                         Order::Last));
     setPhase(9, {.show = {{frameCrack, kArmed}},
                  .step = openPanel(
                      {.trigger = frameCrack,

@@ -50,13 +50,11 @@ bool BedRoomCleaningView2::init() {
     for (int i = 0; i < kItems; ++i)
         placedItems[i]->setPosition(kItemPlaces[i]);
     lamp = add("BRC_Lamp.png", lampPoint, 1);
-    scrubber = addHidden("RC_CleanTool1.png", scrubberHome, 5);
-    scrubber->setAnchorPoint({1, 0});
-    wiper = addHidden("RC_CleanTool2.png", wiperHome, 5);
-    wiper->setAnchorPoint({0.1f, 1});
-    dustbinBack = addHidden("Dustbin1.png", dustbinPoint, 3);
-    dustbinFront = addHidden("Dustbin2.png", dustbinPoint, 3);
-    dustbinFront->setLocalZOrder(5);
+    scrubber = addTool(kScrubBrush, scrubberHome, 5);
+    wiper = addTool(kMop, wiperHome, 5);
+    const Dustbin bin = addDustbin(dustbinPoint, dustbinMouth, 3);
+    dustbinBack = bin.back;
+    dustbinFront = bin.front;
 
     setPhases();
     finishSetUp();
@@ -64,55 +62,37 @@ bool BedRoomCleaningView2::init() {
 }
 
 void BedRoomCleaningView2::setPhases() {
-    const Sprites stains{blackDirt, kStains};
-    const Sprites puddles{waterDirt, kPuddles};
-    const Sprites pieces{litter, kLitter};
     // Hints here point at the first dirt or litter still there.
-    auto first = [](Sprites s) { return Targets{s, notHidden, Order::First}; };
-
-    const Vec2 lampUp = lampPoint + Vec2{30, 30};
-    setPhase(1,
-             {.step = tapToAnimate({.sprite = lamp,
-                                    .animation =
-                                        [lampUp] {
-                                            return engine::Together(engine::RotateTo(0.5f, 90),
-                                                                    engine::MoveTo(0.5f, lampUp));
-                                        },
-                                    .markHeld = true}),
-              .hint = Hint::press(lampPoint)});
-
+    setPhase(1, tapPhase({.sprite = lamp,
+                          .animation = turnAndMove(90, lampPoint + Vec2{30, 30}),
+                          .markHeld = true},
+                         lampPoint));
     for (int k = 0; k < kItems; ++k)
-        setPhase(k + 2, {.step = placeObject({.object = {.sprite = messyItems[k],
-                                                         .home = itemHomes[k],
-                                                         .lift = {0, 40},
-                                                         .outline = shadows[k],
-                                                         .stopOnReturn = true},
-                                              .placed = placedItems[k],
-                                              .test = PlaceTest::ContainsPosition,
-                                              .after = Then::next(0.5f)}),
-                         .hint = Hint::glide(itemHomes[k], placedItems[k])});
-
-    setPhase(10, {.show = {{scrubber}},
-                  .step = rubDirt({.tool = {.sprite = scrubber,
-                                            .home = scrubberHome,
-                                            .restingZ = 5,
-                                            .stopOnReturn = true},
-                                   .dirt = stains,
-                                   .hit = squareMeets({-50, 50}),
-                                   .rule = fade(6)}),
-                  .hint = Hint::glide(scrubberHome, Spot::target()).about(first(stains))});
-    setPhase(11, {.show = {{dustbinBack}, {dustbinFront}},
-                  .step = litterIntoBin({.pieces = pieces,
-                                         .homes = {litterHomes, kLitter},
-                                         .bin = {dustbinMouth, dustbinBack, dustbinFront},
-                                         .restingZ = 3}),
-                  .hint = Hint::glide(Spot::targetHome({litterHomes, kLitter}), dustbinMouth)
-                              .about(first(pieces))});
-    setPhase(12, {.show = {{wiper}},
-                  .step = rubDirt({.tool = {.sprite = wiper, .home = wiperHome, .restingZ = 5},
-                                   .dirt = puddles,
-                                   .hit = squareMeets({-5, -200}),
-                                   .rule = fade(11),
-                                   .after = Then::finish()}),
-                  .hint = Hint::glide(wiperHome, Spot::target(), -30).about(first(puddles))});
+        setPhase(k + 2, placePhase({.object = {.sprite = messyItems[k],
+                                               .home = itemHomes[k],
+                                               .lift = {0, 40},
+                                               .outline = shadows[k],
+                                               .stopOnReturn = true},
+                                    .placed = placedItems[k],
+                                    .test = PlaceTest::ContainsPosition,
+                                    .after = Then::next(0.5f)}));
+    setPhase(10, rubPhase({.tool = {.sprite = scrubber,
+                                    .home = scrubberHome,
+                                    .restingZ = 5,
+                                    .stopOnReturn = true},
+                           .dirt = {blackDirt, kStains},
+                           .hit = squareMeets(kScrubBrush.square),
+                           .rule = fade(6)},
+                          Order::First));
+    setPhase(11, litterPhase({.pieces = {litter, kLitter},
+                              .homes = {litterHomes, kLitter},
+                              .bin = {dustbinMouth, dustbinBack, dustbinFront},
+                              .restingZ = 3},
+                             Order::First, HintFrom::Home));
+    setPhase(12, rubPhase({.tool = {.sprite = wiper, .home = wiperHome, .restingZ = 5},
+                           .dirt = {waterDirt, kPuddles},
+                           .hit = squareMeets(kMop.square),
+                           .rule = fade(11),
+                           .after = Then::finish()},
+                          Order::First, -30));
 }
