@@ -1,5 +1,6 @@
 // The shared pieces levels are built from, where a level's own tests would not show a fault:
 // hit tests agree with where they aim a finger, and target rules pick what they say.
+#include "game/levels/room1/room_cleaning_view1.h"
 #include "game/levels/task.h"
 #include "game/shell/helpers.h"
 #include "level_fixture.h"
@@ -60,6 +61,28 @@ TEST_F(Machinery, TargetRulesPickTheFirstOrLastThatPass) {
     for (Sprite* x : s)
         x->setOpacity(0);
     EXPECT_EQ((Targets{s, notHidden, Order::Last}.chosen()), -1);
+}
+
+} // namespace
+
+namespace {
+
+using TouchPoints = testing_support::LevelTest;
+
+// Strokes need where the finger was as well as where it is.
+TEST_F(TouchPoints, ALayerKnowsThePreviousTouchPointOfAStroke) {
+    auto* room = open<RoomCleaningView1>();
+    ASSERT_NE(room, nullptr);
+    frames(2);
+    const Vec2 a{200, 300}, b{260, 340}, c{300, 380};
+    down(a);
+    EXPECT_EQ(room->previousTouchPoint, room->touchPoint);
+    move(b);
+    const Vec2 atB = room->touchPoint;
+    move(c);
+    EXPECT_EQ(room->previousTouchPoint, atB);
+    EXPECT_NE(room->touchPoint, atB);
+    up(c);
 }
 
 } // namespace
