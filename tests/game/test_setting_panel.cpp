@@ -18,11 +18,13 @@ std::vector<std::string> calls() {
     std::vector<std::string> out;
     for (const engine::Call& c : Director::instance().callLog().take()) {
         std::string s = c.what;
+        // Appended piece by piece: `" " + std::to_string(n)` sets off a false -Wrestrict in
+        // GCC 12 at -O3.
         if (!c.args.empty()) {
             if (const auto* text = std::get_if<std::string>(&c.args[0]))
-                s += " " + *text;
+                s.append(" ").append(*text);
             else if (const auto* n = std::get_if<long long>(&c.args[0]))
-                s += " " + std::to_string(*n);
+                s.append(" ").append(std::to_string(*n));
         }
         out.push_back(s);
     }
