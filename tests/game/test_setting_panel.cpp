@@ -78,6 +78,9 @@ TEST_F(Pause, MenuButtonSitsInTheTopRightCornerOfTheScreen) {
     EXPECT_EQ(panel->pauseText->text(), "All Changes Will Be Lost, Do you Want to Exit?");
     EXPECT_EQ(panel->pauseText->fontSize(), 50);
     EXPECT_EQ(panel->pauseText->box(), engine::Size(650, 300));
+    // From the top of its box, so the question sits above the buttons.
+    EXPECT_EQ(panel->pauseText->alignment(), engine::TextAlign::Center);
+    EXPECT_EQ(panel->pauseText->verticalAlignment(), engine::VerticalAlign::Top);
     EXPECT_EQ(panel->pauseDim->opacity(), 150);
     EXPECT_EQ(panel->pauseDim->color(), (engine::Color3{0, 0, 0}));
 }
