@@ -8,7 +8,7 @@ jobs=$(nproc)
 run_suite() {
   local dir=$1; shift
   echo "== $dir: configure and build"
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DMOSSGROVE_WERROR=ON "$@" >/dev/null
   ninja -C "$dir"
   echo "== $dir: tests"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -130,11 +131,42 @@ TEST_F(SettingsFile, AbsentOrOtherTypedKeysGiveTheFallback) {
     EXPECT_EQ(again.getInt("level", -1), -1);
 }
 
+// Sets an environment variable for the life of the object, then puts back what was there.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* v = std::getenv(name)) saved_ = v;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (saved_)
+            ::setenv(name_, saved_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
 TEST_F(SettingsFile, MemoryOnlyStoreWritesNothing) {
-    SettingsStore store;
-    store.setInt("a", 1);
-    EXPECT_TRUE(store.flush());
-    EXPECT_TRUE(store.path().empty());
+    // Every place a store could fall back to is this test's folder: the working folder and
+    // the per-user default.
+    const fs::path cwd = fs::current_path();
+    fs::current_path(dir_);
+    {
+        const ScopedEnv xdg("XDG_DATA_HOME", dir_.string());
+        const ScopedEnv home("HOME", dir_.string());
+        SettingsStore store;
+        store.setInt("a", 1);
+        EXPECT_TRUE(store.flush());
+        EXPECT_TRUE(store.path().empty());
+        EXPECT_EQ(store.getInt("a"), 1);
+    }
+    fs::current_path(cwd);
     EXPECT_TRUE(folderEntries().empty());
 }
 

@@ -18,11 +18,13 @@ std::vector<std::string> calls() {
     std::vector<std::string> out;
     for (const engine::Call& c : Director::instance().callLog().take()) {
         std::string s = c.what;
+        // Appended piece by piece: `" " + std::to_string(n)` sets off a false -Wrestrict in
+        // GCC 12 at -O3.
         if (!c.args.empty()) {
             if (const auto* text = std::get_if<std::string>(&c.args[0]))
-                s += " " + *text;
+                s.append(" ").append(*text);
             else if (const auto* n = std::get_if<long long>(&c.args[0]))
-                s += " " + std::to_string(*n);
+                s.append(" ").append(std::to_string(*n));
         }
         out.push_back(s);
     }
@@ -76,6 +78,9 @@ TEST_F(Pause, MenuButtonSitsInTheTopRightCornerOfTheScreen) {
     EXPECT_EQ(panel->pauseText->text(), "All Changes Will Be Lost, Do you Want to Exit?");
     EXPECT_EQ(panel->pauseText->fontSize(), 50);
     EXPECT_EQ(panel->pauseText->box(), engine::Size(650, 300));
+    // From the top of its box, so the question sits above the buttons.
+    EXPECT_EQ(panel->pauseText->alignment(), engine::TextAlign::Center);
+    EXPECT_EQ(panel->pauseText->verticalAlignment(), engine::VerticalAlign::Top);
     EXPECT_EQ(panel->pauseDim->opacity(), 150);
     EXPECT_EQ(panel->pauseDim->color(), (engine::Color3{0, 0, 0}));
 }

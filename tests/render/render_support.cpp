@@ -88,21 +88,28 @@ void Drawing::expectGolden(const std::string& name, SDL_Surface* shot) {
     SurfacePtr want(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     ASSERT_EQ(want->w, shot->w);
     ASSERT_EQ(want->h, shot->h);
-    long differing = 0;
+    // Measured against what is drawn, not the whole frame: a few small sprites or sparks
+    // missing from a mostly empty frame would be lost in a share of all of it.
+    const auto background = [](SDL_Color c) {
+        return c.r == 0 && c.g == 0 && c.b == 0 && c.a == 255;
+    };
+    long differing = 0, drawn = 0;
     for (int y = 0; y < shot->h; ++y)
         for (int x = 0; x < shot->w; ++x) {
             const SDL_Color a = pixel(shot, x, y), b = pixel(want.get(), x, y);
+            if (!background(a) || !background(b)) ++drawn;
             if (std::abs(a.r - b.r) > kChannelTolerance ||
                 std::abs(a.g - b.g) > kChannelTolerance ||
                 std::abs(a.b - b.b) > kChannelTolerance || std::abs(a.a - b.a) > kChannelTolerance)
                 ++differing;
         }
-    const double share = static_cast<double>(differing) / (shot->w * shot->h);
+    const double share = drawn > 0 ? static_cast<double>(differing) / drawn : 0;
     if (share > kAllowedShare) {
         const auto seen = std::filesystem::path(testing::TempDir()) / (name + "-seen.png");
         IMG_SavePNG(shot, seen.c_str());
-        ADD_FAILURE() << name << ": " << differing << " pixels differ from the golden picture ("
-                      << share * 100 << "%); what was drawn is in " << seen;
+        ADD_FAILURE() << name << ": " << differing << " of the " << drawn
+                      << " drawn pixels differ from the golden picture (" << share * 100
+                      << "%); what was drawn is in " << seen;
     }
 }
 

@@ -19,7 +19,8 @@ namespace render_support {
 // at exit is reported under their own names, which the leak suppressions list.
 void keepDriversLoaded();
 
-// Pixels may differ by this much per channel, and this share of pixels may differ by more.
+// Pixels may differ by this much per channel, and this share of the drawn pixels (those that
+// are not the black background in either picture) may differ by more.
 constexpr int kChannelTolerance = 24;
 constexpr double kAllowedShare = 0.01;
 

@@ -3,6 +3,7 @@
 #include "engine/assets.h"
 #include "engine/sdl_audio.h"
 
+#include <atomic>
 #include <cstdlib>
 
 using namespace engine;
@@ -38,6 +39,92 @@ TEST_F(Sound, EffectsPlayFromThePackAtAnyPitchAndPan) {
         EXPECT_EQ(Mix_Playing(-1), 1);
     }
     EXPECT_TRUE(Assets::instance().reported().empty());
+}
+
+// The one channel that is playing, after everything else was halted.
+int playingChannel() {
+    for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
+        if (Mix_Playing(c)) return c;
+    return -1;
+}
+
+// Waits for the dummy device to play the effect out; it plays in real time.
+void waitUntilSilent() {
+    for (int i = 0; i < 5000 && Mix_Playing(-1); ++i)
+        SDL_Delay(1);
+    ASSERT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(Sound, PitchResamplesTheEffect) {
+    Mix_HaltChannel(-1);
+    audio->playEffect("Tap.mp3", false, 1, 0, 1);
+    const Mix_Chunk* plain = Mix_GetChunk(playingChannel());
+    ASSERT_NE(plain, nullptr);
+    const auto* in = reinterpret_cast<const Sint16*>(plain->abuf);
+    const std::size_t inFrames = plain->alen / 4; // 16-bit stereo
+    // Higher is faster and so shorter: frame f of the copy is frame f * pitch of the original.
+    for (const float pitch : {2.0f, 0.5f}) {
+        SCOPED_TRACE(pitch);
+        Mix_HaltChannel(-1);
+        audio->playEffect("Tap.mp3", false, pitch, 0, 1);
+        const Mix_Chunk* c = Mix_GetChunk(playingChannel());
+        ASSERT_NE(c, nullptr);
+        ASSERT_NE(c, plain);
+        const std::size_t frames = c->alen / 4;
+        EXPECT_EQ(frames, static_cast<std::size_t>(static_cast<double>(inFrames) / pitch));
+        const auto* out = reinterpret_cast<const Sint16*>(c->abuf);
+        int loud = 0;
+        for (std::size_t f = 0; f + 2 < frames && f * pitch + 2 < inFrames; f += 2) {
+            const auto from = static_cast<std::size_t>(static_cast<float>(f) * pitch);
+            ASSERT_EQ(out[f * 2], in[from * 2]) << f;
+            ASSERT_EQ(out[f * 2 + 1], in[from * 2 + 1]) << f;
+            loud += out[f * 2] != 0;
+        }
+        EXPECT_GT(loud, 100);
+    }
+}
+
+std::atomic<long long> leftLevel{0}, rightLevel{0};
+
+void listen(void*, Uint8* stream, int bytes) {
+    const auto* s = reinterpret_cast<const Sint16*>(stream);
+    long long l = 0, r = 0;
+    for (int i = 0; i + 1 < bytes / 2; i += 2) {
+        l += std::abs(s[i]);
+        r += std::abs(s[i + 1]);
+    }
+    leftLevel += l;
+    rightLevel += r;
+}
+
+TEST_F(Sound, PanMovesTheEffectBetweenTheSides) {
+    Mix_SetPostMix(listen, nullptr);
+    const struct {
+        float pan;
+        double leftShare; // of both sides together, as heard
+    } cases[] = {{-1, 1}, {1, 0}, {0, 0.5}, {0.5f, 1.0 / 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pan);
+        Mix_HaltChannel(-1);
+        waitUntilSilent();
+        leftLevel = rightLevel = 0;
+        audio->playEffect("Tap.mp3", false, 1, c.pan, 1);
+        waitUntilSilent();
+        const double l = static_cast<double>(leftLevel), r = static_cast<double>(rightLevel);
+        ASSERT_GT(l + r, 0);
+        EXPECT_NEAR(l / (l + r), c.leftShare, 0.01);
+    }
+    Mix_SetPostMix(nullptr, nullptr);
+}
+
+TEST(RecordingAudio, EffectsAreRecordedWithTheirPitchPanAndGain) {
+    CallLog log;
+    RecordingAudio audio(log);
+    audio.playEffect("Tap.mp3", true, 1.5f, -0.5f, 0.25f);
+    ASSERT_EQ(log.all().size(), 1u);
+    const Call& c = log.all()[0];
+    EXPECT_EQ(c.what, "playEffect");
+    EXPECT_EQ(c.args, (std::vector<Call::Arg>{std::string("Tap.mp3"), true, 1.5, -0.5, 0.25}));
 }
 
 TEST_F(Sound, AMissingSoundIsReportedOnceAndPlaysNothing) {
