@@ -54,6 +54,8 @@ class LevelTest : public ::testing::Test {
     static void down(engine::Vec2 at) { touch(Phase::Began, at); }
     static void move(engine::Vec2 at) { touch(Phase::Moved, at); }
     static void up(engine::Vec2 at) { touch(Phase::Ended, at); }
+    // The system took the touch away (a call, a gesture): the levels treat it as a lift.
+    static void cancel(engine::Vec2 at) { touch(Phase::Cancelled, at); }
     static void tap(engine::Vec2 at) {
         down(at);
         frames(1);
