@@ -4,8 +4,10 @@
 
 #include "game/guidance/hint_helper.h"
 #include "game/levels/task_layer.h"
+#include "game/menus/level_screen.h"
 #include "level_fixture.h"
 
+#include <cmath>
 #include <span>
 
 namespace testing_support {
@@ -14,26 +16,38 @@ class PlayTest : public LevelTest {
   protected:
     using Sprites = std::span<engine::Sprite* const>;
 
-    // What the hand shows after the screen method: where it starts, where it is as a glide ends (a
-    // press stays put), its angle; `shown` false if it stays hidden.
+    // What the player sees of hand 0 once a hint has started: a press shows from == to.
     struct Seen {
-        bool shown = false;
+        bool visible = false;
+        bool press = false;
         engine::Vec2 from, to;
         float angle = 0;
     };
+    // The hand glides (or presses) for 1.2 s a round: after 1.05 s it rests at its end, at
+    // 1.2 s it is back at its start. Points are in the layer's own space.
+    static Seen watchHand(const levels::TaskLayer* layer) {
+        engine::Sprite* hand = layer->hintLayer->hands[0];
+        auto inLayer = [&] {
+            return layer->convertToNodeSpace(hand->parent()->convertToWorldSpace(hand->position()));
+        };
+        Seen s;
+        s.angle = hand->rotation();
+        seconds(1.05);
+        s.visible = hand->isVisible();
+        s.press = hand->scaleX() < 1;
+        s.to = inLayer();
+        seconds(0.15);
+        s.from = inLayer();
+        s.visible = s.visible && hand->isVisible();
+        return s;
+    }
+    // Points through the layers' transforms, within a hundredth of a point.
+    static bool near(engine::Vec2 a, engine::Vec2 b) {
+        return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f;
+    }
     static Seen handAfterScreen(levels::TaskLayer* layer) {
         layer->displayScreen();
-        engine::Sprite* hand = layer->hintLayer->hands[0];
-        // A frame of no time puts the hand at its start without moving it on.
-        engine::Director::instance().tick(0);
-        Seen s;
-        s.shown = hand->isVisible();
-        s.from = hand->position();
-        s.angle = hand->rotation();
-        // A glide takes a second and then rests a tenth of one at its end.
-        seconds(1.05);
-        s.to = hand->position();
-        return s;
+        return watchHand(layer);
     }
 
     // The tool held at its centre, then moves that put its rub square (`offset`, 50 x 50, from
@@ -61,6 +75,46 @@ class PlayTest : public LevelTest {
         down(centre(object));
         move(screen(object, placed->position() - engine::Vec2{0, 40}));
         up({0, 0});
+    }
+};
+
+// A room under test, its story over and phase 1 begun.
+template <class Room> class RoomTest : public PlayTest {
+  protected:
+    Room* room = nullptr;
+    void openRoom() {
+        room = open<Room>();
+        ASSERT_NE(room, nullptr);
+        seconds(StoryDelay + 0.1);
+        ASSERT_EQ(room->phase, 1);
+    }
+    // The level map, then a tap on the level's button once the map has loaded; the room is
+    // running 0.4 s later, its story showing.
+    template <class Button> void openFromMap(Button button) {
+        engine::Director::instance().runWithScene(Level_screen::createScene());
+        seconds(4.1);
+        auto* map = layer<Level_screen>();
+        ASSERT_NE(map, nullptr);
+        tap(centre(button(*map)));
+        seconds(0.4);
+        room = layer<Room>();
+        ASSERT_NE(room, nullptr);
+    }
+    // Moves the room on to `phase` the way the player would have got there.
+    void jumpTo(int phase) {
+        room->phase = phase;
+        room->displayScreen();
+    }
+};
+
+// A panel run on its own, its touches registered.
+template <class Panel> class PanelTest : public LevelTest {
+  protected:
+    Panel* panel = nullptr;
+    void SetUp() override {
+        LevelTest::SetUp();
+        panel = open<Panel>();
+        frames(1);
     }
 };
 

@@ -11,34 +11,15 @@ using Room = SwimmingCleanView;
 
 namespace {
 
-class Level10 : public testing_support::PlayTest {
+class Level10 : public testing_support::RoomTest<Room> {
   protected:
-    Room* room = nullptr;
-
-    void openRoom() {
-        room = open<Room>();
-        ASSERT_NE(room, nullptr);
-        seconds(StoryDelay + 0.1);
-        ASSERT_EQ(room->phase, 1);
-    }
-    void jumpTo(int phase) {
-        room->phase = phase;
-        room->SWCDisplayScreen();
-    }
     Sprites stains() const { return {room->blackDirt, Room::kStains}; }
     Sprites puddles() const { return {room->waterDirt, Room::kPuddles}; }
     Sprites pieces() const { return {room->litter, Room::kLitter}; }
 };
 
 TEST_F(Level10, PlaysFromTheMapThroughEveryPhaseBackToTheMapWithNoMark) {
-    engine::Director::instance().runWithScene(Level_screen::createScene());
-    seconds(4.1);
-    auto* map = layer<Level_screen>();
-    ASSERT_NE(map, nullptr);
-    tap(centre(map->poolPicture));
-    seconds(0.4);
-    room = layer<Room>();
-    ASSERT_NE(room, nullptr);
+    openFromMap([](Level_screen& map) { return map.poolPicture; });
     EXPECT_EQ(WhichLevel, 10);
     seconds(StoryDelay);
     ASSERT_EQ(room->phase, 1);
@@ -113,10 +94,11 @@ TEST_F(Level10, HintsPointAtTheFirstOfWhatIsLeft) {
     for (const Row& r : rows) {
         jumpTo(r.phase);
         const Seen s = handAfterScreen(room);
-        EXPECT_TRUE(s.shown) << r.phase;
-        EXPECT_EQ(s.from, r.from) << r.phase;
-        EXPECT_EQ(s.to, r.to) << r.phase;
-        EXPECT_EQ(s.angle, r.angle) << r.phase;
+        EXPECT_TRUE(s.visible) << r.phase;
+        EXPECT_TRUE(near(s.from, r.from)) << r.phase;
+        EXPECT_TRUE(near(s.to, r.to)) << r.phase;
+        EXPECT_FLOAT_EQ(s.angle, r.angle) << r.phase;
+        EXPECT_EQ(s.press, r.phase == 1) << r.phase;
     }
 }
 

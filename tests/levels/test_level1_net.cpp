@@ -8,7 +8,7 @@
 #include "game/levels/room1/room_cleaning_view1_jigsaw.h"
 #include "game/levels/room1/room_cleaning_view1_lamp_popup.h"
 #include "game/menus/level_screen.h"
-#include "level_fixture.h"
+#include "play_support.h"
 
 #include <map>
 #include <sstream>
@@ -23,20 +23,11 @@ bool touchesOn() {
     return engine::Director::instance().events().isEnabled();
 }
 
-class Level1Room : public testing_support::LevelTest {
+class Level1Room : public testing_support::RoomTest<RoomCleaningView1> {
   protected:
-    RoomCleaningView1* room = nullptr;
-
     void SetUp() override {
-        LevelTest::SetUp();
-        room = open<RoomCleaningView1>();
-        ASSERT_NE(room, nullptr);
-        seconds(StoryDelay + 0.1);
-        ASSERT_EQ(room->phase, 1);
-    }
-    void jumpTo(int phase) {
-        room->phase = phase;
-        room->RCDisplayScreen();
+        RoomTest::SetUp();
+        openRoom();
     }
     // A point of the room's own space (where its sprites stand) for a node's local point.
     Vec2 inRoom(const engine::Node* n, Vec2 local) const {
@@ -46,31 +37,9 @@ class Level1Room : public testing_support::LevelTest {
 
 // --- the hint hand, phase by phase --------------------------------------------------------------
 
-// What the player sees of hand 0 once the phase's hint has started: a press shows from == to.
-struct Seen {
-    bool visible = false;
-    bool press = false;
-    Vec2 from, to;
-    float angle = 0;
-};
-
 class Level1Hints : public Level1Room {
   protected:
-    // The hand glides (or presses) for 1.2 s a round: after 1.05 s it rests at its end, at
-    // 1.2 s it is back at its start.
-    Seen watch() {
-        Sprite* hand = room->hintLayer->hands[0];
-        Seen s;
-        s.angle = hand->rotation();
-        seconds(1.05);
-        s.visible = hand->isVisible();
-        s.press = hand->scaleX() < 1;
-        s.to = inRoom(hand, hand->position());
-        seconds(0.15);
-        s.from = inRoom(hand, hand->position());
-        s.visible = s.visible && hand->isVisible();
-        return s;
-    }
+    Seen watch() { return watchHand(room); }
     Sprite* const* list(int phase, int& count) const {
         switch (phase) {
         case 5:
@@ -193,15 +162,7 @@ TEST_F(Level1Room, ACancelledTouchSendsTheHeldThingHomeWithTheHold) {
     }
 }
 
-class Level1Jigsaw : public testing_support::LevelTest {
-  protected:
-    RoomCleaningView1_Jigsaw* panel = nullptr;
-    void SetUp() override {
-        LevelTest::SetUp();
-        panel = open<RoomCleaningView1_Jigsaw>();
-        frames(1);
-    }
-};
+using Level1Jigsaw = testing_support::PanelTest<RoomCleaningView1_Jigsaw>;
 
 TEST_F(Level1Jigsaw, APieceLetGoHoldsTouchesOffForItsOwnTimeAndACancelIsALetGo) {
     for (const Phase end : {Phase::Ended, Phase::Cancelled}) {
@@ -228,15 +189,7 @@ TEST_F(Level1Jigsaw, APieceLetGoHoldsTouchesOffForItsOwnTimeAndACancelIsALetGo) 
     }
 }
 
-class Level1Wiring : public testing_support::LevelTest {
-  protected:
-    RoomCleaningView1_LampPopup* panel = nullptr;
-    void SetUp() override {
-        LevelTest::SetUp();
-        panel = open<RoomCleaningView1_LampPopup>();
-        frames(1);
-    }
-};
+using Level1Wiring = testing_support::PanelTest<RoomCleaningView1_LampPopup>;
 
 TEST_F(Level1Wiring, ACancelledDragFreesTheEndsAndStopsTheSparks) {
     down(centre(panel->leftEnds[1]));

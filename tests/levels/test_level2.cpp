@@ -8,34 +8,15 @@ using Room = BedRoomCleaningView2;
 
 namespace {
 
-class Level2 : public testing_support::PlayTest {
+class Level2 : public testing_support::RoomTest<Room> {
   protected:
-    Room* room = nullptr;
-
-    void openRoom() {
-        room = open<Room>();
-        ASSERT_NE(room, nullptr);
-        seconds(StoryDelay + 0.1);
-        ASSERT_EQ(room->phase, 1);
-    }
-    void jumpTo(int phase) {
-        room->phase = phase;
-        room->BRCDisplayScreen();
-    }
     Sprites stains() const { return {room->blackDirt, Room::kStains}; }
     Sprites puddles() const { return {room->waterDirt, Room::kPuddles}; }
     Sprites pieces() const { return {room->litter, Room::kLitter}; }
 };
 
 TEST_F(Level2, PlaysFromTheMapThroughEveryPhaseBackToTheMapMarkedFinished) {
-    engine::Director::instance().runWithScene(Level_screen::createScene());
-    seconds(4.1);
-    auto* map = layer<Level_screen>();
-    ASSERT_NE(map, nullptr);
-    tap(centre(map->levelButtons[1]));
-    seconds(0.4);
-    room = layer<Room>();
-    ASSERT_NE(room, nullptr);
+    openFromMap([](Level_screen& map) { return map.levelButtons[1]; });
     EXPECT_EQ(WhichLevel, 2);
     EXPECT_EQ(room->phase, 0);
     seconds(StoryDelay);
@@ -80,7 +61,7 @@ TEST_F(Level2, PlaysFromTheMapThroughEveryPhaseBackToTheMapMarkedFinished) {
     tap(centre(room->doneButton));
     EXPECT_EQ(LSLevelEnable[1], 1);
     seconds(0.3);
-    map = layer<Level_screen>();
+    auto* map = layer<Level_screen>();
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->levelButtons[1]->texture(), "LS_Level2_2.png");
 }
@@ -107,16 +88,17 @@ TEST_F(Level2, HintsPointAtTheFirstOfWhatIsLeft) {
     for (const Row& r : rows) {
         jumpTo(r.phase);
         const Seen s = handAfterScreen(room);
-        EXPECT_TRUE(s.shown) << r.phase;
-        EXPECT_EQ(s.from, r.from) << r.phase;
-        EXPECT_EQ(s.to, r.to) << r.phase;
-        EXPECT_EQ(s.angle, r.angle) << r.phase;
+        EXPECT_TRUE(s.visible) << r.phase;
+        EXPECT_TRUE(near(s.from, r.from)) << r.phase;
+        EXPECT_TRUE(near(s.to, r.to)) << r.phase;
+        EXPECT_FLOAT_EQ(s.angle, r.angle) << r.phase;
+        EXPECT_EQ(s.press, r.phase == 1) << r.phase;
     }
     // With nothing left the hand is not called again.
     for (Sprite* p : puddles())
         p->setOpacity(0);
     room->hintLayer->HideHand(0, 0);
-    EXPECT_FALSE(handAfterScreen(room).shown);
+    EXPECT_FALSE(handAfterScreen(room).visible);
 }
 
 TEST_F(Level2, OnlyItsOwnPlaceTakesABelongingAndTheNextOneWaitsHalfASecond) {
