@@ -362,12 +362,12 @@ Canvas::Canvas(int w, int h) : w_(w), h_(h), px_(static_cast<std::size_t>(w) * h
 void Canvas::fill(const Shape& s, const Paint& paint, float soft) {
     const float pad = soft + 1;
     const int x0 = std::max(0, static_cast<int>(std::floor((s.box.x0 - pad) / sx_)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(s.box.y0 - pad)));
+    const int y0 = std::max(0, static_cast<int>(std::floor((s.box.y0 - pad) / sy_)));
     const int x1 = std::min(w_, static_cast<int>(std::ceil((s.box.x1 + pad) / sx_)));
-    const int y1 = std::min(h_, static_cast<int>(std::ceil(s.box.y1 + pad)));
+    const int y1 = std::min(h_, static_cast<int>(std::ceil((s.box.y1 + pad) / sy_)));
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
-            const P p{(static_cast<float>(x) + 0.5f) * sx_, static_cast<float>(y) + 0.5f};
+            const P p{(static_cast<float>(x) + 0.5f) * sx_, (static_cast<float>(y) + 0.5f) * sy_};
             const float cov = std::clamp(0.5f - s.d(p) / soft, 0.0f, 1.0f);
             if (cov <= 0) continue;
             const Color c = paint(p);
@@ -384,7 +384,7 @@ void Canvas::fill(const Shape& s, const Paint& paint, float soft) {
 void Canvas::keepOnly(const Shape& s) {
     for (int y = 0; y < h_; ++y) {
         for (int x = 0; x < w_; ++x) {
-            const P p{(static_cast<float>(x) + 0.5f) * sx_, static_cast<float>(y) + 0.5f};
+            const P p{(static_cast<float>(x) + 0.5f) * sx_, (static_cast<float>(y) + 0.5f) * sy_};
             const bool inBox = p.x >= s.box.x0 - 2 && p.x <= s.box.x1 + 2 && p.y >= s.box.y0 - 2 &&
                                p.y <= s.box.y1 + 2;
             const float cov = inBox ? std::clamp(0.5f - s.d(p), 0.0f, 1.0f) : 0.0f;

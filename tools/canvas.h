@@ -67,9 +67,12 @@ class Canvas {
     int height() const { return h_; }
 
     // A picture the game shows k times as wide as it is stored (the rooms' squeezed layer) is
-    // drawn in shown units: x runs 0 .. shownWidth(), so round things stay round on screen.
-    void setShownScale(float k) { sx_ = k; }
+    // drawn in shown units: x runs 0 .. shownWidth(), so round things stay round on screen. A
+    // picture the game turns a quarter turn inside that layer is squeezed along its height
+    // instead, which `ky` gives.
+    void setShownScale(float kx, float ky = 1) { sx_ = kx, sy_ = ky; }
     float shownWidth() const { return static_cast<float>(w_) * sx_; }
+    float shownHeight() const { return static_cast<float>(h_) * sy_; }
 
     // `soft` widens the edge ramp (1 = crisp anti-aliasing; larger for shadows and glows).
     void fill(const Shape& s, const Paint& p, float soft = 1);
@@ -84,7 +87,7 @@ class Canvas {
 
   private:
     int w_, h_;
-    float sx_ = 1;
+    float sx_ = 1, sy_ = 1;
     std::vector<float> px_; // premultiplied RGBA
 };
 

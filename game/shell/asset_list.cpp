@@ -104,6 +104,15 @@ constexpr Pattern kNames[] = {
     {"RC_FullWire%d.png", 1, 2},
     {"PinkWireParticle.plist"},
     {"BlueWireParticle.plist"},
+    // level 2: the bedroom
+    {"BRV_Bg.png"},
+    {"BRC_Shadow%d.png", 1, 8},
+    {"BRC_MessyItem%d.png", 1, 8},
+    {"BRC_Item%d.png", 1, 8},
+    {"BRC_Lamp.png"},
+    {"BRC_DustbinItem%d.png", 1, 10},
+    {"BRC_BlackDirt%d.png", 1, 14},
+    {"BRC_WaterDirt%d.png", 1, 3},
 };
 
 } // namespace

@@ -282,4 +282,28 @@ bool isLoose(const Args& a) {
     return !a.empty() && a[0] == "loose";
 }
 
+void smudge(Canvas& cv, int n, Color dark) {
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
+    const P c{W / 2, H / 2};
+    std::vector<Shape> blobs{ellipse(c, W * 0.3f, H * 0.28f)};
+    for (int k = 0; k < 6; ++k) {
+        const float ang = scatter(n, k) * 6.283f;
+        const float r = std::min(W, H) * (0.14f + 0.1f * scatter(n, k + 20));
+        const float dx = (W / 2 - r - 3) * 0.8f * std::cos(ang),
+                    dy = (H / 2 - r - 3) * 0.8f * std::sin(ang);
+        blobs.push_back(circle({c.x + dx, c.y + dy}, r));
+    }
+    const Shape s = unite(blobs);
+    cv.fill(s, withAlpha(dark, 0.9f), 1.5f);
+    cv.fill(grow(s, -std::min(W, H) * 0.15f), withAlpha(mix(dark, kInk, 0.5f), 0.6f), 4);
+    for (int k = 0; k < 3; ++k) {
+        const float ang = scatter(n, k + 40) * 6.283f;
+        cv.fill(
+            circle({c.x + (W / 2 - 4) * std::cos(ang), c.y + (H / 2 - 4) * std::sin(ang)}, 2.5f),
+            withAlpha(dark, 0.85f));
+    }
+    cv.fill(ellipse({c.x - W * 0.1f, c.y - H * 0.1f}, W * 0.08f, H * 0.05f),
+            withAlpha(kWhite, 0.18f));
+}
+
 } // namespace art

@@ -132,6 +132,9 @@ std::vector<P> smooth(const std::vector<P>& pts, int steps = 10);
 
 Shape scaledAbout(const Shape& s, P c, float k);
 
+// A dark stain filling the picture, a different blob for each number.
+void smudge(Canvas& cv, int n, Color dark);
+
 // Draws a figure part by part, or only its silhouette: the grey outline that shows where the
 // figure belongs is made from the very same parts, so it always matches.
 class Pen {

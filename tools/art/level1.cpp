@@ -163,49 +163,8 @@ void lamp(Canvas& cv, const Args& a) {
     body(cv, circle({cx, 14}, 6), kWoodDark, 3);
 }
 
-// Dark stains, each a different blob made from its number.
 void stain(Canvas& cv, const Args& a) {
-    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
-    const int n = a.empty() ? 1 : std::stoi(a[0]);
-    const P c{W / 2, H / 2};
-    std::vector<Shape> blobs{ellipse(c, W * 0.3f, H * 0.28f)};
-    for (int k = 0; k < 6; ++k) {
-        const float ang = scatter(n, k) * 6.283f;
-        const float r = std::min(W, H) * (0.14f + 0.1f * scatter(n, k + 20));
-        const float dx = (W / 2 - r - 3) * 0.8f * std::cos(ang),
-                    dy = (H / 2 - r - 3) * 0.8f * std::sin(ang);
-        blobs.push_back(circle({c.x + dx, c.y + dy}, r));
-    }
-    const Shape s = unite(blobs);
-    const Color dark = mix(kInk, kSoil, 0.3f);
-    cv.fill(s, withAlpha(dark, 0.9f), 1.5f);
-    cv.fill(grow(s, -std::min(W, H) * 0.15f), withAlpha(mix(dark, kInk, 0.5f), 0.6f), 4);
-    for (int k = 0; k < 3; ++k) {
-        const float ang = scatter(n, k + 40) * 6.283f;
-        cv.fill(
-            circle({c.x + (W / 2 - 4) * std::cos(ang), c.y + (H / 2 - 4) * std::sin(ang)}, 2.5f),
-            withAlpha(dark, 0.85f));
-    }
-    cv.fill(ellipse({c.x - W * 0.1f, c.y - H * 0.1f}, W * 0.08f, H * 0.05f),
-            withAlpha(kWhite, 0.18f));
-}
-
-void puddle(Canvas& cv, const Args& a) {
-    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
-    const int n = a.empty() ? 1 : std::stoi(a[0]);
-    const P c{W / 2, H / 2};
-    std::vector<Shape> parts{ellipse(c, W * 0.36f, H * 0.3f)};
-    for (int k = 0; k < 4; ++k) {
-        const float x = W * (0.2f + 0.6f * scatter(n + 50, k)),
-                    y = H * (0.35f + 0.3f * scatter(n + 60, k));
-        parts.push_back(ellipse({x, y}, W * 0.16f, H * 0.2f));
-    }
-    const Shape s = unite(parts);
-    cv.fill(s, withAlpha(hex(0x5fb3ea), 0.75f));
-    cv.fill(grow(s, -2.5f), vgrad(0, withAlpha(kWater, 0.8f), H, withAlpha(hex(0xa9def5), 0.8f)));
-    cv.fill(ellipse({c.x - W * 0.14f, c.y - H * 0.08f}, W * 0.12f, H * 0.07f),
-            withAlpha(kWhite, 0.7f));
-    cv.fill(circle({c.x + W * 0.18f, c.y + H * 0.1f}, 3), withAlpha(kWhite, 0.7f));
+    smudge(cv, a.empty() ? 1 : std::stoi(a[0]), mix(kInk, kSoil, 0.3f));
 }
 
 void floorDirt(Canvas& cv, const Args&) {
@@ -880,7 +839,6 @@ void roomBackground(Canvas& cv, const Args&) {
 
 const Recipes kRecipes{
     {"room_background", roomBackground},
-    {"puddle", puddle},
     {"flower_pot", flowerPot},
     {"book", book},
     {"horse", horse},

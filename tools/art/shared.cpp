@@ -1,5 +1,5 @@
 // Pictures every level shows: the story bubble, the pause button and veil, the hint hand,
-// the done button, the dustbin and the particle textures.
+// the done button, the dustbin, the puddles of several rooms and the particle textures.
 #include "tools/art/common.h"
 
 #include <algorithm>
@@ -93,6 +93,25 @@ void hand(Canvas& cv, const Args&) {
     cv.fill(cuff, shade(kBlue, cuff));
 }
 
+// A puddle of spilt water on a floor, each a different shape made from its number.
+void puddle(Canvas& cv, const Args& a) {
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
+    const int n = a.empty() ? 1 : std::stoi(a[0]);
+    const P c{W / 2, H / 2};
+    std::vector<Shape> parts{ellipse(c, W * 0.36f, H * 0.3f)};
+    for (int k = 0; k < 4; ++k) {
+        const float x = W * (0.2f + 0.6f * scatter(n + 50, k)),
+                    y = H * (0.35f + 0.3f * scatter(n + 60, k));
+        parts.push_back(ellipse({x, y}, W * 0.16f, H * 0.2f));
+    }
+    const Shape s = unite(parts);
+    cv.fill(s, withAlpha(hex(0x5fb3ea), 0.75f));
+    cv.fill(grow(s, -2.5f), vgrad(0, withAlpha(kWater, 0.8f), H, withAlpha(hex(0xa9def5), 0.8f)));
+    cv.fill(ellipse({c.x - W * 0.14f, c.y - H * 0.08f}, W * 0.12f, H * 0.07f),
+            withAlpha(kWhite, 0.7f));
+    cv.fill(circle({c.x + W * 0.18f, c.y + H * 0.1f}, 3), withAlpha(kWhite, 0.7f));
+}
+
 // --- Particle textures: light, so the definitions' colours tint them -----------------------
 
 // Emitters draw every particle as a square in a squeezed layer, whatever the texture's size:
@@ -173,17 +192,12 @@ void confettiTexture(Canvas& cv, const Args&) {
 }
 
 const Recipes kRecipes{
-    {"menu", menu},
-    {"done", done},
-    {"bubble", bubble},
-    {"veil", veil},
-    {"dustbin", dustbin},
-    {"hand", hand},
-    {"spark", spark},
-    {"leaf", leafTexture},
-    {"butterfly", butterflyTexture},
-    {"drop", dropTexture},
-    {"confetti", confettiTexture},
+    {"menu", menu},        {"done", done},
+    {"bubble", bubble},    {"veil", veil},
+    {"dustbin", dustbin},  {"puddle", puddle},
+    {"hand", hand},        {"spark", spark},
+    {"leaf", leafTexture}, {"butterfly", butterflyTexture},
+    {"drop", dropTexture}, {"confetti", confettiTexture},
 };
 
 } // namespace
