@@ -30,7 +30,7 @@ void poolBackground(Canvas& cv, const Args&) {
     const float back = r.at(0, kDeckBack).y;
     // Sky, the sun and clouds over the trees.
     cv.fill(rrect(-2, -2, W + 2, back + 2, 0), vgrad(0, kSkyTop, back, kSky));
-    sun(cv, r.at(120, 730), 34);
+    sun(cv, r.at(120, 712), 34);
     cloudShape(cv, r.at(330, 745), 0.45f);
     cloudShape(cv, r.at(820, 735), 0.55f);
     for (int i = 0; i < 9; ++i) {
@@ -137,7 +137,7 @@ void poolBackground(Canvas& cv, const Args&) {
     for (float x : {-82.0f, 2.0f})
         cv.fill(intersect(polygon({r.at(-40, 600), r.at(x - 13, 503), r.at(x + 13, 503)}), shade),
                 kWhite);
-    const P buoy = r.at(1000, kDeckBack + 28);
+    const P buoy = r.at(880, kDeckBack + 28);
     cv.fill(ring(circle(buoy, 22), 16), kInk);
     cv.fill(ring(circle(buoy, 22), 11), kWhite);
     for (int i = 0; i < 4; ++i)
