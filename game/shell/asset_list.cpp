@@ -113,6 +113,12 @@ constexpr Pattern kNames[] = {
     {"BRC_DustbinItem%d.png", 1, 10},
     {"BRC_BlackDirt%d.png", 1, 14},
     {"BRC_WaterDirt%d.png", 1, 3},
+    // level 10: the swimming pool
+    {"SWC_Bg.png"},
+    {"SWC_Chair.png"},
+    {"SWC_Blackdirt%d.png", 1, 9},
+    {"SWC_Dustbindirt%d.png", 1, 14},
+    {"LVR_WaterDirt%d.png", 1, 3},
 };
 
 } // namespace

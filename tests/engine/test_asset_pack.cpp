@@ -211,8 +211,8 @@ TEST(AssetPack, EveryManifestNameIsIndexedOnceAndItsFileExists) {
 
 TEST(AssetPack, PicturesArePngsOfTheManifestSizeWithClearCorners) {
     // Full-screen backdrops are opaque to the edges; the two overlays are probed below.
-    const std::set<std::string> backdrops{"splash_bg.png", "MS_bg.png", "Level_BG.png", "RC_Bg.png",
-                                          "BRV_Bg.png"};
+    const std::set<std::string> backdrops{"splash_bg.png", "MS_bg.png",  "Level_BG.png",
+                                          "RC_Bg.png",     "BRV_Bg.png", "SWC_Bg.png"};
     const std::set<std::string> overlays{"Common_Transprent.png", "Level_BG1.png"};
     for (const auto& e : ofKind("picture")) {
         SCOPED_TRACE(e.name);
@@ -473,5 +473,160 @@ TEST(AssetPack, WireEndsLieOnTheWirePictures) {
         ASSERT_TRUE(img) << p.name;
         const Pixel px = pixelOf(*img, p.atX, p.atY, p.endX, p.endY);
         EXPECT_GE(img->alphaAt(px.x, px.y), 200) << p.name << " at " << p.endX << "," << p.endY;
+    }
+}
+
+// Levels 2 and 10: things that are put back or stood up must end up on the furniture or the
+// deck drawn in the backdrop (room points, y up; the backdrops are 1280 wide around x = 512).
+
+namespace {
+
+// A quarter turn on screen, clockwise or anticlockwise, the way a sprite's rotation turns it.
+Image quarterTurn(const Image& in, bool clockwise) {
+    Image out;
+    out.w = in.h;
+    out.h = in.w;
+    out.rgba.resize(in.rgba.size());
+    for (int y = 0; y < out.h; ++y)
+        for (int x = 0; x < out.w; ++x) {
+            const int sx = clockwise ? y : in.w - 1 - y, sy = clockwise ? in.h - 1 - x : x;
+            std::copy_n(&in.rgba[(static_cast<std::size_t>(sy) * in.w + sx) * 4], 4,
+                        &out.rgba[(static_cast<std::size_t>(y) * out.w + x) * 4]);
+        }
+    return out;
+}
+
+// The lowest opaque point of a sprite centred on (atX, atY): its room y and the room x of the
+// middle of the first opaque run in that row.
+struct Foot {
+    float x, y;
+    int runs; // separate opaque runs along that row
+};
+Foot lowestPoint(const Image& img, float atX, float atY) {
+    for (int y = img.h - 1; y >= 0; --y) {
+        int runs = 0, first0 = -1, first1 = -1;
+        for (int x = 0; x < img.w; ++x) {
+            const bool on = img.alphaAt(x, y) >= 128;
+            if (on && (x == 0 || img.alphaAt(x - 1, y) < 128))
+                ++runs, first0 = first0 < 0 ? x : first0;
+            if (on && first0 >= 0 && runs == 1) first1 = x;
+        }
+        if (runs > 0)
+            return {atX - static_cast<float>(img.w) / 2 + static_cast<float>(first0 + first1) / 2 +
+                        0.5f,
+                    atY + static_cast<float>(img.h) / 2 - static_cast<float>(y + 1), runs};
+    }
+    return {atX, atY, 0};
+}
+
+const std::uint8_t* backdropAt(const Image& bg, float x, float y) {
+    const int px = std::clamp(static_cast<int>(std::floor(x + 128)), 0, bg.w - 1);
+    const int py = std::clamp(static_cast<int>(std::floor(768 - y)), 0, bg.h - 1);
+    return &bg.rgba[(static_cast<std::size_t>(py) * bg.w + px) * 4];
+}
+
+// How far below `y` (negative: above) the first outline of the backdrop lies in column x, looking
+// from 4 points above to 10 below; nothing found gives 99.
+float outlineBelow(const Image& bg, float x, float y) {
+    for (float d = -4; d <= 10; d += 1) {
+        const std::uint8_t* p = backdropAt(bg, x, y - d);
+        if (std::abs(p[0] - 0x4a) + std::abs(p[1] - 0x3b) + std::abs(p[2] - 0x4f) <= 40) return d;
+    }
+    return 99;
+}
+
+// The pool deck's tiles are warm; water, fence, hedge and sky are not.
+bool onDeck(const Image& bg, float x, float y) {
+    const std::uint8_t* p = backdropAt(bg, x, y - 2);
+    return p[0] - p[2] > 15 && p[1] > 150;
+}
+
+} // namespace
+
+TEST(AssetPack, BelongingsMatchTheirPlacesAndStandOnTheBedroomFurniture) {
+    struct Belonging {
+        float outlineX, outlineY, placedX, placedY;
+    };
+    const Belonging items[] = {{987, 324, 987, 325}, {896, 350, 896, 346}, {792, 343, 792, 344},
+                               {378, 314, 380, 315}, {692, 338, 691, 339}, {326, 481, 327, 483},
+                               {414, 496, 414, 501}, {741, 581, 739, 583}};
+    const auto bg = decode(bytesOf("BRV_Bg.png"));
+    ASSERT_TRUE(bg);
+    for (int k = 1; k <= 8; ++k) {
+        SCOPED_TRACE("belonging " + std::to_string(k));
+        const Belonging& b = items[k - 1];
+        const auto placed = decode(bytesOf("BRC_Item" + std::to_string(k) + ".png"));
+        const auto outline = decode(bytesOf("BRC_Shadow" + std::to_string(k) + ".png"));
+        const auto messy = decode(bytesOf("BRC_MessyItem" + std::to_string(k) + ".png"));
+        ASSERT_TRUE(placed && outline && messy);
+        // The grey place (see-through) is the standing picture's own shape, a little grown.
+        ASSERT_EQ(outline->w, placed->w);
+        ASSERT_EQ(outline->h, placed->h);
+        int figure = 0, place = 0, uncovered = 0;
+        for (int y = 0; y < placed->h; ++y)
+            for (int x = 0; x < placed->w; ++x) {
+                const bool f = placed->alphaAt(x, y) >= 128, p = outline->alphaAt(x, y) >= 64;
+                figure += f, place += p, uncovered += f && !p;
+            }
+        EXPECT_EQ(uncovered, 0);
+        EXPECT_GT(static_cast<float>(figure), 0.75f * static_cast<float>(place));
+        // Dropped on its outline, the belonging's box holds the place it is tested against.
+        EXPECT_LT(std::abs(b.placedX - b.outlineX), static_cast<float>(messy->w) / 2);
+        EXPECT_LT(std::abs(b.placedY - b.outlineY), static_cast<float>(messy->h) / 2);
+        // Put back, it rests on the shelf, bed or desk under it.
+        const Foot foot = lowestPoint(*placed, b.placedX, b.placedY);
+        EXPECT_LE(outlineBelow(*bg, foot.x, foot.y), 6) << "at " << foot.x << "," << foot.y;
+    }
+}
+
+TEST(AssetPack, TheBedsideLampAndThePoolChairStandUpOnWhatIsUnderThem) {
+    const auto bedroom = decode(bytesOf("BRV_Bg.png"));
+    const auto pool = decode(bytesOf("SWC_Bg.png"));
+    const auto lamp = decode(bytesOf("BRC_Lamp.png"));
+    const auto chair = decode(bytesOf("SWC_Chair.png"));
+    ASSERT_TRUE(bedroom && pool && lamp && chair);
+    {
+        SCOPED_TRACE("lamp");
+        // Knocked over at (590, 313) it lies on the bedside table; a quarter turn clockwise
+        // and 30 points up and right it stands there on its base, the shade on top.
+        const Foot lying = lowestPoint(*lamp, 590, 313);
+        EXPECT_LE(outlineBelow(*bedroom, lying.x, lying.y), 6) << lying.x << "," << lying.y;
+        const Image up = quarterTurn(*lamp, true);
+        const Foot base = lowestPoint(up, 620, 343);
+        EXPECT_LE(outlineBelow(*bedroom, base.x, base.y), 6) << base.x << "," << base.y;
+        EXPECT_LE(std::abs(base.x - 620), 6) << "the base is under the middle";
+        double mass = 0, moment = 0;
+        for (int y = 0; y < up.h; ++y)
+            for (int x = 0; x < up.w; ++x)
+                mass += up.alphaAt(x, y), moment += static_cast<double>(up.alphaAt(x, y)) * y;
+        EXPECT_LT(moment / mass, 0.5 * up.h) << "upside down: the shade is below";
+    }
+    {
+        SCOPED_TRACE("chair");
+        // Fallen at (711, 559) it lies on the deck; turned a quarter back and 10 points right
+        // it stands on two legs, on the deck too.
+        const Foot lying = lowestPoint(*chair, 711, 559);
+        EXPECT_TRUE(onDeck(*pool, lying.x, lying.y)) << lying.x << "," << lying.y;
+        const Image up = quarterTurn(*chair, false);
+        const Foot feet = lowestPoint(up, 721, 559);
+        EXPECT_EQ(feet.runs, 2) << "legs at the bottom";
+        EXPECT_TRUE(onDeck(*pool, feet.x, feet.y)) << feet.x << "," << feet.y;
+    }
+}
+
+TEST(AssetPack, BedroomAndPoolPicturesAreNotCutOffAtTheirEdges) {
+    for (const auto& e : ofKind("picture")) {
+        const bool ours =
+            e.name.starts_with("BRC_") || e.name.starts_with("SWC_") || e.name.starts_with("LVR_");
+        if (!ours || e.name == "SWC_Bg.png") continue;
+        SCOPED_TRACE(e.name);
+        const auto img = decode(bytesOf(e.name));
+        ASSERT_TRUE(img);
+        int cut = 0;
+        for (int x = 0; x < img->w; ++x)
+            cut += (img->alphaAt(x, 0) >= 64) + (img->alphaAt(x, img->h - 1) >= 64);
+        for (int y = 0; y < img->h; ++y)
+            cut += (img->alphaAt(0, y) >= 64) + (img->alphaAt(img->w - 1, y) >= 64);
+        EXPECT_EQ(cut, 0);
     }
 }
