@@ -3,6 +3,9 @@
 #pragma once
 
 #include "game/levels/task_layer.h"
+#include "game/shell/screen.h"
+
+#include <memory>
 
 namespace levels {
 
@@ -34,6 +37,13 @@ class CleaningRoom : public TaskLayer {
     // front at z 5.
     Dustbin addDustbin(engine::Vec2 at, engine::Vec2 mouth, int backZ);
     void doneTapped() override;
+};
+
+// A level's class: its scene and layer factories come with it.
+template <class Level> class Room : public CleaningRoom {
+  public:
+    static std::unique_ptr<engine::Scene> createScene() { return game::createSceneWith<Level>(); }
+    static std::unique_ptr<Level> create() { return game::createLayer<Level>(); }
 };
 
 } // namespace levels

@@ -199,56 +199,64 @@ class TapStep : public Step {
     TapToAnimate t_;
 };
 
-// --- place an object ---------------------------------------------------------------------------
+// --- carried things: an object to its place, a tool over dirt ----------------------------------
 
-class PlaceStep : public Step {
+// Picked when available, dragged while held, sent home when let go early; what a drag does
+// is the kind's own.
+class CarryStep : public Step {
   public:
-    explicit PlaceStep(PlaceObject p) : p_(std::move(p)) {}
-    void began(TaskLayer& layer) override { pick(layer, p_.object); }
+    explicit CarryStep(const Carry& c) : carry_(c) {}
+    void began(TaskLayer& layer) override { pick(layer, carry_); }
     void moved(TaskLayer& layer) override {
-        Sprite* o = p_.object.sprite;
-        if (o->opacity() != kHeld) return;
-        drag(layer, o, p_.object.lift);
+        if (carry_.sprite->opacity() != kHeld) return;
+        drag(layer, carry_.sprite, carry_.lift);
+        dragged(layer, *carry_.sprite);
+    }
+    void ended(TaskLayer& layer) override { sendHome(layer, carry_); }
+
+  protected:
+    virtual void dragged(TaskLayer& layer, Sprite& s) = 0;
+
+  private:
+    Carry carry_;
+};
+
+class PlaceStep : public CarryStep {
+  public:
+    explicit PlaceStep(PlaceObject p) : CarryStep(p.object), p_(std::move(p)) {}
+
+  private:
+    void dragged(TaskLayer& layer, Sprite& o) override {
         const bool there = p_.test == PlaceTest::Intersects
-                               ? o->boundingBox().intersectsRect(p_.placed->boundingBox())
-                               : o->boundingBox().containsPoint(p_.placed->position());
+                               ? o.boundingBox().intersectsRect(p_.placed->boundingBox())
+                               : o.boundingBox().containsPoint(p_.placed->position());
         if (!there) return;
-        o->stopAllActions();
-        o->setOpacity(kSpent);
-        park(o);
+        o.stopAllActions();
+        o.setOpacity(kSpent);
+        park(&o);
         p_.placed->setOpacity(kAvailable);
         layer.particleAt(p_.placed->position());
         layer.follow(p_.after);
     }
-    void ended(TaskLayer& layer) override { sendHome(layer, p_.object); }
-
-  private:
     PlaceObject p_;
 };
 
-// --- rub dirt ----------------------------------------------------------------------------------
-
-class RubStep : public Step {
+class RubStep : public CarryStep {
   public:
-    explicit RubStep(RubDirt r) : r_(std::move(r)) {}
-    void began(TaskLayer& layer) override { pick(layer, r_.tool); }
-    void moved(TaskLayer& layer) override {
-        Sprite* tool = r_.tool.sprite;
-        if (tool->opacity() != kHeld) return;
-        drag(layer, tool, r_.tool.lift);
+    explicit RubStep(RubDirt r) : CarryStep(r.tool), r_(std::move(r)) {}
+
+  private:
+    void dragged(TaskLayer& layer, Sprite& tool) override {
         bool changed = false;
         for (Sprite* d : r_.dirt)
-            if (r_.hit.hits(*tool, *d) && r_.rule.apply(layer, *d)) changed = true;
+            if (r_.hit.hits(tool, *d) && r_.rule.apply(layer, *d)) changed = true;
         // Only the move that clears the last of it finishes, so a delayed finish is started
         // once however long the finger goes on moving.
         if (!changed) return;
         for (const Sprite* d : r_.dirt)
             if (!r_.rule.cleared(*d)) return;
-        putAway(layer, tool, r_.after);
+        putAway(layer, &tool, r_.after);
     }
-    void ended(TaskLayer& layer) override { sendHome(layer, r_.tool); }
-
-  private:
     RubDirt r_;
 };
 

@@ -6,14 +6,6 @@
 using engine::Vec2;
 using namespace levels;
 
-std::unique_ptr<engine::Scene> SwimmingCleanView::createScene() {
-    return game::createSceneWith<SwimmingCleanView>();
-}
-
-std::unique_ptr<SwimmingCleanView> SwimmingCleanView::create() {
-    return game::createLayer<SwimmingCleanView>();
-}
-
 bool SwimmingCleanView::init() {
     RoomSetup setup;
     setup.className = "SwimmingCleanView";

@@ -4,12 +4,8 @@
 
 #include "game/levels/cleaning_room.h"
 
-#include <memory>
-
-class SwimmingCleanView : public levels::CleaningRoom {
+class SwimmingCleanView : public levels::Room<SwimmingCleanView> {
   public:
-    static std::unique_ptr<engine::Scene> createScene();
-    static std::unique_ptr<SwimmingCleanView> create();
     const char* className() const override { return "SwimmingCleanView"; }
     bool init() override;
 

@@ -11,14 +11,6 @@ using engine::Sprite;
 using engine::Vec2;
 using namespace levels;
 
-std::unique_ptr<engine::Scene> RoomCleaningView1::createScene() {
-    return game::createSceneWith<RoomCleaningView1>();
-}
-
-std::unique_ptr<RoomCleaningView1> RoomCleaningView1::create() {
-    return game::createLayer<RoomCleaningView1>();
-}
-
 bool RoomCleaningView1::init() {
     RoomSetup setup;
     setup.className = "RoomCleaningView1";

@@ -3,12 +3,8 @@
 
 #include "game/levels/cleaning_room.h"
 
-#include <memory>
-
-class RoomCleaningView1 : public levels::CleaningRoom {
+class RoomCleaningView1 : public levels::Room<RoomCleaningView1> {
   public:
-    static std::unique_ptr<engine::Scene> createScene();
-    static std::unique_ptr<RoomCleaningView1> create();
     const char* className() const override { return "RoomCleaningView1"; }
     bool init() override;
 

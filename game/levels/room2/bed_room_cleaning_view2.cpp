@@ -7,14 +7,6 @@ using engine::Sprite;
 using engine::Vec2;
 using namespace levels;
 
-std::unique_ptr<engine::Scene> BedRoomCleaningView2::createScene() {
-    return game::createSceneWith<BedRoomCleaningView2>();
-}
-
-std::unique_ptr<BedRoomCleaningView2> BedRoomCleaningView2::create() {
-    return game::createLayer<BedRoomCleaningView2>();
-}
-
 bool BedRoomCleaningView2::init() {
     RoomSetup setup;
     setup.className = "BedRoomCleaningView2";

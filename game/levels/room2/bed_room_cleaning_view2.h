@@ -4,12 +4,8 @@
 
 #include "game/levels/cleaning_room.h"
 
-#include <memory>
-
-class BedRoomCleaningView2 : public levels::CleaningRoom {
+class BedRoomCleaningView2 : public levels::Room<BedRoomCleaningView2> {
   public:
-    static std::unique_ptr<engine::Scene> createScene();
-    static std::unique_ptr<BedRoomCleaningView2> create();
     const char* className() const override { return "BedRoomCleaningView2"; }
     bool init() override;
 
