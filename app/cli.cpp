@@ -142,6 +142,7 @@ int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream
 
     AppDelegate delegate;
     Driver driver(out, &delegate);
+    driver.setSeed(o.seed);
     launch(delegate);
     if (o.level) openLevel(o.level);
 

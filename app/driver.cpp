@@ -6,6 +6,7 @@
 #include "engine/assets.h"
 #include "engine/director.h"
 #include "engine/particles.h"
+#include "game/autoplay/autoplay.h"
 #include "game/shell/app_delegate.h"
 #include "game/shell/asset_list.h"
 #include "game/shell/bridge.h"
@@ -61,6 +62,21 @@ std::optional<Command> parseCommand(const std::string& line, std::string* error)
         words.push_back(w);
     if (error) error->clear();
     if (words.empty() || words[0][0] == '#') return std::nullopt;
+    if (words[0] == "autoplay") {
+        // autoplay S [LEVEL]: at most S game seconds; with a level, from wherever to that level.
+        double v[2] = {0, 0};
+        const std::size_t n = words.size() - 1;
+        bool ok = n == 1 || n == 2;
+        for (std::size_t i = 0; ok && i < n; ++i)
+            ok = readNumber(words[i + 1], &v[i]);
+        if (!ok || v[0] <= 0 || v[0] > 3600 || (n == 2 && !levelIsBuilt(static_cast<int>(v[1])))) {
+            if (error) *error = "autoplay takes game seconds (0 to 3600) and a built level";
+            return std::nullopt;
+        }
+        Command c{Command::Kind::Autoplay, {v[0]}, {}};
+        if (n == 2) c.args.push_back(v[1]);
+        return c;
+    }
     if (words[0] == "screenshot") {
         if (words.size() != 2) {
             if (error) *error = "screenshot takes one file name";
@@ -142,6 +158,39 @@ void Driver::touch(int phase, double x, double y) {
                                                 0, {static_cast<float>(x), static_cast<float>(y)});
 }
 
+void Driver::autoplay(double seconds, int level) {
+    Director& d = Director::instance();
+    game::Autoplay::Options o;
+    o.seed = seed_;
+    if (level) o.levels = {level};
+    game::Autoplay play(o, [this](game::Autoplay::Phase p, engine::Vec2 at) {
+        touch(static_cast<int>(p), at.x, at.y);
+    });
+    const long frames = std::lround(seconds / d.animationInterval());
+    for (long i = 0; i < frames && !play.over() && !d.platform().exitRequested(); ++i) {
+        play.step();
+        d.tick(d.animationInterval());
+    }
+    play.stop();
+    const game::AutoplayReport& r = play.report();
+    Json j;
+    j.beginObject().key("autoplay").beginObject();
+    j.key("scene").value(r.scene).key("finished").value(r.finished);
+    j.key("t").value(std::round(r.t * 1e6) / 1e6).key("gestures").value(r.gestures);
+    j.key("stuck");
+    if (r.stuck.empty())
+        j.null();
+    else
+        j.value(r.stuck);
+    j.key("hintMismatches").beginArray();
+    for (const auto& m : r.hintMismatches) {
+        j.beginObject().key("scene").value(m.scene).key("phase").value(m.phase);
+        j.key("shown").value(m.shown).key("done").value(m.done).endObject();
+    }
+    j.endArray().endObject().endObject();
+    out_ << j.str() << '\n';
+}
+
 bool Driver::run(const Command& c) {
     using K = Command::Kind;
     using P = engine::EventDispatcher::Phase;
@@ -204,6 +253,9 @@ bool Driver::run(const Command& c) {
         break;
     case K::Level:
         openLevel(static_cast<int>(a[0]));
+        break;
+    case K::Autoplay:
+        autoplay(a[0], a.size() > 1 ? static_cast<int>(a[1]) : 0);
         break;
     }
     out_.flush();

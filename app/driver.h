@@ -28,7 +28,8 @@ struct Command {
         State,
         Calls,
         Screenshot,
-        Level
+        Level,
+        Autoplay
     };
     Kind kind;
     std::vector<double> args;
@@ -55,8 +56,16 @@ class Driver {
   private:
     void touch(int phase, double x, double y);
     void screenshot(const std::string& file);
+    void autoplay(double seconds, int level);
     std::ostream& out_;
     engine::Application* app_;
+    unsigned seed_ = 1;
+
+  public:
+    // The seed autoplay varies its gestures by.
+    void setSeed(unsigned seed) { seed_ = seed; }
+
+  private:
     // Opened at the first screenshot, drawing with no display.
     std::unique_ptr<engine::Window> offscreen_;
 };

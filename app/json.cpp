@@ -84,6 +84,12 @@ Json& Json::value(bool b) {
     return *this;
 }
 
+Json& Json::null() {
+    separate();
+    out_ += "null";
+    return *this;
+}
+
 Json& Json::value(long long i) {
     separate();
     out_ += std::to_string(i);

@@ -17,6 +17,7 @@ class Json {
     Json& value(const char* s) { return value(std::string_view(s)); }
     Json& value(const std::string& s) { return value(std::string_view(s)); }
     Json& value(bool b);
+    Json& null();
     Json& value(int i) { return value(static_cast<long long>(i)); }
     Json& value(unsigned long i) { return value(static_cast<long long>(i)); }
     Json& value(long long i);

@@ -32,6 +32,7 @@ Sprite* HintHelper::prepare(int index, float angle) {
 void HintHelper::ShowHand(float delay, float angle, int repeats, Vec2 position, int index) {
     Sprite* hand = prepare(index, angle);
     if (!hand) return;
+    shown[index] = {false, position, position};
     auto press = Seq(EaseSineOut(ScaleTo(0.15f, 0.98f, 1.0f)), EaseSineOut(ScaleTo(0.15f, 1, 1)),
                      DelayTime(0.1f));
     hand->runAction(
@@ -42,6 +43,7 @@ void HintHelper::ShowHandOneDirectional(float delay, float angle, int repeats, f
                                         Vec2 from, Vec2 to, int index) {
     Sprite* hand = prepare(index, angle);
     if (!hand) return;
+    shown[index] = {true, from, to};
     // The way back is made unseen, so the hand seems to start each glide afresh.
     auto glide = Seq(EaseSineOut(MoveTo(duration * 0.5f, to)), DelayTime(0.1f), Hide(),
                      EaseSineOut(MoveTo(0.1f, from)), Show());

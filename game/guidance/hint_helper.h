@@ -21,6 +21,12 @@ class HintHelper : public engine::Layer {
     void HideHand(float delay, int index);
 
     engine::Sprite* hands[kHandCount] = {};
+    // What each hand was last asked to show, in this layer's points: a press shows from == to.
+    struct Shown {
+        bool glide = false;
+        engine::Vec2 from, to;
+    };
+    Shown shown[kHandCount] = {};
 
   private:
     // The hand to show, made ready: nothing when the index is outside the pool.

@@ -126,6 +126,58 @@ std::optional<Hint::Shown> Hint::shown() const {
 
 namespace {
 
+Vec2 centreOf(const engine::Node* n) {
+    const engine::Rect b = n->boundingBox();
+    return {b.midX(), b.midY()};
+}
+
+// Nothing is moving it: not flying home, not being animated.
+bool still(const engine::Node* n) {
+    return n->numberOfRunningActions() == 0;
+}
+
+// Of the candidates (indices into `sprites`), the one whose box holds the point, else the first.
+int preferred(const std::vector<int>& candidates, Sprites sprites, std::optional<Vec2> p) {
+    if (candidates.empty()) return -1;
+    if (p)
+        for (int k : candidates)
+            if (sprites[static_cast<std::size_t>(k)]->boundingBox().containsPoint(*p)) return k;
+    return candidates.front();
+}
+
+// A point inside the node's box that no box of `avoid` holds: its centre when that is free.
+std::optional<Vec2> freePoint(const engine::Node* n,
+                              const std::vector<const engine::Node*>& avoid) {
+    const engine::Rect b = n->boundingBox();
+    auto free = [&](Vec2 p) {
+        for (const engine::Node* o : avoid)
+            if (o->boundingBox().containsPoint(p)) return false;
+        return true;
+    };
+    if (free(centreOf(n))) return centreOf(n);
+    for (int i = 1; i < 8; ++i)
+        for (int j = 1; j < 8; ++j) {
+            const Vec2 p{b.origin.x + b.size.width * static_cast<float>(i) / 8,
+                         b.origin.y + b.size.height * static_cast<float>(j) / 8};
+            if (free(p)) return p;
+        }
+    return std::nullopt;
+}
+
+// Pressing sprite k of a list where the highest-numbered of those under the finger is taken.
+std::optional<Aim> pressOneOf(Sprites sprites, const std::vector<int>& candidates, int k) {
+    if (k < 0) return std::nullopt;
+    Aim a;
+    for (int other : candidates)
+        if (other > k) a.avoid.push_back(sprites[static_cast<std::size_t>(other)]);
+    const Sprite* s = sprites[static_cast<std::size_t>(k)];
+    const std::optional<Vec2> at = freePoint(s, a.avoid);
+    if (!at) return std::nullopt;
+    a.press = s;
+    a.at = *at;
+    return a;
+}
+
 // An available sprite under the finger becomes held; its outline, if any, is shown.
 bool pick(TaskLayer& layer, const Carry& c) {
     if (!layer.touched(c.sprite, kAvailable)) return false;
@@ -195,6 +247,11 @@ class TapStep : public Step {
                                  })));
     }
 
+    std::optional<Aim> aim(const TaskLayer&, const Preference&) const override {
+        if (t_.sprite->opacity() != kAvailable || !still(t_.sprite)) return std::nullopt;
+        return Aim{.press = t_.sprite, .at = centreOf(t_.sprite), .tap = true};
+    }
+
   private:
     TapToAnimate t_;
 };
@@ -213,9 +270,28 @@ class CarryStep : public Step {
         dragged(layer, *carry_.sprite);
     }
     void ended(TaskLayer& layer) override { sendHome(layer, carry_); }
+    std::optional<Aim> aim(const TaskLayer& layer, const Preference& pref) const override {
+        const Sprite* s = carry_.sprite;
+        std::optional<Aim> a;
+        if (s->opacity() == kHeld) {
+            a = goal(layer, *s, pref);
+        } else if (s->opacity() == kAvailable && still(s)) {
+            a = goal(layer, *s, pref);
+            if (a) {
+                a->press = s;
+                a->at = centreOf(s);
+                a->to.reset();
+            }
+        }
+        return a;
+    }
 
   protected:
     virtual void dragged(TaskLayer& layer, Sprite& s) = 0;
+    // Where the finger takes the held thing, and the boxes a hint may end in.
+    virtual std::optional<Aim> goal(const TaskLayer& layer, const Sprite& s,
+                                    const Preference& pref) const = 0;
+    const Carry& carry() const { return carry_; }
 
   private:
     Carry carry_;
@@ -238,6 +314,10 @@ class PlaceStep : public CarryStep {
         layer.particleAt(p_.placed->position());
         layer.follow(p_.after);
     }
+    std::optional<Aim> goal(const TaskLayer&, const Sprite&, const Preference&) const override {
+        // The object stands where the finger is, lifted: put it on its placed copy.
+        return Aim{.to = p_.placed->position() - carry().lift, .ends = {p_.placed->boundingBox()}};
+    }
     PlaceObject p_;
 };
 
@@ -256,6 +336,20 @@ class RubStep : public CarryStep {
         for (const Sprite* d : r_.dirt)
             if (!r_.rule.cleared(*d)) return;
         putAway(layer, &tool, r_.after);
+    }
+    std::optional<Aim> goal(const TaskLayer&, const Sprite& tool,
+                            const Preference& pref) const override {
+        std::vector<int> left;
+        Aim a;
+        for (std::size_t k = 0; k < r_.dirt.size(); ++k) {
+            if (r_.rule.cleared(*r_.dirt[k])) continue;
+            left.push_back(static_cast<int>(k));
+            a.ends.push_back(r_.dirt[k]->boundingBox());
+        }
+        const int k = preferred(left, r_.dirt, pref.to);
+        if (k < 0) return std::nullopt;
+        a.to = r_.hit.aim(tool, *r_.dirt[static_cast<std::size_t>(k)]) - carry().lift;
+        return a;
     }
     RubDirt r_;
 };
@@ -322,7 +416,27 @@ class LitterStep : public Step {
                                      })));
     }
 
+    std::optional<Aim> aim(const TaskLayer& layer, const Preference& pref) const override {
+        const engine::Rect mouth = binBox();
+        if (layer.pickedLitter != 0) {
+            const Sprite* piece = held(layer);
+            if (!piece || piece->tag() == kBinnedTag) return std::nullopt;
+            return Aim{.to = l_.bin.mouth - Vec2{0, 40}, .ends = {mouth}};
+        }
+        std::vector<int> left;
+        for (std::size_t k = 0; k < l_.pieces.size(); ++k) {
+            const Sprite* p = l_.pieces[k];
+            if (p->opacity() == kAvailable && p->tag() != kBinnedTag && still(p))
+                left.push_back(static_cast<int>(k));
+        }
+        std::optional<Aim> a = pressOneOf(l_.pieces, left, preferred(left, l_.pieces, pref.from));
+        if (a) a->ends = {mouth};
+        return a;
+    }
+
   private:
+    // Round the mouth: where the hand's glide to the bin may end.
+    engine::Rect binBox() const { return {l_.bin.mouth.x - 60, l_.bin.mouth.y - 60, 120, 120}; }
     Sprite* held(const TaskLayer& layer) const {
         const int k = layer.pickedLitter;
         if (k <= 0 || k > static_cast<int>(l_.pieces.size())) return nullptr;
@@ -342,6 +456,10 @@ class PanelStep : public Step {
         p_.trigger->setOpacity(static_cast<unsigned char>(p_.ready - 1));
         layer.hideHint();
         if (auto panel = p_.open()) layer.addChild(std::move(panel), 100);
+    }
+    std::optional<Aim> aim(const TaskLayer&, const Preference&) const override {
+        if (p_.trigger->opacity() != p_.ready) return std::nullopt;
+        return Aim{.press = p_.trigger, .at = centreOf(p_.trigger), .tap = true};
     }
 
   private:
@@ -391,6 +509,22 @@ class PuzzleStep : public Step {
                                          piece->setLocalZOrder(1);
                                          picked_ = 0;
                                      })));
+    }
+
+    std::optional<Aim> aim(const TaskLayer&, const Preference& pref) const override {
+        if (picked_ != 0) {
+            const auto k = static_cast<std::size_t>(picked_ - 1);
+            return Aim{.to = p_.targets[k], .ends = {p_.placed[k]->boundingBox()}};
+        }
+        std::vector<int> loose;
+        for (std::size_t k = 0; k < p_.pieces.size(); ++k)
+            if (p_.pieces[k]->opacity() == kAvailable && !isParked(p_.pieces[k]) &&
+                still(p_.pieces[k]))
+                loose.push_back(static_cast<int>(k));
+        const int k = preferred(loose, p_.pieces, pref.from);
+        std::optional<Aim> a = pressOneOf(p_.pieces, loose, k);
+        if (a) a->ends = {p_.placed[static_cast<std::size_t>(k)]->boundingBox()};
+        return a;
     }
 
   private:
@@ -450,6 +584,31 @@ class JoinStep : public Step {
             wire.trail->stopSystem();
         }
         picked_ = 0;
+    }
+
+    std::optional<Aim> aim(const TaskLayer&, const Preference&) const override {
+        if (picked_ != 0) {
+            const Wire& wire = j_.wires[static_cast<std::size_t>(picked_ - 1)];
+            const Sprite* goal =
+                wire.leftEnd->opacity() == kEndStart ? wire.rightEnd : wire.leftEnd;
+            return Aim{.to = centreOf(goal), .ends = {goal->boundingBox()}};
+        }
+        for (const Wire& wire : j_.wires) {
+            if (isParked(wire.leftPiece)) continue;
+            Aim a;
+            for (const Wire& other : j_.wires) {
+                if (&other == &wire) continue;
+                a.avoid.push_back(other.leftEnd);
+                a.avoid.push_back(other.rightEnd);
+            }
+            const std::optional<Vec2> at = freePoint(wire.leftEnd, a.avoid);
+            if (!at) continue;
+            a.press = wire.leftEnd;
+            a.at = *at;
+            a.ends = {wire.rightEnd->boundingBox()};
+            return a;
+        }
+        return std::nullopt;
     }
 
   private:

@@ -121,6 +121,24 @@ struct Carry {
     engine::Sprite* flies = nullptr;
 };
 
+// What a finger does next for a task, read off the task itself (autoplay plays by it). Points
+// and boxes are in the layer's own space. With nothing held: press `press` at `at` (a tap when
+// `tap`), keeping off the boxes of `avoid`, which would take the touch instead. With something
+// held: move to `to`. `ends` are where a hint's glide may end for this task.
+struct Aim {
+    const engine::Node* press = nullptr;
+    engine::Vec2 at;
+    bool tap = false;
+    std::vector<const engine::Node*> avoid;
+    std::optional<engine::Vec2> to;
+    std::vector<engine::Rect> ends;
+};
+// Where the hint hand starts and ends, when it is shown: of several targets a player takes the
+// one it points at.
+struct Preference {
+    std::optional<engine::Vec2> from, to;
+};
+
 // One kind of task: what a touch picks, what a move does, what a release sends home.
 class Step {
   public:
@@ -130,6 +148,11 @@ class Step {
     virtual void ended(TaskLayer&) {}
     // Every frame while the phase runs.
     virtual void frame(TaskLayer&) {}
+    // The finger's next move; nothing while there is nothing to do (an animation running, a
+    // delayed finish due).
+    virtual std::optional<Aim> aim(const TaskLayer&, const Preference&) const {
+        return std::nullopt;
+    }
 };
 using StepPtr = std::unique_ptr<Step>;
 

@@ -64,6 +64,7 @@ class TaskLayer : public TouchLayer {
     virtual void finish() = 0;
 
     const Phase* currentPhase() const;
+    const DoneButton& done() const { return done_; }
     // The phases, by number; for tests and autoplay.
     const std::vector<Phase>& phases() const { return phases_; }
 
@@ -84,7 +85,6 @@ class TaskLayer : public TouchLayer {
     // The last step of every set-up: touches from the next frame, and the per-frame step.
     void finishSetUp();
 
-    const DoneButton& done() const { return done_; }
     // A tap on the shown Done button; the button is already parked.
     virtual void doneTapped() = 0;
 

@@ -202,6 +202,23 @@ void Level_screen::NextPreAction() {
     }
 }
 
+Sprite* Level_screen::buttonFor(int level) const {
+    for (int j = 0; j < kButtonCount; ++j)
+        if (kButtonLevels[j] == level) return levelButtons[j];
+    switch (level) {
+    case 7:
+        return gardenBoard;
+    case 9:
+        return playgroundPicture;
+    case 10:
+        return poolPicture;
+    case 11:
+        return flowerSprites[0];
+    default:
+        return nullptr;
+    }
+}
+
 void Level_screen::CreateCloud() {
     Random& random = Director::instance().random();
     const std::uint32_t r = random.next();

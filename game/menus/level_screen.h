@@ -22,6 +22,8 @@ class Level_screen : public game::Screen {
     // Scrolls to the view in LSNextPreCounter.
     void NextPreAction();
     void CreateCloud();
+    // The button or picture that opens `level`; null for a number that is not a level.
+    engine::Sprite* buttonFor(int level) const;
     void setTouchRegister();
     void EnableTouch();
 

@@ -1,0 +1,336 @@
+#include "game/autoplay/autoplay.h"
+
+#include "engine/director.h"
+#include "engine/particles.h"
+#include "game/guidance/hint_helper.h"
+#include "game/levels/cleaning_room.h"
+#include "game/levels/panel.h"
+#include "game/menus/level_screen.h"
+#include "game/menus/main_screen.h"
+#include "game/menus/setting_panel.h"
+#include "game/shell/globals.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+namespace game {
+
+using engine::Director;
+using engine::Node;
+using engine::Rect;
+using engine::Vec2;
+
+namespace {
+
+// No progress for this long and the level is stuck.
+constexpr double kStuckAfter = 20;
+
+engine::Node* runningScreen() {
+    const engine::Scene* s = Director::instance().runningScene();
+    if (!s) return nullptr;
+    for (engine::Node* c : s->children())
+        if (*c->className()) return c;
+    return nullptr;
+}
+
+// A panel open on the room, front-most first; else the room itself.
+levels::TaskLayer& topLayer(levels::TaskLayer& room) {
+    levels::TaskLayer* top = &room;
+    for (engine::Node* c : room.sortedChildren())
+        if (auto* p = dynamic_cast<levels::Panel*>(c)) top = p;
+    return *top;
+}
+
+Vec2 centreOf(const Node* n) {
+    const Rect b = n->worldBoundingBox();
+    return {b.midX(), b.midY()};
+}
+
+Rect grown(Rect r, float by) {
+    return {r.origin.x - by, r.origin.y - by, r.size.width + 2 * by, r.size.height + 2 * by};
+}
+
+std::string point(Vec2 p) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "(%.0f, %.0f)", static_cast<double>(p.x),
+                  static_cast<double>(p.y));
+    return buf;
+}
+
+// What counts as progress: the screens and their phases, and the state every sprite keeps in
+// its opacity, tag and picture. Dragging alone changes none of it.
+void hashInto(std::size_t& h, std::size_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+}
+void signatureOf(const Node& n, std::size_t& h) {
+    if (dynamic_cast<const HintHelper*>(&n) || dynamic_cast<const engine::ParticleSystem*>(&n))
+        return;
+    if (const auto* t = dynamic_cast<const levels::TaskLayer*>(&n))
+        hashInto(h, static_cast<std::size_t>(t->phase) * 7919u);
+    if (const auto* s = dynamic_cast<const engine::Sprite*>(&n)) {
+        hashInto(h, s->opacity());
+        hashInto(h, static_cast<std::size_t>(s->tag()));
+        hashInto(h, std::hash<std::string>{}(s->texture()));
+        hashInto(h, levels::isParked(s) ? 1 : 0);
+    }
+    for (const Node* c : n.children())
+        signatureOf(*c, h);
+}
+
+} // namespace
+
+Autoplay::Autoplay(Options options, Send send)
+    : o_(std::move(options)), send_(std::move(send)), rng_(o_.seed) {
+    start_ = Director::instance().time();
+    lastProgress_ = start_;
+    speed_ = uniform(450, 750) / 60;
+    level_ = o_.levels.empty() ? WhichLevel : o_.levels.front();
+}
+
+float Autoplay::uniform(float lo, float hi) {
+    return std::uniform_real_distribution<float>(lo, hi)(rng_);
+}
+
+int Autoplay::target() const {
+    return level_;
+}
+
+bool Autoplay::over() const {
+    return stopped_ || allDone_ || !report_.stuck.empty();
+}
+
+void Autoplay::stop() {
+    if (stopped_) return;
+    if (down_) lift();
+    stopped_ = true;
+}
+
+// --- the finger ----------------------------------------------------------------------------------
+
+void Autoplay::press(Vec2 at) {
+    finger_ = at;
+    down_ = true;
+    send_(Phase::Began, at);
+}
+
+void Autoplay::lift() {
+    if (!down_) return;
+    down_ = false;
+    tapPending_ = false;
+    letGoAfter_ = -1;
+    send_(Phase::Ended, finger_);
+    pause_ = static_cast<int>(uniform(8, 20));
+}
+
+void Autoplay::tapNode(const Node* n) {
+    press(centreOf(n));
+    tapPending_ = true;
+    ++report_.gestures;
+}
+
+void Autoplay::moveToward(Vec2 to) {
+    const Vec2 d = to - finger_;
+    const float len = std::sqrt(d.x * d.x + d.y * d.y);
+    if (len <= speed_) {
+        // There: a little scrubbing about the spot, every move of which counts.
+        finger_ = to + Vec2{uniform(-1.5f, 1.5f), uniform(-1.5f, 1.5f)};
+    } else {
+        const float k = speed_ / len;
+        finger_ = finger_ + d * k + Vec2{uniform(-1, 1), uniform(-1, 1)};
+    }
+    send_(Phase::Moved, finger_);
+}
+
+// --- one frame -----------------------------------------------------------------------------------
+
+void Autoplay::step() {
+    if (over()) return;
+    Director& d = Director::instance();
+    report_.t = d.time() - start_;
+    if (const Node* s = runningScreen()) report_.scene = s->className();
+    watchProgress();
+    if (over() || d.sceneChangePending()) return;
+    if (tapPending_) {
+        lift();
+        return;
+    }
+    if (pause_ > 0) {
+        --pause_;
+        return;
+    }
+    Node* screen = runningScreen();
+    if (auto* room = dynamic_cast<levels::TaskLayer*>(screen)) {
+        if (leaving_) return;
+        play(*room);
+    } else {
+        navigate();
+    }
+}
+
+void Autoplay::watchProgress() {
+    std::size_t h = 0;
+    if (const engine::Scene* s = Director::instance().runningScene()) {
+        hashInto(h, reinterpret_cast<std::uintptr_t>(s));
+        signatureOf(*s, h);
+    }
+    const double now = Director::instance().time();
+    if (h != signature_) {
+        signature_ = h;
+        lastProgress_ = now;
+        return;
+    }
+    if (now - lastProgress_ < kStuckAfter) return;
+    std::string where = report_.scene;
+    if (auto* room = dynamic_cast<levels::TaskLayer*>(runningScreen())) {
+        levels::TaskLayer& top = topLayer(*room);
+        where = std::string(top.className()) + " phase " + std::to_string(top.phase);
+    }
+    report_.stuck = where;
+    if (down_) lift();
+}
+
+// --- the menu and the map ------------------------------------------------------------------------
+
+void Autoplay::navigate() {
+    Node* screen = runningScreen();
+    if (auto* menu = dynamic_cast<Main_screen*>(screen)) {
+        if (menu->exitShown)
+            tapNode(menu->exitNo);
+        else
+            tapNode(menu->playButton);
+        return;
+    }
+    auto* map = dynamic_cast<Level_screen*>(screen);
+    if (!map) return; // the splash
+    if (leaving_) {
+        // Back from a level: finished when its mark is there (outdoor levels have none).
+        report_.finished = *leaving_ < 0 || LSLevelEnable[*leaving_] == 1;
+        leaving_.reset();
+        if (!report_.finished || o_.levels.empty() || ++next_ >= o_.levels.size()) {
+            allDone_ = true;
+            return;
+        }
+        level_ = o_.levels[next_];
+        report_.finished = false;
+    }
+    if (is_loading || map->busy || map->contentLayer->numberOfRunningActions() > 0) return;
+    const engine::Sprite* button = map->buttonFor(target());
+    if (!button) {
+        allDone_ = true;
+        return;
+    }
+    const Vec2 at = centreOf(button);
+    if (at.x < 0)
+        tapNode(map->prevButton);
+    else if (at.x > Director::instance().winSize().width)
+        tapNode(map->nextButton);
+    else
+        tapNode(button);
+}
+
+// --- a level -------------------------------------------------------------------------------------
+
+levels::Preference Autoplay::preference(const levels::TaskLayer& layer) {
+    const HintHelper* hint = layer.hintLayer;
+    if (hintLayer_ != &layer || hintPhase_ != layer.phase) {
+        hintLayer_ = &layer;
+        hintPhase_ = layer.phase;
+        hintFrom_.reset();
+        hintTo_.reset();
+    }
+    if (hint && hint->hands[0]->isVisible()) {
+        const HintHelper::Shown& s = hint->shown[0];
+        hintFrom_ = layer.convertToNodeSpace(hint->convertToWorldSpace(s.from));
+        hintTo_ = layer.convertToNodeSpace(hint->convertToWorldSpace(s.to));
+    }
+    return {hintFrom_, hintTo_};
+}
+
+void Autoplay::checkHint(const levels::TaskLayer& layer, const levels::Aim& aim) {
+    const HintHelper* hint = layer.hintLayer;
+    if (!hint || !hint->hands[0]->isVisible() || !aim.press) return;
+    const HintHelper::Shown& s = hint->shown[0];
+    const Vec2 from = layer.convertToNodeSpace(hint->convertToWorldSpace(s.from));
+    const Vec2 to = layer.convertToNodeSpace(hint->convertToWorldSpace(s.to));
+    // A little slack: the hand's point may sit on the edge of what it shows.
+    const Rect pressed = grown(aim.press->boundingBox(), 6);
+    bool ok = pressed.containsPoint(s.glide ? from : to);
+    if (ok && s.glide) {
+        ok = false;
+        for (const Rect& r : aim.ends)
+            ok = ok || grown(r, 6).containsPoint(to);
+    }
+    if (ok) return;
+    std::string what = "press";
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(aim.press))
+        what += " " + sprite->texture();
+    report_.hintMismatches.push_back(
+        {report_.scene, layer.phase,
+         s.glide ? "glide " + point(from) + " to " + point(to) : "press " + point(to),
+         what + " at " + point(aim.at)});
+}
+
+void Autoplay::play(levels::TaskLayer& room) {
+    Director& d = Director::instance();
+    if (isLevelPopupEnable && room.pausePanel) {
+        tapNode(room.pausePanel->noButton);
+        return;
+    }
+    // Wait out the story, as a child listens to it.
+    if (isStoryPopupEnable) return;
+    if (!d.events().isEnabled()) {
+        // Touches are held off (a drop, a flight home): a finger lifted now is not heard.
+        if (down_) lift();
+        return;
+    }
+    levels::TaskLayer& layer = topLayer(room);
+    const levels::Phase* phase = layer.currentPhase();
+    const levels::Preference pref = preference(layer);
+    std::optional<levels::Aim> aim;
+    if (phase && phase->step) aim = phase->step->aim(layer, pref);
+
+    if (down_) {
+        if (!aim || !aim->to || letGoAfter_ == 0) {
+            lift();
+            return;
+        }
+        if (letGoAfter_ > 0) --letGoAfter_;
+        moveToward(layer.convertToWorldSpace(*aim->to));
+        return;
+    }
+    if (!aim || !aim->press) {
+        auto* level = dynamic_cast<levels::CleaningRoom*>(&room);
+        if (&layer == &room && level && level->doneButton && level->doneButton->scale() == 1) {
+            leaving_ = level->done().mapEntry;
+            tapNode(level->doneButton);
+        }
+        return;
+    }
+    checkHint(layer, *aim);
+    // Somewhere on the thing, not always its middle, and never on what would take the touch.
+    Vec2 at = aim->at;
+    const Rect box = aim->press->boundingBox();
+    for (int tries = 0; tries < 6; ++tries) {
+        const Vec2 p{box.midX() + uniform(-0.3f, 0.3f) * box.size.width,
+                     box.midY() + uniform(-0.3f, 0.3f) * box.size.height};
+        bool free = box.containsPoint(p);
+        for (const engine::Node* o : aim->avoid)
+            free = free && !o->boundingBox().containsPoint(p);
+        if (free) {
+            at = p;
+            break;
+        }
+    }
+    press(layer.convertToWorldSpace(at));
+    ++report_.gestures;
+    speed_ = uniform(450, 750) / 60;
+    if (aim->tap) {
+        tapPending_ = true;
+        return;
+    }
+    // Now and then a child lets go too soon and starts again.
+    letGoAfter_ = uniform(0, 1) < 0.06f ? static_cast<int>(uniform(5, 25)) : -1;
+}
+
+} // namespace game
