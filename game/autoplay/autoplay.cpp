@@ -238,6 +238,8 @@ levels::Preference Autoplay::preference(const levels::TaskLayer& layer) {
         hintPhase_ = layer.phase;
         hintFrom_.reset();
         hintTo_.reset();
+        // A new task: a moment to look at it (and at the hand) first.
+        pause_ = static_cast<int>(uniform(10, 24));
     }
     if (hint && hint->hands[0]->isVisible()) {
         const HintHelper::Shown& s = hint->shown[0];
@@ -287,6 +289,7 @@ void Autoplay::play(levels::TaskLayer& room) {
     levels::TaskLayer& layer = topLayer(room);
     const levels::Phase* phase = layer.currentPhase();
     const levels::Preference pref = preference(layer);
+    if (pause_ > 0 && !down_) return;
     std::optional<levels::Aim> aim;
     if (phase && phase->step) aim = phase->step->aim(layer, pref);
 

@@ -1,0 +1,91 @@
+// Autoplay finishes every built level from the map with the hand agreeing all the way, tells a
+// hint that points elsewhere, and gives up on a level that cannot go on.
+#include "app/driver.h"
+#include "game/autoplay/autoplay.h"
+#include "game/levels/cleaning_room.h"
+#include "game/menus/level_registry.h"
+#include "level_fixture.h"
+
+#include <sstream>
+
+using engine::Vec2;
+
+namespace {
+
+TEST(Autoplay, FinishesEveryBuiltLevelFromLaunchWithTheHintAgreeing) {
+    for (int level : {1, 2, 10}) {
+        game::resetGlobals();
+        std::istringstream in("autoplay 900 " + std::to_string(level) + "\nstate\n");
+        std::ostringstream out, err;
+        ASSERT_EQ(app::runMain({"mossgrove", "--headless", "--seed", "7"}, in, out, err), 0)
+            << err.str();
+        const std::string o = out.str();
+        EXPECT_NE(o.find(R"("scene":"Level_screen","finished":true)"), std::string::npos)
+            << level << ": " << o;
+        EXPECT_NE(o.find(R"("stuck":null,"hintMismatches":[])"), std::string::npos)
+            << level << ": " << o;
+    }
+    game::resetGlobals();
+}
+
+// A one-phase room for autoplay to play: a tap on the flower pot, then the Done button.
+class TinyRoom : public levels::Room<TinyRoom> {
+  public:
+    const char* className() const override { return "TinyRoom"; }
+    bool init() override {
+        if (!setUpRoom({.className = "TinyRoom", .background = "RC_Bg.png"})) return false;
+        pot = add("RC_FlowerPort.png", {300, 400});
+        setPhase(1, levels::tapPhase({.sprite = pot,
+                                      .animation = animation,
+                                      .markHeld = true,
+                                      .after = levels::Then::finish()},
+                                     hintAt));
+        finishSetUp();
+        return true;
+    }
+    engine::Sprite* pot = nullptr;
+    static inline std::function<engine::ActionPtr()> animation;
+    static inline Vec2 hintAt;
+};
+
+class AutoplayFixture : public testing_support::LevelTest {
+  protected:
+    game::AutoplayReport playTinyRoom() {
+        WhichLevel = 11;
+        game::registerLevelScene(11, [] { return TinyRoom::createScene(); });
+        engine::Director::instance().runWithScene(TinyRoom::createScene());
+        game::Autoplay play({.seed = 3}, [](game::Autoplay::Phase p, Vec2 at) { touch(p, at); });
+        for (int i = 0; i < 60 * 60 && !play.over(); ++i) {
+            play.step();
+            frames(1);
+        }
+        game::registerLevelScene(11, {});
+        return play.report();
+    }
+};
+
+TEST_F(AutoplayFixture, AHintPointingElsewhereIsAMismatch) {
+    TinyRoom::animation = levels::turnAndMove(90, {320, 420});
+    TinyRoom::hintAt = {800, 200};
+    const game::AutoplayReport r = playTinyRoom();
+    EXPECT_TRUE(r.finished);
+    ASSERT_EQ(r.hintMismatches.size(), 1u);
+    EXPECT_EQ(r.hintMismatches[0].scene, "TinyRoom");
+    EXPECT_EQ(r.hintMismatches[0].phase, 1);
+    EXPECT_EQ(r.hintMismatches[0].shown, "press (800, 200)");
+    // Pointing at the pot, the same room agrees.
+    TinyRoom::hintAt = {300, 400};
+    EXPECT_TRUE(playTinyRoom().hintMismatches.empty());
+}
+
+TEST_F(AutoplayFixture, ALevelThatCannotGoOnIsReportedStuck) {
+    // The pot turns for ever, so its phase never ends.
+    TinyRoom::animation = [] { return engine::RepeatForever(engine::RotateBy(1, 90)); };
+    TinyRoom::hintAt = {300, 400};
+    const game::AutoplayReport r = playTinyRoom();
+    EXPECT_FALSE(r.finished);
+    EXPECT_EQ(r.stuck, "TinyRoom phase 1");
+    EXPECT_LT(r.t, 30);
+}
+
+} // namespace
