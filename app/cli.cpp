@@ -20,7 +20,8 @@ using engine::Director;
 namespace {
 
 constexpr const char* kUsage =
-    "usage: mossgrove [--headless] [--level N] [--seed N] [--settings FILE] [--script FILE]\n"
+    "usage: mossgrove [--autoplay] [--level N] [--seed N] [--settings FILE]\n"
+    "       mossgrove --headless [--level N] [--seed N] [--settings FILE] [--script FILE]\n"
     "       mossgrove --screenshot FILE [--at S] [--level N] [--seed N] [--settings FILE]\n"
     "       mossgrove --check-assets\n";
 
@@ -37,6 +38,8 @@ bool parseOptions(const std::vector<std::string>& args, Options* o, std::ostream
         };
         if (a == "--headless") {
             o->headless = true;
+        } else if (a == "--autoplay") {
+            o->autoplay = true;
         } else if (a == "--check-assets") {
             o->checkAssets = true;
         } else if (a == "--settings") {

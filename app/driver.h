@@ -81,6 +81,8 @@ struct Options {
     double at = 0;
     // --level N: straight into a level, skipping splash, menu and map.
     int level = 0;
+    // --autoplay: the window plays by itself (with --level N only that level).
+    bool autoplay = false;
 };
 
 // The whole command line: returns the process's exit status.

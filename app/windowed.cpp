@@ -5,8 +5,11 @@
 #include "engine/director.h"
 #include "engine/sdl_audio.h"
 #include "engine/window.h"
+#include "game/autoplay/autoplay.h"
+#include "game/menus/level_registry.h"
 #include "game/shell/app_delegate.h"
 #include "game/shell/bridge.h"
+#include "game/shell/helpers.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -31,6 +34,37 @@ struct Session {
 
 } // namespace
 
+// The window playing itself, a fingertip mark where its finger is, until the player takes over.
+int runAutoplay(const Options& o, engine::Window& window, AppDelegate& delegate) {
+    game::Autoplay::Options ao;
+    ao.seed = o.seed;
+    if (o.level) {
+        ao.levels = {o.level};
+    } else {
+        for (int n = 1; n <= game::kLevelCount; ++n)
+            if (levelIsBuilt(n)) ao.levels.push_back(n);
+    }
+    game::Autoplay play(
+        ao, [&](game::Autoplay::Phase p, engine::Vec2 at) { window.synthesize(p, at, delegate); });
+    engine::Node overlay;
+    engine::Sprite* mark = createSprite(true, &overlay, "AutoplayFinger.png", {512, 384}, 1, 0);
+    window.setOverlay(&overlay);
+    window.onPlayerInput = [&] { play.stop(); };
+    window.beforeFrame = [&] {
+        play.step();
+        mark->setVisible(!play.over());
+        mark->setPosition(play.fingertip());
+        // Smaller and darker while it touches.
+        mark->setScale(play.touching() ? 0.8f : 1.0f);
+        mark->setOpacity(play.touching() ? 255 : 170);
+    };
+    const int status = window.run(delegate);
+    window.setOverlay(nullptr);
+    window.beforeFrame = nullptr;
+    window.onPlayerInput = nullptr;
+    return status;
+}
+
 int runWindowed(const Options& o, std::ostream& err) {
     Director& d = Director::instance();
     d.reset();
@@ -53,6 +87,7 @@ int runWindowed(const Options& o, std::ostream& err) {
     s.window->installView();
     launch(delegate);
     if (o.level) openLevel(o.level);
+    if (o.autoplay) return runAutoplay(o, *s.window, delegate);
     return s.window->run(delegate);
 }
 

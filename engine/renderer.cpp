@@ -268,6 +268,15 @@ void Renderer::drawFrame(const Node* root, int width, int height) {
     std::erase_if(labels_, [](const auto& e) { return !e.second.used; });
 }
 
+void Renderer::drawOver(const Node* root, int width, int height) {
+    if (!root) return;
+    const Size design = Director::instance().designSize();
+    visit(*root,
+          flipY(design.width, design.height, static_cast<float>(width), static_cast<float>(height)),
+          false);
+    flush();
+}
+
 sdl::SurfacePtr Renderer::capture(const Node* root, int width, int height) {
     flush();
     sdl::TexturePtr target(

@@ -29,6 +29,8 @@ class Renderer : public CanvasBackend {
     // Clears the current target (w x h pixels) and draws `root` with the design area
     // stretched over all of it.
     void drawFrame(const Node* root, int width, int height);
+    // Draws `root` over what is there, the design area stretched the same way.
+    void drawOver(const Node* root, int width, int height);
     // Draws `root` into a new w x h RGBA picture; null when that cannot be done.
     sdl::SurfacePtr capture(const Node* root, int width = 1024, int height = 768);
     // Draws `root` into a new w x h picture and writes it as PNG; false (and a line on stderr)

@@ -172,26 +172,34 @@ bool Window::handle(const SDL_Event& e, Application& app) {
             break;
         }
         break;
-    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONDOWN: {
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        mouseDown_ = true;
+        const bool synthetic = e.button.which == kSyntheticMouse;
+        if (!synthetic) playerInput();
+        (synthetic ? syntheticDown_ : mouseDown_) = true;
         touch(static_cast<int>(P::Began),
               {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
         break;
+    }
     case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+        if (e.motion.which == SDL_TOUCH_MOUSEID ||
+            !(e.motion.which == kSyntheticMouse ? syntheticDown_ : mouseDown_))
+            break;
         touch(static_cast<int>(P::Moved),
               {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
         break;
-    case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
-            !mouseDown_)
-            break;
-        mouseDown_ = false;
+    case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        bool& down = e.button.which == kSyntheticMouse ? syntheticDown_ : mouseDown_;
+        if (!down) break;
+        down = false;
         touch(static_cast<int>(P::Ended),
               {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
         break;
+    }
     case SDL_FINGERDOWN:
+        if (!fingerDown_) playerInput();
+        [[fallthrough]];
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         // Only the first finger down plays; the others wait until it is lifted.
@@ -214,6 +222,7 @@ bool Window::handle(const SDL_Event& e, Application& app) {
     }
     case SDL_KEYDOWN:
         if (e.key.repeat) break;
+        playerInput();
         if (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
             ((e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
               e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
@@ -231,10 +240,40 @@ bool Window::handle(const SDL_Event& e, Application& app) {
     return true;
 }
 
+void Window::playerInput() {
+    // Taken once: the stand-in hands the finger back and goes.
+    if (auto hook = std::move(onPlayerInput)) {
+        onPlayerInput = nullptr;
+        hook();
+    }
+}
+
+void Window::synthesize(EventDispatcher::Phase phase, Vec2 designPoint, Application& app) {
+    const Vec2 px = Director::instance().designToWindow(designPoint);
+    SDL_Event e{};
+    const Sint32 x = static_cast<Sint32>(std::lround(px.x));
+    const Sint32 y = static_cast<Sint32>(std::lround(px.y));
+    if (phase == EventDispatcher::Phase::Moved) {
+        e.type = SDL_MOUSEMOTION;
+        e.motion.which = kSyntheticMouse;
+        e.motion.state = SDL_BUTTON_LMASK;
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.type = phase == EventDispatcher::Phase::Began ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.which = kSyntheticMouse;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    handle(e, app);
+}
+
 void Window::present() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdlRenderer_.get(), &w, &h);
     renderer_->drawFrame(Director::instance().runningScene(), w, h);
+    if (overlay_) renderer_->drawOver(overlay_, w, h);
     SDL_RenderPresent(sdlRenderer_.get());
 }
 
@@ -268,6 +307,7 @@ int Window::run(Application& app) {
         last = now;
         int steps = 0;
         while (owed >= dt && steps < kMaxCatchUp && !d.platform().exitRequested()) {
+            if (beforeFrame) beforeFrame();
             d.tick(dt);
             owed -= dt;
             ++steps;

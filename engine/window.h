@@ -7,6 +7,7 @@
 #include "engine/sdl_handles.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -57,8 +58,22 @@ class Window {
     // The renderer driver in use, e.g. "opengl".
     std::string driverName() const;
 
+    // Input the program makes itself (a player's stand-in): a left-button mouse event at a
+    // design point, through the same conversion as the player's mouse, handled at once.
+    void synthesize(EventDispatcher::Phase phase, Vec2 designPoint, Application& app);
+    // Called before a touch or key of the player's is handled.
+    std::function<void()> onPlayerInput;
+    // Called before each frame of game time.
+    std::function<void()> beforeFrame;
+    // Drawn over the scene, in design points; not part of it.
+    void setOverlay(const Node* overlay) { overlay_ = overlay; }
+
+    // The mouse id of synthesized input.
+    static constexpr Uint32 kSyntheticMouse = 0x4D475256;
+
   private:
     Window() = default;
+    void playerInput();
     Size size() const;
     void touch(int phase, Vec2 windowPixel);
     void toBackground(Application& app);
@@ -71,6 +86,8 @@ class Window {
     bool vsync_ = false;
     bool background_ = false;
     bool mouseDown_ = false;
+    bool syntheticDown_ = false;
+    const Node* overlay_ = nullptr;
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
 };

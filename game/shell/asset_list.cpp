@@ -71,6 +71,8 @@ constexpr Pattern kNames[] = {
     {"Popup_NO.png"},
     {"popup_more_games.png"},
     {"HandIndication.png"},
+    // autoplay's fingertip in the window
+    {"AutoplayFinger.png"},
     // shared by the levels
     {"Common_Done.png"},
     {"Dustbin%d.png", 1, 2},

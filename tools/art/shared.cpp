@@ -186,18 +186,30 @@ void dropTexture(Canvas& cv, const Args&) {
     cv.fill(ellipse(q(0.38f, 0.62f), W * 0.1f, H * 0.12f), kWhite);
 }
 
+// Where autoplay's finger is: a soft dot with a ring, drawn over the screen itself (not in a
+// squeezed layer).
+void fingertip(Canvas& cv, const Args&) {
+    cv.setShownScale(1);
+    const float W = static_cast<float>(cv.width());
+    const P c{W / 2, W / 2};
+    cv.fill(circle(c, W * 0.46f), withAlpha(kInk, 0.35f));
+    cv.fill(circle(c, W * 0.40f), withAlpha(kWhite, 0.55f));
+    cv.fill(circle(c, W * 0.22f), withAlpha(kWhite, 0.9f));
+}
+
 void confettiTexture(Canvas& cv, const Args&) {
     const Frame f = particleFrame(cv);
     cv.fill(rrect(0.8f, 2, f.w - 0.8f, f.h - 2, 2), kWhite);
 }
 
 const Recipes kRecipes{
-    {"menu", menu},        {"done", done},
-    {"bubble", bubble},    {"veil", veil},
-    {"dustbin", dustbin},  {"puddle", puddle},
-    {"hand", hand},        {"spark", spark},
-    {"leaf", leafTexture}, {"butterfly", butterflyTexture},
-    {"drop", dropTexture}, {"confetti", confettiTexture},
+    {"menu", menu},           {"done", done},
+    {"bubble", bubble},       {"veil", veil},
+    {"dustbin", dustbin},     {"puddle", puddle},
+    {"hand", hand},           {"spark", spark},
+    {"leaf", leafTexture},    {"butterfly", butterflyTexture},
+    {"drop", dropTexture},    {"confetti", confettiTexture},
+    {"fingertip", fingertip},
 };
 
 } // namespace
