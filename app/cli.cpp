@@ -124,7 +124,7 @@ int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream
     }
     if (o.checkAssets) return checkAssets(out);
     if (!o.screenshot.empty()) return runScreenshot(o, err);
-    if (!o.headless) return runWindowed(o, err);
+    if (!o.headless) return runWindowed(o, out, err);
 
     Director& d = Director::instance();
     d.reset();

@@ -158,21 +158,7 @@ void Driver::touch(int phase, double x, double y) {
                                                 0, {static_cast<float>(x), static_cast<float>(y)});
 }
 
-void Driver::autoplay(double seconds, int level) {
-    Director& d = Director::instance();
-    game::Autoplay::Options o;
-    o.seed = seed_;
-    if (level) o.levels = {level};
-    game::Autoplay play(o, [this](game::Autoplay::Phase p, engine::Vec2 at) {
-        touch(static_cast<int>(p), at.x, at.y);
-    });
-    const long frames = std::lround(seconds / d.animationInterval());
-    for (long i = 0; i < frames && !play.over() && !d.platform().exitRequested(); ++i) {
-        play.step();
-        d.tick(d.animationInterval());
-    }
-    play.stop();
-    const game::AutoplayReport& r = play.report();
+std::string autoplayReport(const game::AutoplayReport& r) {
     Json j;
     j.beginObject().key("autoplay").beginObject();
     j.key("scene").value(r.scene).key("finished").value(r.finished);
@@ -188,7 +174,24 @@ void Driver::autoplay(double seconds, int level) {
         j.key("shown").value(m.shown).key("done").value(m.done).endObject();
     }
     j.endArray().endObject().endObject();
-    out_ << j.str() << '\n';
+    return j.str();
+}
+
+void Driver::autoplay(double seconds, int level) {
+    Director& d = Director::instance();
+    game::Autoplay::Options o;
+    o.seed = seed_;
+    if (level) o.levels = {level};
+    game::Autoplay play(o, [this](game::Autoplay::Phase p, engine::Vec2 at) {
+        touch(static_cast<int>(p), at.x, at.y);
+    });
+    const long frames = std::lround(seconds / d.animationInterval());
+    for (long i = 0; i < frames && !play.over() && !d.platform().exitRequested(); ++i) {
+        play.step();
+        d.tick(d.animationInterval());
+    }
+    play.stop();
+    out_ << autoplayReport(play.report()) << '\n';
 }
 
 bool Driver::run(const Command& c) {

@@ -3,6 +3,7 @@
 
 #include "engine/director.h"
 #include "engine/window.h"
+#include "game/autoplay/autoplay.h"
 
 #include <iosfwd>
 #include <optional>
@@ -84,6 +85,9 @@ struct Options {
     // --autoplay: the window plays by itself (with --level N only that level).
     bool autoplay = false;
 };
+
+// Autoplay's report as one JSON line: {"autoplay": {...}}.
+std::string autoplayReport(const game::AutoplayReport& r);
 
 // The whole command line: returns the process's exit status.
 int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out,

@@ -35,7 +35,8 @@ struct Session {
 } // namespace
 
 // The window playing itself, a fingertip mark where its finger is, until the player takes over.
-int runAutoplay(const Options& o, engine::Window& window, AppDelegate& delegate) {
+int runAutoplay(const Options& o, engine::Window& window, AppDelegate& delegate,
+                std::ostream& out) {
     game::Autoplay::Options ao;
     ao.seed = o.seed;
     if (o.level) {
@@ -50,8 +51,13 @@ int runAutoplay(const Options& o, engine::Window& window, AppDelegate& delegate)
     engine::Sprite* mark = createSprite(true, &overlay, "AutoplayFinger.png", {512, 384}, 1, 0);
     window.setOverlay(&overlay);
     window.onPlayerInput = [&] { play.stop(); };
+    bool reported = false;
     window.beforeFrame = [&] {
         play.step();
+        if (play.over() && !reported) {
+            reported = true;
+            out << autoplayReport(play.report()) << std::endl;
+        }
         mark->setVisible(!play.over());
         mark->setPosition(play.fingertip());
         // Smaller and darker while it touches.
@@ -65,7 +71,7 @@ int runAutoplay(const Options& o, engine::Window& window, AppDelegate& delegate)
     return status;
 }
 
-int runWindowed(const Options& o, std::ostream& err) {
+int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
     Director& d = Director::instance();
     d.reset();
     d.random().seed(o.seed);
@@ -87,7 +93,7 @@ int runWindowed(const Options& o, std::ostream& err) {
     s.window->installView();
     launch(delegate);
     if (o.level) openLevel(o.level);
-    if (o.autoplay) return runAutoplay(o, *s.window, delegate);
+    if (o.autoplay) return runAutoplay(o, *s.window, delegate, out);
     return s.window->run(delegate);
 }
 
