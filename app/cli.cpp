@@ -10,6 +10,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -51,8 +52,8 @@ bool parseOptions(const std::vector<std::string>& args, Options* o, std::ostream
             double at = -1;
             auto r = std::from_chars(v.data(), v.data() + v.size(), at);
             if (r.ec != std::errc() || r.ptr != v.data() + v.size() || !(at >= 0) ||
-                !std::isfinite(at)) {
-                err << "mossgrove: --at needs seconds, 0 or more, not \"" << v << "\"\n";
+                !(at <= 3600)) {
+                err << "mossgrove: --at needs 0 to 3600 seconds, not \"" << v << "\"\n";
                 return false;
             }
             o->at = at;
@@ -94,6 +95,10 @@ int checkAssets(std::ostream& out) {
     return missing == 0 ? 0 : 1;
 }
 
+void badLine(std::ostream& err, int n, const std::string& line, const std::string& why) {
+    err << "mossgrove: script line " << n << " (\"" << line << "\"): " << why << '\n';
+}
+
 // Reads every line first, so that a script with a bad line runs nothing.
 bool readScript(std::istream& in, std::vector<Command>* cmds, std::ostream& err) {
     std::string line, why;
@@ -101,11 +106,11 @@ bool readScript(std::istream& in, std::vector<Command>* cmds, std::ostream& err)
         if (auto c = parseCommand(line, &why)) {
             cmds->push_back(*c);
         } else if (!why.empty()) {
-            err << "mossgrove: script line " << n << ": " << why << '\n';
+            badLine(err, n, line, why);
             return false;
         }
     }
-    return true;
+    return !in.bad();
 }
 
 } // namespace
@@ -132,12 +137,20 @@ int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream
     std::vector<Command> script;
     std::ifstream file;
     if (!o.script.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(o.script, ec)) {
+            err << "mossgrove: the script \"" << o.script << "\" is a directory\n";
+            return 2;
+        }
         file.open(o.script);
         if (!file) {
             err << "mossgrove: cannot read the script \"" << o.script << "\"\n";
             return 2;
         }
-        if (!readScript(file, &script, err)) return 2;
+        if (!readScript(file, &script, err)) {
+            if (file.bad()) err << "mossgrove: cannot read the script \"" << o.script << "\"\n";
+            return 2;
+        }
     }
 
     AppDelegate delegate;
@@ -155,7 +168,7 @@ int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream
             auto c = parseCommand(line, &why);
             if (!c) {
                 if (why.empty()) continue;
-                err << "mossgrove: script line " << n << ": " << why << '\n';
+                badLine(err, n, line, why);
                 return 2;
             }
             if (!driver.run(*c)) break;
