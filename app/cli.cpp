@@ -8,8 +8,6 @@
 #include "game/shell/asset_list.h"
 #include "game/shell/bridge.h"
 
-#include <charconv>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -19,71 +17,6 @@ namespace app {
 using engine::Director;
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: mossgrove [--headless] [--level N] [--seed N] [--settings FILE] [--script FILE]\n"
-    "       mossgrove --screenshot FILE [--at S] [--level N] [--seed N] [--settings FILE]\n"
-    "       mossgrove --check-assets\n";
-
-bool parseOptions(const std::vector<std::string>& args, Options* o, std::ostream& err) {
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto next = [&](std::string* v) {
-            if (i + 1 >= args.size()) {
-                err << "mossgrove: " << a << " needs a value\n" << kUsage;
-                return false;
-            }
-            *v = args[++i];
-            return true;
-        };
-        if (a == "--headless") {
-            o->headless = true;
-        } else if (a == "--check-assets") {
-            o->checkAssets = true;
-        } else if (a == "--settings") {
-            if (!next(&o->settings)) return false;
-        } else if (a == "--script") {
-            if (!next(&o->script)) return false;
-        } else if (a == "--screenshot") {
-            if (!next(&o->screenshot)) return false;
-        } else if (a == "--at") {
-            std::string v;
-            if (!next(&v)) return false;
-            double at = -1;
-            auto r = std::from_chars(v.data(), v.data() + v.size(), at);
-            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || !(at >= 0) ||
-                !(at <= 3600)) {
-                err << "mossgrove: --at needs 0 to 3600 seconds, not \"" << v << "\"\n";
-                return false;
-            }
-            o->at = at;
-        } else if (a == "--level") {
-            std::string v;
-            if (!next(&v)) return false;
-            auto r = std::from_chars(v.data(), v.data() + v.size(), o->level);
-            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || o->level < 1) {
-                err << "mossgrove: --level needs a level number, not \"" << v << "\"\n";
-                return false;
-            }
-        } else if (a == "--seed") {
-            std::string v;
-            if (!next(&v)) return false;
-            auto r = std::from_chars(v.data(), v.data() + v.size(), o->seed);
-            if (r.ec != std::errc() || r.ptr != v.data() + v.size()) {
-                err << "mossgrove: --seed needs a whole number, not \"" << v << "\"\n";
-                return false;
-            }
-        } else {
-            err << "mossgrove: unknown option \"" << a << "\"\n" << kUsage;
-            return false;
-        }
-    }
-    if (o->at > 0 && o->screenshot.empty()) {
-        err << "mossgrove: --at goes with --screenshot\n" << kUsage;
-        return false;
-    }
-    return true;
-}
 
 int checkAssets(std::ostream& out) {
     int missing = 0;
@@ -119,6 +52,14 @@ int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream
             std::ostream& err) {
     Options o;
     if (!parseOptions(args, &o, err)) return 2;
+    if (o.help) {
+        out << helpText();
+        return 0;
+    }
+    if (o.version) {
+        out << "mossgrove " << version() << '\n';
+        return 0;
+    }
     game::registerLevels();
     if (o.level && !levelIsBuilt(o.level)) {
         err << "mossgrove: level " << o.level << " is not built yet\n";

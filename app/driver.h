@@ -1,6 +1,7 @@
 // The headless script driver: one command a line, one JSON line for each command that reports.
 #pragma once
 
+#include "app/options.h"
 #include "engine/director.h"
 #include "engine/window.h"
 
@@ -59,19 +60,6 @@ class Driver {
     engine::Application* app_;
     // Opened at the first screenshot, drawing with no display.
     std::unique_ptr<engine::Window> offscreen_;
-};
-
-struct Options {
-    bool headless = false;
-    bool checkAssets = false;
-    unsigned seed = 1;
-    std::string settings;
-    std::string script;
-    // --screenshot FILE --at S
-    std::string screenshot;
-    double at = 0;
-    // --level N: straight into a level, skipping splash, menu and map.
-    int level = 0;
 };
 
 // The whole command line: returns the process's exit status.
