@@ -8,8 +8,7 @@
 #include "game/shell/asset_list.h"
 #include "game/shell/bridge.h"
 
-#include <charconv>
-#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -18,74 +17,6 @@ namespace app {
 using engine::Director;
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: mossgrove [--autoplay] [--level N] [--seed N] [--settings FILE]\n"
-    "       mossgrove --headless [--level N] [--seed N] [--settings FILE] [--script FILE]\n"
-    "       mossgrove --screenshot FILE [--at S] [--level N] [--seed N] [--settings FILE]\n"
-    "       mossgrove --check-assets\n";
-
-bool parseOptions(const std::vector<std::string>& args, Options* o, std::ostream& err) {
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto next = [&](std::string* v) {
-            if (i + 1 >= args.size()) {
-                err << "mossgrove: " << a << " needs a value\n" << kUsage;
-                return false;
-            }
-            *v = args[++i];
-            return true;
-        };
-        if (a == "--headless") {
-            o->headless = true;
-        } else if (a == "--autoplay") {
-            o->autoplay = true;
-        } else if (a == "--check-assets") {
-            o->checkAssets = true;
-        } else if (a == "--settings") {
-            if (!next(&o->settings)) return false;
-        } else if (a == "--script") {
-            if (!next(&o->script)) return false;
-        } else if (a == "--screenshot") {
-            if (!next(&o->screenshot)) return false;
-        } else if (a == "--at") {
-            std::string v;
-            if (!next(&v)) return false;
-            double at = -1;
-            auto r = std::from_chars(v.data(), v.data() + v.size(), at);
-            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || !(at >= 0) ||
-                !std::isfinite(at)) {
-                err << "mossgrove: --at needs seconds, 0 or more, not \"" << v << "\"\n";
-                return false;
-            }
-            o->at = at;
-        } else if (a == "--level") {
-            std::string v;
-            if (!next(&v)) return false;
-            auto r = std::from_chars(v.data(), v.data() + v.size(), o->level);
-            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || o->level < 1) {
-                err << "mossgrove: --level needs a level number, not \"" << v << "\"\n";
-                return false;
-            }
-        } else if (a == "--seed") {
-            std::string v;
-            if (!next(&v)) return false;
-            auto r = std::from_chars(v.data(), v.data() + v.size(), o->seed);
-            if (r.ec != std::errc() || r.ptr != v.data() + v.size()) {
-                err << "mossgrove: --seed needs a whole number, not \"" << v << "\"\n";
-                return false;
-            }
-        } else {
-            err << "mossgrove: unknown option \"" << a << "\"\n" << kUsage;
-            return false;
-        }
-    }
-    if (o->at > 0 && o->screenshot.empty()) {
-        err << "mossgrove: --at goes with --screenshot\n" << kUsage;
-        return false;
-    }
-    return true;
-}
 
 int checkAssets(std::ostream& out) {
     int missing = 0;
@@ -97,6 +28,10 @@ int checkAssets(std::ostream& out) {
     return missing == 0 ? 0 : 1;
 }
 
+void badLine(std::ostream& err, int n, const std::string& line, const std::string& why) {
+    err << "mossgrove: script line " << n << " (\"" << line << "\"): " << why << '\n';
+}
+
 // Reads every line first, so that a script with a bad line runs nothing.
 bool readScript(std::istream& in, std::vector<Command>* cmds, std::ostream& err) {
     std::string line, why;
@@ -104,11 +39,11 @@ bool readScript(std::istream& in, std::vector<Command>* cmds, std::ostream& err)
         if (auto c = parseCommand(line, &why)) {
             cmds->push_back(*c);
         } else if (!why.empty()) {
-            err << "mossgrove: script line " << n << ": " << why << '\n';
+            badLine(err, n, line, why);
             return false;
         }
     }
-    return true;
+    return !in.bad();
 }
 
 } // namespace
@@ -117,6 +52,14 @@ int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream
             std::ostream& err) {
     Options o;
     if (!parseOptions(args, &o, err)) return 2;
+    if (o.help) {
+        out << helpText();
+        return 0;
+    }
+    if (o.version) {
+        out << "mossgrove " << version() << '\n';
+        return 0;
+    }
     game::registerLevels();
     if (o.level && !levelIsBuilt(o.level)) {
         err << "mossgrove: level " << o.level << " is not built yet\n";
@@ -135,12 +78,20 @@ int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream
     std::vector<Command> script;
     std::ifstream file;
     if (!o.script.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(o.script, ec)) {
+            err << "mossgrove: the script \"" << o.script << "\" is a directory\n";
+            return 2;
+        }
         file.open(o.script);
         if (!file) {
             err << "mossgrove: cannot read the script \"" << o.script << "\"\n";
             return 2;
         }
-        if (!readScript(file, &script, err)) return 2;
+        if (!readScript(file, &script, err)) {
+            if (file.bad()) err << "mossgrove: cannot read the script \"" << o.script << "\"\n";
+            return 2;
+        }
     }
 
     AppDelegate delegate;
@@ -159,7 +110,7 @@ int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream
             auto c = parseCommand(line, &why);
             if (!c) {
                 if (why.empty()) continue;
-                err << "mossgrove: script line " << n << ": " << why << '\n';
+                badLine(err, n, line, why);
                 return 2;
             }
             if (!driver.run(*c)) break;

@@ -7,11 +7,13 @@
 #include "engine/director.h"
 #include "engine/particles.h"
 #include "game/autoplay/autoplay.h"
+#include "game/menus/level_registry.h"
 #include "game/shell/app_delegate.h"
 #include "game/shell/asset_list.h"
 #include "game/shell/bridge.h"
 #include "game/shell/globals.h"
 
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -23,34 +25,78 @@ using engine::Director;
 
 namespace {
 
+// What each number on a line may be. The bounds keep a mistyped line from running for ever or
+// putting a finger where nothing can be.
+enum class Arg {
+    Coord,   // a design point's x or y
+    Seconds, // game time
+    Frames,  // a whole number of frames
+    Moves,   // a drag's moves, a frame each
+    Level,   // a level number
+};
+
+constexpr double kReach = 10000;     // design points either side of the origin
+constexpr double kMaxSeconds = 3600; // an hour of game time
+constexpr double kMaxFrames = 216000;
+
 struct Syntax {
     const char* name;
     Command::Kind kind;
-    int numbers;
+    std::vector<Arg> args;
 };
 
-constexpr Syntax kCommands[] = {
-    {"advance", Command::Kind::Advance, 1},
-    {"frames", Command::Kind::Frames, 1},
-    {"down", Command::Kind::Down, 2},
-    {"move", Command::Kind::Move, 2},
-    {"up", Command::Kind::Up, 2},
-    {"cancel", Command::Kind::Cancel, 2},
-    {"tap", Command::Kind::Tap, 2},
-    {"drag", Command::Kind::Drag, 5},
-    {"back", Command::Kind::Back, 0},
-    {"background", Command::Kind::Background, 0},
-    {"foreground", Command::Kind::Foreground, 0},
-    {"dump", Command::Kind::Dump, 0},
-    {"state", Command::Kind::State, 0},
-    {"calls", Command::Kind::Calls, 0},
-    {"level", Command::Kind::Level, 1},
+// One row a command; a command with a file name or other words is read before this table.
+const Syntax kCommands[] = {
+    {"advance", Command::Kind::Advance, {Arg::Seconds}},
+    {"frames", Command::Kind::Frames, {Arg::Frames}},
+    {"down", Command::Kind::Down, {Arg::Coord, Arg::Coord}},
+    {"move", Command::Kind::Move, {Arg::Coord, Arg::Coord}},
+    {"up", Command::Kind::Up, {Arg::Coord, Arg::Coord}},
+    {"cancel", Command::Kind::Cancel, {Arg::Coord, Arg::Coord}},
+    {"tap", Command::Kind::Tap, {Arg::Coord, Arg::Coord}},
+    {"drag", Command::Kind::Drag, {Arg::Coord, Arg::Coord, Arg::Coord, Arg::Coord, Arg::Moves}},
+    {"back", Command::Kind::Back, {}},
+    {"background", Command::Kind::Background, {}},
+    {"foreground", Command::Kind::Foreground, {}},
+    {"dump", Command::Kind::Dump, {}},
+    {"state", Command::Kind::State, {}},
+    {"calls", Command::Kind::Calls, {}},
+    {"level", Command::Kind::Level, {Arg::Level}},
 };
 
+bool whole(double v, double lo, double hi) {
+    return v >= lo && v <= hi && v == std::floor(v);
+}
+
+// Empty when `v` may stand where `arg` is asked for; otherwise why not.
+std::string refusal(Arg arg, const std::string& command, const std::string& word, double v) {
+    switch (arg) {
+    case Arg::Coord:
+        if (std::fabs(v) <= kReach) return "";
+        return "points go from -10000 to 10000, not " + word;
+    case Arg::Seconds:
+        if (v >= 0 && v <= kMaxSeconds) return "";
+        return command + " takes 0 to 3600 seconds, not " + word;
+    case Arg::Frames:
+        if (whole(v, 0, kMaxFrames)) return "";
+        return command + " takes a whole number of frames from 0 to 216000, not " + word;
+    case Arg::Moves:
+        if (whole(v, 1, kMaxFrames)) return "";
+        return command + " takes a whole number of moves from 1 to 216000, not " + word;
+    case Arg::Level:
+        if (!whole(v, 1, game::kLevelCount))
+            return "a level is a whole number from 1 to 11, not " + word;
+        if (!levelIsBuilt(static_cast<int>(v))) return "level " + word + " is not built";
+        return "";
+    }
+    return "";
+}
+
+// A finite number written out in full: no spaces, nothing after it.
 bool readNumber(const std::string& word, double* v) {
-    std::istringstream s(word);
-    s >> *v;
-    return !s.fail() && s.eof() && std::isfinite(*v);
+    const char* end = word.data() + word.size();
+    const auto r = std::from_chars(word.data(), end, *v);
+    return r.ec == std::errc() && r.ptr == end && std::isfinite(*v);
 }
 
 } // namespace
@@ -62,6 +108,10 @@ std::optional<Command> parseCommand(const std::string& line, std::string* error)
         words.push_back(w);
     if (error) error->clear();
     if (words.empty() || words[0][0] == '#') return std::nullopt;
+    const auto fail = [error](std::string why) {
+        if (error) *error = std::move(why);
+        return std::nullopt;
+    };
     if (words[0] == "autoplay") {
         // autoplay S [LEVEL]: at most S game seconds; with a level, from wherever to that level.
         double v[2] = {0, 0};
@@ -69,56 +119,36 @@ std::optional<Command> parseCommand(const std::string& line, std::string* error)
         bool ok = n == 1 || n == 2;
         for (std::size_t i = 0; ok && i < n; ++i)
             ok = readNumber(words[i + 1], &v[i]);
-        if (!ok || v[0] <= 0 || v[0] > 3600 || (n == 2 && !levelIsBuilt(static_cast<int>(v[1])))) {
-            if (error) *error = "autoplay takes game seconds (0 to 3600) and a built level";
-            return std::nullopt;
-        }
+        if (!ok || v[0] <= 0 || v[0] > 3600 ||
+            (n == 2 && (v[1] < 1 || v[1] > 11 || v[1] != std::floor(v[1]) ||
+                        !levelIsBuilt(static_cast<int>(v[1])))))
+            return fail(
+                "autoplay takes game seconds (more than 0, at most 3600) and a built level");
         Command c{Command::Kind::Autoplay, {v[0]}, {}};
         if (n == 2) c.args.push_back(v[1]);
         return c;
     }
     if (words[0] == "screenshot") {
-        if (words.size() != 2) {
-            if (error) *error = "screenshot takes one file name";
-            return std::nullopt;
-        }
+        if (words.size() != 2) return fail("screenshot takes one file name");
         return Command{Command::Kind::Screenshot, {}, words[1]};
     }
     for (const Syntax& syntax : kCommands) {
         if (words[0] != syntax.name) continue;
-        if (static_cast<int>(words.size()) - 1 != syntax.numbers) {
-            if (error)
-                *error = words[0] + " takes " + std::to_string(syntax.numbers) + " number" +
-                         (syntax.numbers == 1 ? "" : "s");
-            return std::nullopt;
-        }
+        const std::size_t n = syntax.args.size();
+        if (words.size() - 1 != n)
+            return fail(words[0] + " takes " + std::to_string(n) + " number" + (n == 1 ? "" : "s"));
         Command c{syntax.kind, {}, {}};
-        for (std::size_t i = 1; i < words.size(); ++i) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::string& word = words[i + 1];
             double v = 0;
-            if (!readNumber(words[i], &v)) {
-                if (error) *error = "\"" + words[i] + "\" is not a number";
-                return std::nullopt;
-            }
+            if (!readNumber(word, &v)) return fail("\"" + word + "\" is not a finite number");
+            if (std::string why = refusal(syntax.args[i], words[0], word, v); !why.empty())
+                return fail(why);
             c.args.push_back(v);
-        }
-        if ((c.kind == Command::Kind::Advance || c.kind == Command::Kind::Frames) &&
-            c.args[0] < 0) {
-            if (error) *error = "time cannot go backwards";
-            return std::nullopt;
-        }
-        if (c.kind == Command::Kind::Level && !levelIsBuilt(static_cast<int>(c.args[0]))) {
-            if (error) *error = "level " + words[1] + " is not built";
-            return std::nullopt;
-        }
-        if (c.kind == Command::Kind::Drag &&
-            (c.args[4] < 1 || c.args[4] != std::floor(c.args[4]))) {
-            if (error) *error = "drag needs a whole number of moves, at least 1";
-            return std::nullopt;
         }
         return c;
     }
-    if (error) *error = "unknown command \"" + words[0] + "\"";
-    return std::nullopt;
+    return fail("unknown command \"" + words[0] + "\"");
 }
 
 Driver::Driver(std::ostream& out, engine::Application* app) : out_(out), app_(app) {}

@@ -1,6 +1,7 @@
 // The headless script driver: one command a line, one JSON line for each command that reports.
 #pragma once
 
+#include "app/options.h"
 #include "engine/director.h"
 #include "engine/window.h"
 #include "game/autoplay/autoplay.h"
@@ -69,21 +70,6 @@ class Driver {
   private:
     // Opened at the first screenshot, drawing with no display.
     std::unique_ptr<engine::Window> offscreen_;
-};
-
-struct Options {
-    bool headless = false;
-    bool checkAssets = false;
-    unsigned seed = 1;
-    std::string settings;
-    std::string script;
-    // --screenshot FILE --at S
-    std::string screenshot;
-    double at = 0;
-    // --level N: straight into a level, skipping splash, menu and map.
-    int level = 0;
-    // --autoplay: the window plays by itself (with --level N only that level).
-    bool autoplay = false;
 };
 
 // Autoplay's report as one JSON line: {"autoplay": {...}}.

@@ -11,6 +11,8 @@
 #include "game/shell/bridge.h"
 #include "game/shell/helpers.h"
 
+#include <SDL2/SDL.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
@@ -71,7 +73,20 @@ int runAutoplay(const Options& o, engine::Window& window, AppDelegate& delegate,
     return status;
 }
 
+namespace {
+
+// SDL falls back on a driver that draws into nothing when it finds no display; unless that was
+// asked for, a window there would run unseen until killed.
+bool noDisplay(bool driverAsked) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driverAsked || !driver) return false;
+    return SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
+}
+
+} // namespace
+
 int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
+    const bool driverAsked = std::getenv("SDL_VIDEODRIVER") != nullptr;
     Director& d = Director::instance();
     d.reset();
     d.random().seed(o.seed);
@@ -87,6 +102,11 @@ int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
     s.window = engine::Window::open(delegate.surfaceAttributes(), {}, &why);
     if (!s.window) {
         err << "mossgrove: cannot open a window (" << why << "); try --headless\n";
+        return 1;
+    }
+    if (noDisplay(driverAsked)) {
+        err << "mossgrove: no display found; the window needs a desktop session "
+               "(--screenshot and --headless need none)\n";
         return 1;
     }
     d.setAudio(std::make_unique<engine::SdlAudio>());

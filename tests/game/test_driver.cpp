@@ -54,16 +54,53 @@ TEST(Driver, BeforeThreeSecondsTheSplashIsStillUp) {
     EXPECT_NE(r.lines[0].find(R"("texture":"splash_bg.png")"), std::string::npos);
 }
 
-TEST(Driver, ABadLineStopsTheScriptBeforeAnythingRuns) {
+TEST(Driver, ABadLineIsRefusedByNameBeforeAnythingRuns) {
     const auto file = std::filesystem::path(testing::TempDir()) / "mossgrove-bad.script";
-    const char* cases[] = {"dump\nadvance\n", "dump\njump 3\n", "dump\ntap 1 x\n",
-                           "dump\ndrag 0 0 1 1 0\n", "dump\nadvance -1\n"};
-    for (const char* script : cases) {
+    // Each is the second line of a script after a dump; a file with it runs nothing, and read
+    // from standard input it stops the run there.
+    const char* lines[] = {
+        "advance", "jump 3", "tap 1 x", "drag 0 0 1 1 0", "advance -1",
+        // Time without end, and time that overflows into nothing.
+        "advance 1e12", "frames 1e12", "advance 1e300", "frames 1e300", "advance 3600.1",
+        "frames 216001", "frames 2.5", "frames -1", "drag 0 0 1 1 2.5", "drag 0 0 1 1 1e9",
+        // Not numbers a line can hold.
+        "advance nan", "frames inf", "tap inf 0", "tap 0 -nan", "advance 1e400",
+        // A level is a whole number from 1 to 11, and built.
+        "level 1e10", "level 1.9", "level 0", "level -1", "level 12", "level 3",
+        // A finger within reach of the screen: never where parked things are kept.
+        "tap 1e39 0", "down 0 1e39", "move 10000.5 0", "up 0 -10001", "cancel 100000 100000",
+        "tap 100000 100000", "drag 0 0 1e20 0 3"};
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        const std::string script = std::string("dump\n") + line + "\n";
         std::ofstream(file) << script;
-        const Outcome r = run("", {"--script", file.string()});
+        const Outcome fromFile = run("", {"--script", file.string()});
+        EXPECT_EQ(fromFile.status, 2);
+        EXPECT_TRUE(fromFile.lines.empty());
+        EXPECT_NE(fromFile.err.find(std::string("line 2 (\"") + line + "\")"), std::string::npos)
+            << fromFile.err;
+        const Outcome fromInput = run(script + "dump\n");
+        EXPECT_EQ(fromInput.status, 2);
+        EXPECT_EQ(fromInput.lines.size(), 1u);
+        EXPECT_EQ(fromInput.err, fromFile.err);
+    }
+}
+
+TEST(Driver, TheLinesAtTheBoundsStillRun) {
+    const Outcome r = run("advance 0\nframes 0\nlevel 1\ntap -10000 10000\ndrag 10000 0 0 -10000 "
+                          "1\nup 0 0\nadvance 0.5\nframes 3\nstate\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.lines.size(), 1u);
+}
+
+TEST(Driver, AScriptThatIsNoFileIsRefused) {
+    const auto dir = std::filesystem::path(testing::TempDir()) / "mossgrove-script-dir";
+    std::filesystem::create_directories(dir);
+    for (const std::string& script : {dir.string(), (dir / "missing").string()}) {
+        const Outcome r = run("", {"--script", script});
         EXPECT_EQ(r.status, 2) << script;
-        EXPECT_TRUE(r.lines.empty()) << script;
-        EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
+        EXPECT_TRUE(r.lines.empty());
+        EXPECT_NE(r.err.find(script), std::string::npos) << r.err;
     }
 }
 

@@ -84,12 +84,13 @@ TEST_F(Screenshot, TheSeedDecidesTheMenusRandomSceneryAndRepeats) {
     EXPECT_NE(picture("2"), one);
 }
 
-TEST_F(Screenshot, AtWithoutAFileIsRefused) {
+TEST_F(Screenshot, AtWithoutAFileOrBeyondAnHourIsRefused) {
     std::istringstream in;
     std::ostringstream out, err;
     EXPECT_EQ(app::runMain({"mossgrove", "--at", "2"}, in, out, err), 2);
-    EXPECT_EQ(app::runMain({"mossgrove", "--screenshot", "x.png", "--at", "soon"}, in, out, err),
-              2);
+    for (const char* at : {"soon", "1e12", "3600.5", "nan", "-1"})
+        EXPECT_EQ(app::runMain({"mossgrove", "--screenshot", "x.png", "--at", at}, in, out, err), 2)
+            << at;
 }
 
 } // namespace
