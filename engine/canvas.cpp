@@ -2,14 +2,58 @@
 
 #include "engine/assets.h"
 
+#include <vector>
+
 namespace engine {
 
 namespace {
 CanvasBackend* gBackend = nullptr;
+std::vector<Canvas*>& liveCanvases() {
+    static std::vector<Canvas*> all;
+    return all;
+}
 } // namespace
 
 void Canvas::setBackend(CanvasBackend* backend) {
     gBackend = backend;
+    if (!backend) return;
+    for (Canvas* c : liveCanvases())
+        c->replay();
+}
+
+void Canvas::replay() {
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < ops_.size(); ++i)
+        if (ops_[i].kind == Op::Kind::Clear) from = i;
+    gBackend->clear(*this);
+    gBackend->begin(*this);
+    for (std::size_t i = from; i < ops_.size(); ++i) {
+        const Op& op = ops_[i];
+        if (op.kind == Op::Kind::Clear || !op.sprite) continue;
+        Sprite s(op.what);
+        s.setAnchorPoint(op.anchor);
+        s.setPosition(op.at);
+        s.setScale(op.scale.x, op.scale.y);
+        s.setRotation(op.rotation);
+        s.setOpacity(op.opacity);
+        if (op.erases) s.setBlendFunc(kEraseBlend);
+        gBackend->draw(*this, s, op.kind == Op::Kind::Erase);
+    }
+    gBackend->end(*this);
+}
+
+void Canvas::record(Op::Kind kind, const Node& node) {
+    Op op{kind, node.typeName(), node.position(), node.opacity()};
+    if (const auto* s = dynamic_cast<const Sprite*>(&node)) {
+        op.what = s->texture();
+        op.sprite = true;
+        op.anchor = s->anchorPoint();
+        op.scale = {s->scaleX(), s->scaleY()};
+        op.rotation = s->rotation();
+        op.erases = s->blendFunc() == kEraseBlend;
+    }
+    if (kind == Op::Kind::Erase) op.opacity = 255;
+    ops_.push_back(std::move(op));
 }
 CanvasBackend* Canvas::backend() {
     return gBackend;
@@ -22,9 +66,11 @@ std::unique_ptr<Canvas> Canvas::create(int width, int height) {
 Canvas::Canvas(int width, int height) : width_(width), height_(height) {
     setAnchorPoint({0.5f, 0.5f});
     setContentSize({static_cast<float>(width), static_cast<float>(height)});
+    liveCanvases().push_back(this);
 }
 
 Canvas::~Canvas() {
+    std::erase(liveCanvases(), this);
     if (gBackend) gBackend->forget(*this);
 }
 
@@ -45,9 +91,7 @@ void Canvas::end() {
 }
 
 void Canvas::draw(const Node& node) {
-    std::string what = node.typeName();
-    if (const auto* s = dynamic_cast<const Sprite*>(&node)) what = s->texture();
-    ops_.push_back({Op::Kind::Draw, what, node.position(), node.opacity()});
+    record(Op::Kind::Draw, node);
     if (gBackend) gBackend->draw(*this, node, false);
 }
 
@@ -58,9 +102,7 @@ void Canvas::erase(const std::string& brush, Vec2 at) {
 }
 
 void Canvas::erase(const Node& stamp) {
-    std::string what = stamp.typeName();
-    if (const auto* s = dynamic_cast<const Sprite*>(&stamp)) what = s->texture();
-    ops_.push_back({Op::Kind::Erase, what, stamp.position(), 255});
+    record(Op::Kind::Erase, stamp);
     if (gBackend) gBackend->draw(*this, stamp, true);
 }
 

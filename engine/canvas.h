@@ -34,6 +34,13 @@ class Canvas : public Node {
         std::string what;
         Vec2 at;
         unsigned char opacity = 255;
+        // A sprite drawn or erased with, as it stood, so the drawing can be made again.
+        bool sprite = false;
+        Vec2 anchor{0.5f, 0.5f};
+        Vec2 scale{1, 1};
+        float rotation = 0;
+        // Drawn with the erase blend.
+        bool erases = false;
     };
     // Source zero, destination one minus source alpha: what lies under opaque pixels goes.
     static constexpr BlendFunc kEraseBlend{0, 771};
@@ -59,10 +66,14 @@ class Canvas : public Node {
     void erase(const Node& stamp);
     const std::vector<Op>& ops() const { return ops_; }
 
+    // Attaching a backend draws into every canvas again what was drawn into it before, from its
+    // last clear on, so a canvas drawn with no backend still shows once one is there.
     static void setBackend(CanvasBackend* backend);
     static CanvasBackend* backend();
 
   private:
+    void record(Op::Kind kind, const Node& node);
+    void replay();
     int width_, height_;
     std::vector<Op> ops_;
     bool drawing_ = false;

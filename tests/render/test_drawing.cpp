@@ -158,6 +158,36 @@ TEST_F(Drawing, CanvasEraseShowsWhatIsBelow) {
     EXPECT_LT(hole.g, 80);
 }
 
+// Headless runs draw into canvases long before the first screenshot opens a window.
+TEST_F(Drawing, ACanvasDrawnBeforeTheWindowOpensShowsWhatWasDrawn) {
+    window.reset();
+    Sprite* under = put(scene, Sprite::create("arrow.png"), {512, 384});
+    under->setScale(4);
+    Canvas* canvas = put(scene, Canvas::create(400, 300), {512, 384}, 1);
+    canvas->clear();
+    canvas->begin();
+    Sprite wall("wall.png");
+    wall.setPosition(200, 150);
+    wall.setScale(2);
+    canvas->draw(wall);
+    canvas->end();
+    canvas->begin();
+    canvas->erase("disc.png", {100, 150});
+    Sprite stamp("disc.png");
+    stamp.setBlendFunc(Canvas::kEraseBlend);
+    stamp.setScale(2.5f);
+    stamp.setPosition(290, 120);
+    canvas->draw(stamp);
+    canvas->end();
+    engine::WindowOptions o;
+    o.hidden = true;
+    std::string why;
+    window = engine::Window::open({}, o, &why);
+    ASSERT_TRUE(window) << why;
+    window->installView();
+    expectGolden("canvas", capture().get());
+}
+
 TEST_F(Drawing, ClearedCanvasIsTransparent) {
     Canvas* canvas = put(scene, Canvas::create(200, 200), {512, 384});
     Sprite wall("wall.png");
