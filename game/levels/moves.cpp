@@ -1,0 +1,112 @@
+#include "game/levels/moves.h"
+
+#include "game/levels/task_layer.h"
+#include "game/shell/helpers.h"
+
+namespace levels::moves {
+
+using engine::Sprite;
+using engine::Vec2;
+
+Vec2 centreOf(const engine::Node* n) {
+    const engine::Rect b = n->boundingBox();
+    return {b.midX(), b.midY()};
+}
+
+// Nothing is moving it: not flying home, not being animated.
+bool still(const engine::Node* n) {
+    return n->numberOfRunningActions() == 0;
+}
+
+// Of the candidates (indices into `sprites`), the one whose box holds the point, else the first.
+int preferred(const std::vector<int>& candidates, Sprites sprites, std::optional<Vec2> p) {
+    if (candidates.empty()) return -1;
+    if (p)
+        for (int k : candidates)
+            if (sprites[static_cast<std::size_t>(k)]->boundingBox().containsPoint(*p)) return k;
+    return candidates.front();
+}
+
+// A point inside the node's box that no box of `avoid` holds: its centre when that is free.
+std::optional<Vec2> freePoint(const engine::Node* n,
+                              const std::vector<const engine::Node*>& avoid) {
+    const engine::Rect b = n->boundingBox();
+    auto free = [&](Vec2 p) {
+        for (const engine::Node* o : avoid)
+            if (o->boundingBox().containsPoint(p)) return false;
+        return true;
+    };
+    if (free(centreOf(n))) return centreOf(n);
+    for (int i = 1; i < 8; ++i)
+        for (int j = 1; j < 8; ++j) {
+            const Vec2 p{b.origin.x + b.size.width * static_cast<float>(i) / 8,
+                         b.origin.y + b.size.height * static_cast<float>(j) / 8};
+            if (free(p)) return p;
+        }
+    return std::nullopt;
+}
+
+// Pressing sprite k of a list where the highest-numbered of those under the finger is taken.
+std::optional<Aim> pressOneOf(Sprites sprites, const std::vector<int>& candidates, int k) {
+    if (k < 0) return std::nullopt;
+    Aim a;
+    for (int other : candidates)
+        if (other > k) a.avoid.push_back(sprites[static_cast<std::size_t>(other)]);
+    const Sprite* s = sprites[static_cast<std::size_t>(k)];
+    const std::optional<Vec2> at = freePoint(s, a.avoid);
+    if (!at) return std::nullopt;
+    a.press = s;
+    a.at = *at;
+    return a;
+}
+
+// An available sprite under the finger becomes held; its outline, if any, is shown.
+bool pick(TaskLayer& layer, const Carry& c) {
+    if (!layer.touched(c.sprite, kAvailable)) return false;
+    TapSound();
+    layer.hideHint();
+    c.sprite->setOpacity(kHeld);
+    if (c.outline) c.outline->setOpacity(kAvailable);
+    return true;
+}
+
+void drag(TaskLayer& layer, Sprite* s, Vec2 lift) {
+    s->setLocalZOrder(10);
+    s->setPosition(layer.touchPoint + lift);
+}
+
+// A held sprite flies home over 0.5 s with touches off for 0.55 s; then the hint, its resting
+// z and opacity 255.
+void sendHome(TaskLayer& layer, const Carry& c) {
+    if (!c.sprite || c.sprite->opacity() != kHeld) return;
+    Sprite* s = c.flies ? c.flies : c.sprite;
+    if (c.outline) c.outline->setOpacity(kHidden);
+    layer.holdTouchOff(kHoldAfterReturn);
+    if (c.stopOnReturn) s->stopAllActions();
+    const std::optional<int> z = c.restingZ;
+    Sprite* held = c.sprite;
+    s->runAction(
+        engine::Seq(engine::MoveTo(kFlightHome, c.home), engine::CallFunc([&layer, s, held, z] {
+                        layer.displayIndication();
+                        if (z) s->setLocalZOrder(*z);
+                        held->setOpacity(kAvailable);
+                    })));
+}
+
+// A tool whose task is done: spent and parked, at once or when `then` is due.
+void putAway(TaskLayer& layer, Sprite* tool, Then then, unsigned char spent) {
+    auto away = [tool, spent] {
+        // A tool let go meanwhile is flying home: it stays parked.
+        tool->stopAllActions();
+        tool->setOpacity(spent);
+        park(tool);
+    };
+    if (then.delay <= 0) {
+        away();
+        layer.follow(then);
+    } else {
+        layer.follow(then, away);
+    }
+}
+
+} // namespace levels::moves

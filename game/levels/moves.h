@@ -1,0 +1,37 @@
+// The moves every kind of task is made of: picking, dragging, sending home, putting away, and
+// how a finger is aimed at one of several things. Shared by the kinds in this folder only.
+#pragma once
+
+#include "game/levels/task.h"
+
+#include <optional>
+#include <vector>
+
+namespace levels::moves {
+
+inline constexpr unsigned char kRubStep = 5;
+inline constexpr float kFlightHome = 0.5f;
+inline constexpr float kHoldAfterReturn = 0.55f;
+inline constexpr float kHoldAfterDrop = 0.5f;
+inline constexpr float kWipeFade = 0.3f;
+
+engine::Vec2 centreOf(const engine::Node* n);
+// Nothing is moving it: not flying home, not being animated.
+bool still(const engine::Node* n);
+// Of the candidates (indices into `sprites`), the one whose box holds the point, else the first.
+int preferred(const std::vector<int>& candidates, Sprites sprites, std::optional<engine::Vec2> p);
+// A point inside the node's box that no box of `avoid` holds: its centre when that is free.
+std::optional<engine::Vec2> freePoint(const engine::Node* n,
+                                      const std::vector<const engine::Node*>& avoid);
+// Pressing sprite k of a list where the highest-numbered of those under the finger is taken.
+std::optional<Aim> pressOneOf(Sprites sprites, const std::vector<int>& candidates, int k);
+// An available sprite under the finger becomes held; its outline, if any, is shown.
+bool pick(TaskLayer& layer, const Carry& c);
+void drag(TaskLayer& layer, engine::Sprite* s, engine::Vec2 lift);
+// A held sprite flies home over 0.5 s with touches off for 0.55 s; then the hint, its resting
+// z and opacity 255.
+void sendHome(TaskLayer& layer, const Carry& c);
+// A tool whose task is done: `spent` (and parked), at once or when `then` is due.
+void putAway(TaskLayer& layer, engine::Sprite* tool, Then then, unsigned char spent = kSpent);
+
+} // namespace levels::moves

@@ -1,0 +1,174 @@
+#include "game/levels/moves.h"
+#include "game/levels/task_layer.h"
+#include "game/shell/helpers.h"
+
+// Pieces onto their places, and wires joined end to end.
+namespace levels {
+
+using engine::Sprite;
+using engine::Vec2;
+using namespace moves;
+
+namespace {
+
+// --- piece puzzle ------------------------------------------------------------------------------
+
+class PuzzleStep : public Step {
+  public:
+    explicit PuzzleStep(PiecePuzzle p) : p_(std::move(p)), picked_(p_.picked ? *p_.picked : own_) {}
+    void began(TaskLayer& layer) override {
+        // No early stop: of overlapping pieces the highest-numbered one is held.
+        for (std::size_t k = 0; k < p_.pieces.size(); ++k) {
+            if (!layer.touched(p_.pieces[k], kAvailable)) continue;
+            TapSound();
+            picked_ = static_cast<int>(k) + 1;
+            p_.placed[k]->setOpacity(p_.guide);
+            p_.pieces[k]->runAction(engine::ScaleTo(0.2f, 1));
+        }
+    }
+    void moved(TaskLayer& layer) override {
+        if (picked_ == 0) return;
+        const auto k = static_cast<std::size_t>(picked_ - 1);
+        Sprite* piece = p_.pieces[k];
+        drag(layer, piece, {0, 0});
+        if (!piece->boundingBox().containsPoint(p_.targets[k])) return;
+        piece->stopAllActions();
+        park(piece);
+        p_.placed[k]->setOpacity(kAvailable);
+        layer.particleAt(p_.placed[k]->position());
+        picked_ = 0;
+        for (const Sprite* s : p_.placed)
+            if (s->opacity() != kAvailable) return;
+        layer.follow(p_.after);
+    }
+    void ended(TaskLayer& layer) override {
+        if (picked_ == 0) return;
+        const auto k = static_cast<std::size_t>(picked_ - 1);
+        Sprite* piece = p_.pieces[k];
+        layer.holdTouchOff(p_.hold);
+        piece->stopAllActions();
+        p_.placed[k]->setOpacity(kHidden);
+        piece->runAction(engine::Seq(engine::Together(engine::MoveTo(kFlightHome, p_.homes[k]),
+                                                      engine::ScaleTo(kFlightHome, p_.looseScale)),
+                                     engine::CallFunc([this, piece] {
+                                         piece->setLocalZOrder(1);
+                                         picked_ = 0;
+                                     })));
+    }
+
+    std::optional<Aim> aim(const TaskLayer&, const Preference& pref) const override {
+        if (picked_ != 0) {
+            const auto k = static_cast<std::size_t>(picked_ - 1);
+            return Aim{.to = p_.targets[k], .ends = {p_.placed[k]->boundingBox()}};
+        }
+        std::vector<int> loose;
+        for (std::size_t k = 0; k < p_.pieces.size(); ++k)
+            if (p_.pieces[k]->opacity() == kAvailable && !isParked(p_.pieces[k]) &&
+                still(p_.pieces[k]))
+                loose.push_back(static_cast<int>(k));
+        const int k = preferred(loose, p_.pieces, pref.from);
+        std::optional<Aim> a = pressOneOf(p_.pieces, loose, k);
+        if (a) a->ends = {p_.placed[static_cast<std::size_t>(k)]->boundingBox()};
+        return a;
+    }
+
+  private:
+    PiecePuzzle p_;
+    int own_ = 0;
+    int& picked_;
+};
+
+// --- join wires --------------------------------------------------------------------------------
+
+// An end's opacity says how far its wire is: free, where the drag started, joined.
+constexpr unsigned char kEndFree = 0;
+constexpr unsigned char kEndStart = 1;
+constexpr unsigned char kEndJoined = 2;
+
+class JoinStep : public Step {
+  public:
+    explicit JoinStep(JoinWires j) : j_(std::move(j)), picked_(j_.picked ? *j_.picked : own_) {}
+    void began(TaskLayer& layer) override {
+        // Every wire is tested; a touch on ends of two starts the later one.
+        for (std::size_t w = 0; w < j_.wires.size(); ++w) {
+            const Wire& wire = j_.wires[w];
+            const bool onLeft = layer.touched(wire.leftEnd, kEndFree);
+            const bool onRight = layer.touched(wire.rightEnd, kEndFree);
+            if (!onLeft && !onRight) continue;
+            TapSound();
+            wire.trail->resetSystem();
+            wire.trail->setPosition(layer.touchPoint);
+            picked_ = static_cast<int>(w) + 1;
+            (layer.touched(wire.leftEnd) ? wire.leftEnd : wire.rightEnd)->setOpacity(kEndStart);
+        }
+    }
+    void moved(TaskLayer& layer) override {
+        if (picked_ == 0) return;
+        const Wire& wire = j_.wires[static_cast<std::size_t>(picked_ - 1)];
+        wire.trail->setPosition(layer.touchPoint);
+        // The goal is the end the drag did not start from.
+        Sprite* goal = wire.leftEnd->opacity() == kEndStart ? wire.rightEnd : wire.leftEnd;
+        if (!wire.trail->boundingBox().intersectsRect(goal->boundingBox())) return;
+        wire.trail->stopSystem();
+        wire.leftEnd->setOpacity(kEndJoined);
+        wire.rightEnd->setOpacity(kEndJoined);
+        park(wire.leftPiece);
+        park(wire.rightPiece);
+        wire.whole->setOpacity(kAvailable);
+        layer.particleAt(wire.whole->position());
+        picked_ = 0;
+        for (const Wire& other : j_.wires)
+            if (!isParked(other.leftPiece)) return;
+        layer.follow(j_.after);
+    }
+    void ended(TaskLayer&) override {
+        if (picked_ == 0) return;
+        for (const Wire& wire : j_.wires) {
+            wire.leftEnd->setOpacity(kEndFree);
+            wire.rightEnd->setOpacity(kEndFree);
+            wire.trail->stopSystem();
+        }
+        picked_ = 0;
+    }
+
+    std::optional<Aim> aim(const TaskLayer&, const Preference&) const override {
+        if (picked_ != 0) {
+            const Wire& wire = j_.wires[static_cast<std::size_t>(picked_ - 1)];
+            const Sprite* goal =
+                wire.leftEnd->opacity() == kEndStart ? wire.rightEnd : wire.leftEnd;
+            return Aim{.to = centreOf(goal), .ends = {goal->boundingBox()}};
+        }
+        for (const Wire& wire : j_.wires) {
+            if (isParked(wire.leftPiece)) continue;
+            Aim a;
+            for (const Wire& other : j_.wires) {
+                if (&other == &wire) continue;
+                a.avoid.push_back(other.leftEnd);
+                a.avoid.push_back(other.rightEnd);
+            }
+            const std::optional<Vec2> at = freePoint(wire.leftEnd, a.avoid);
+            if (!at) continue;
+            a.press = wire.leftEnd;
+            a.at = *at;
+            a.ends = {wire.rightEnd->boundingBox()};
+            return a;
+        }
+        return std::nullopt;
+    }
+
+  private:
+    JoinWires j_;
+    int own_ = 0;
+    int& picked_;
+};
+
+} // namespace
+
+StepPtr piecePuzzle(PiecePuzzle p) {
+    return std::make_unique<PuzzleStep>(std::move(p));
+}
+StepPtr joinWires(JoinWires j) {
+    return std::make_unique<JoinStep>(std::move(j));
+}
+
+} // namespace levels

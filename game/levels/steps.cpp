@@ -1,0 +1,272 @@
+#include "game/levels/moves.h"
+#include "game/levels/task_layer.h"
+#include "game/shell/helpers.h"
+
+// The kinds of task most rooms are made of: taps, objects to their places, tools over dirt,
+// litter into the bin, panels opened.
+namespace levels {
+
+using engine::Sprite;
+using engine::Vec2;
+using namespace moves;
+
+namespace {
+
+// --- tap to animate ----------------------------------------------------------------------------
+
+class TapStep : public Step {
+  public:
+    explicit TapStep(TapToAnimate t) : t_(std::move(t)) {}
+    void began(TaskLayer& layer) override {
+        Sprite* s = t_.sprite;
+        if (!layer.touched(s, kAvailable)) return;
+        TapSound();
+        layer.hideHint();
+        if (t_.markHeld) s->setOpacity(kHeld);
+        const int from = layer.phase;
+        const Then after = t_.after;
+        s->runAction(engine::Seq(t_.animation(), engine::CallFunc([&layer, s, from, after] {
+                                     layer.particleAt(s->position());
+                                     // Tapped twice, the first ending moved the phase on.
+                                     if (layer.phase == from) layer.follow(after);
+                                 })));
+    }
+
+    std::optional<Aim> aim(const TaskLayer&, const Preference&) const override {
+        if (t_.sprite->opacity() != kAvailable || !still(t_.sprite)) return std::nullopt;
+        return Aim{.press = t_.sprite, .at = centreOf(t_.sprite), .tap = true};
+    }
+
+  private:
+    TapToAnimate t_;
+};
+
+// --- carried things: an object to its place, a tool over dirt ----------------------------------
+
+// Picked when available, dragged while held, sent home when let go early; what a drag does
+// is the kind's own.
+class CarryStep : public Step {
+  public:
+    explicit CarryStep(const Carry& c) : carry_(c) {}
+    void began(TaskLayer& layer) override { pick(layer, carry_); }
+    void moved(TaskLayer& layer) override {
+        if (carry_.sprite->opacity() != kHeld) return;
+        drag(layer, carry_.sprite, carry_.lift);
+        dragged(layer, *carry_.sprite);
+    }
+    void ended(TaskLayer& layer) override { sendHome(layer, carry_); }
+    std::optional<Aim> aim(const TaskLayer& layer, const Preference& pref) const override {
+        const Sprite* s = carry_.sprite;
+        std::optional<Aim> a;
+        if (s->opacity() == kHeld) {
+            a = goal(layer, *s, pref);
+        } else if (s->opacity() == kAvailable && still(s)) {
+            a = goal(layer, *s, pref);
+            if (a) {
+                a->press = s;
+                a->at = centreOf(s);
+                a->to.reset();
+            }
+        }
+        return a;
+    }
+
+  protected:
+    virtual void dragged(TaskLayer& layer, Sprite& s) = 0;
+    // Where the finger takes the held thing, and the boxes a hint may end in.
+    virtual std::optional<Aim> goal(const TaskLayer& layer, const Sprite& s,
+                                    const Preference& pref) const = 0;
+    const Carry& carry() const { return carry_; }
+
+  private:
+    Carry carry_;
+};
+
+class PlaceStep : public CarryStep {
+  public:
+    explicit PlaceStep(PlaceObject p) : CarryStep(p.object), p_(std::move(p)) {}
+
+  private:
+    void dragged(TaskLayer& layer, Sprite& o) override {
+        const bool there = p_.test == PlaceTest::Intersects
+                               ? o.boundingBox().intersectsRect(p_.placed->boundingBox())
+                               : o.boundingBox().containsPoint(p_.placed->position());
+        if (!there) return;
+        o.stopAllActions();
+        o.setOpacity(kSpent);
+        park(&o);
+        p_.placed->setOpacity(kAvailable);
+        layer.particleAt(p_.placed->position());
+        layer.follow(p_.after);
+    }
+    std::optional<Aim> goal(const TaskLayer&, const Sprite&, const Preference&) const override {
+        // The object stands where the finger is, lifted: put it on its placed copy.
+        return Aim{.to = p_.placed->position() - carry().lift, .ends = {p_.placed->boundingBox()}};
+    }
+    PlaceObject p_;
+};
+
+class RubStep : public CarryStep {
+  public:
+    explicit RubStep(RubDirt r) : CarryStep(r.tool), r_(std::move(r)) {}
+
+  private:
+    void dragged(TaskLayer& layer, Sprite& tool) override {
+        bool changed = false;
+        for (Sprite* d : r_.dirt)
+            if (r_.hit.hits(tool, *d) && r_.rule.apply(layer, *d)) changed = true;
+        // Only the move that clears the last of it finishes, so a delayed finish is started
+        // once however long the finger goes on moving.
+        if (!changed) return;
+        for (const Sprite* d : r_.dirt)
+            if (!r_.rule.cleared(*d)) return;
+        putAway(layer, &tool, r_.after);
+    }
+    std::optional<Aim> goal(const TaskLayer&, const Sprite& tool,
+                            const Preference& pref) const override {
+        std::vector<int> left;
+        Aim a;
+        for (std::size_t k = 0; k < r_.dirt.size(); ++k) {
+            if (r_.rule.cleared(*r_.dirt[k])) continue;
+            left.push_back(static_cast<int>(k));
+            a.ends.push_back(r_.dirt[k]->boundingBox());
+        }
+        const int k = preferred(left, r_.dirt, pref.to);
+        if (k < 0) return std::nullopt;
+        a.to = r_.hit.aim(tool, *r_.dirt[static_cast<std::size_t>(k)]) - carry().lift;
+        return a;
+    }
+    RubDirt r_;
+};
+
+// --- litter into the bin -----------------------------------------------------------------------
+
+class LitterStep : public Step {
+  public:
+    explicit LitterStep(LitterIntoBin l) : l_(std::move(l)) {}
+    void began(TaskLayer& layer) override {
+        // No early stop: of overlapping pieces the highest-numbered one is taken.
+        for (std::size_t k = 0; k < l_.pieces.size(); ++k) {
+            if (!layer.touched(l_.pieces[k], kAvailable)) continue;
+            TapSound();
+            layer.hideHint();
+            layer.pickedLitter = static_cast<int>(k) + 1;
+        }
+    }
+    void moved(TaskLayer& layer) override {
+        Sprite* piece = held(layer);
+        if (!piece) return;
+        piece->setLocalZOrder(10);
+        piece->setPosition(layer.touchPoint + Vec2{0, 40});
+        const Dustbin& bin = l_.bin;
+        if (!piece->boundingBox().containsPoint(bin.mouth)) return;
+
+        layer.holdTouchOff(kHoldAfterDrop);
+        piece->stopAllActions();
+        piece->setPosition(bin.mouth);
+        piece->setLocalZOrder(l_.droppedZ);
+        piece->setTag(kBinnedTag);
+        const Vec2 bottom{bin.mouth.x, bin.mouth.y - bin.depth};
+        piece->runAction(
+            engine::Seq(engine::Together(engine::Repeat(engine::RotateBy(0.15f, 360), 2),
+                                         engine::ScaleTo(0.3f, 0.3f), engine::MoveTo(0.3f, bottom)),
+                        engine::CallFunc([&layer, piece, bottom] {
+                            layer.particleAt(bottom);
+                            piece->setOpacity(kHidden);
+                            layer.displayIndication();
+                            layer.pickedLitter = 0;
+                        })));
+
+        for (const Sprite* s : l_.pieces)
+            if (s->tag() != kBinnedTag) return;
+        Sprite* back = bin.back;
+        Sprite* front = bin.front;
+        layer.follow(l_.after, [back, front] {
+            park(back);
+            park(front);
+        });
+    }
+    void ended(TaskLayer& layer) override {
+        Sprite* piece = held(layer);
+        if (!piece) return;
+        const std::size_t k = static_cast<std::size_t>(layer.pickedLitter - 1);
+        layer.holdTouchOff(kHoldAfterReturn);
+        piece->stopAllActions();
+        const int z = l_.restingZ;
+        piece->runAction(engine::Seq(engine::MoveTo(kFlightHome, l_.homes[k]),
+                                     engine::CallFunc([&layer, piece, z] {
+                                         layer.displayIndication();
+                                         piece->setLocalZOrder(z);
+                                         layer.pickedLitter = 0;
+                                     })));
+    }
+
+    std::optional<Aim> aim(const TaskLayer& layer, const Preference& pref) const override {
+        const engine::Rect mouth = binBox();
+        if (layer.pickedLitter != 0) {
+            const Sprite* piece = held(layer);
+            if (!piece || piece->tag() == kBinnedTag) return std::nullopt;
+            return Aim{.to = l_.bin.mouth - Vec2{0, 40}, .ends = {mouth}};
+        }
+        std::vector<int> left;
+        for (std::size_t k = 0; k < l_.pieces.size(); ++k) {
+            const Sprite* p = l_.pieces[k];
+            if (p->opacity() == kAvailable && p->tag() != kBinnedTag && still(p))
+                left.push_back(static_cast<int>(k));
+        }
+        std::optional<Aim> a = pressOneOf(l_.pieces, left, preferred(left, l_.pieces, pref.from));
+        if (a) a->ends = {mouth};
+        return a;
+    }
+
+  private:
+    // Round the mouth: where the hand's glide to the bin may end.
+    engine::Rect binBox() const { return {l_.bin.mouth.x - 60, l_.bin.mouth.y - 60, 120, 120}; }
+    Sprite* held(const TaskLayer& layer) const {
+        const int k = layer.pickedLitter;
+        if (k <= 0 || k > static_cast<int>(l_.pieces.size())) return nullptr;
+        return l_.pieces[static_cast<std::size_t>(k - 1)];
+    }
+    LitterIntoBin l_;
+};
+
+// --- open a panel ------------------------------------------------------------------------------
+
+class PanelStep : public Step {
+  public:
+    explicit PanelStep(OpenPanel p) : p_(std::move(p)) {}
+    void began(TaskLayer& layer) override {
+        if (!layer.touched(p_.trigger, p_.ready)) return;
+        TapSound();
+        p_.trigger->setOpacity(static_cast<unsigned char>(p_.ready - 1));
+        layer.hideHint();
+        if (auto panel = p_.open()) layer.addChild(std::move(panel), 100);
+    }
+    std::optional<Aim> aim(const TaskLayer&, const Preference&) const override {
+        if (p_.trigger->opacity() != p_.ready) return std::nullopt;
+        return Aim{.press = p_.trigger, .at = centreOf(p_.trigger), .tap = true};
+    }
+
+  private:
+    OpenPanel p_;
+};
+
+} // namespace
+
+StepPtr tapToAnimate(TapToAnimate t) {
+    return std::make_unique<TapStep>(std::move(t));
+}
+StepPtr placeObject(PlaceObject p) {
+    return std::make_unique<PlaceStep>(std::move(p));
+}
+StepPtr rubDirt(RubDirt r) {
+    return std::make_unique<RubStep>(std::move(r));
+}
+StepPtr litterIntoBin(LitterIntoBin l) {
+    return std::make_unique<LitterStep>(std::move(l));
+}
+StepPtr openPanel(OpenPanel p) {
+    return std::make_unique<PanelStep>(std::move(p));
+}
+
+} // namespace levels
