@@ -251,12 +251,12 @@ levels::Preference Autoplay::preference(const levels::TaskLayer& layer) {
 
 void Autoplay::checkHint(const levels::TaskLayer& layer, const levels::Aim& aim) {
     const HintHelper* hint = layer.hintLayer;
-    if (!hint || !hint->hands[0]->isVisible() || !aim.press) return;
+    if (!hint || !hint->hands[0]->isVisible() || !aim.pressing()) return;
     const HintHelper::Shown& s = hint->shown[0];
     const Vec2 from = layer.convertToNodeSpace(hint->convertToWorldSpace(s.from));
     const Vec2 to = layer.convertToNodeSpace(hint->convertToWorldSpace(s.to));
     // A little slack: the hand's point may sit on the edge of what it shows.
-    const Rect pressed = grown(aim.press->boundingBox(), 6);
+    const Rect pressed = grown(aim.box, 6);
     bool ok = pressed.containsPoint(s.glide ? from : to);
     if (ok && s.glide) {
         ok = false;
@@ -264,7 +264,7 @@ void Autoplay::checkHint(const levels::TaskLayer& layer, const levels::Aim& aim)
             ok = ok || grown(r, 6).containsPoint(to);
     }
     if (ok) return;
-    std::string what = "press";
+    std::string what = aim.press ? "press" : "press the spot";
     if (const auto* sprite = dynamic_cast<const engine::Sprite*>(aim.press))
         what += " " + sprite->texture();
     report_.hintMismatches.push_back(
@@ -281,11 +281,8 @@ void Autoplay::play(levels::TaskLayer& room) {
     }
     // Wait out the story, as a child listens to it.
     if (isStoryPopupEnable) return;
-    if (!d.events().isEnabled()) {
-        // Touches are held off (a drop, a flight home): a finger lifted now is not heard.
-        if (down_) lift();
-        return;
-    }
+    // Touches are held off (a drop, a knock, a flight home): the finger waits where it is.
+    if (!d.events().isEnabled()) return;
     levels::TaskLayer& layer = topLayer(room);
     const levels::Phase* phase = layer.currentPhase();
     const levels::Preference pref = preference(layer);
@@ -302,7 +299,7 @@ void Autoplay::play(levels::TaskLayer& room) {
         moveToward(layer.convertToWorldSpace(*aim->to));
         return;
     }
-    if (!aim || !aim->press) {
+    if (!aim || !aim->pressing()) {
         auto* level = dynamic_cast<levels::CleaningRoom*>(&room);
         if (&layer == &room && level && level->doneButton && level->doneButton->scale() == 1) {
             leaving_ = level->done().mapEntry;
@@ -313,7 +310,7 @@ void Autoplay::play(levels::TaskLayer& room) {
     checkHint(layer, *aim);
     // Somewhere on the thing, not always its middle, and never on what would take the touch.
     Vec2 at = aim->at;
-    const Rect box = aim->press->boundingBox();
+    const Rect box = aim->box;
     for (int tries = 0; tries < 6; ++tries) {
         const Vec2 p{box.midX() + uniform(-0.3f, 0.3f) * box.size.width,
                      box.midY() + uniform(-0.3f, 0.3f) * box.size.height};

@@ -46,6 +46,15 @@ std::optional<Vec2> freePoint(const engine::Node* n,
     return std::nullopt;
 }
 
+Aim pressOn(const engine::Node* n, Vec2 at, bool tap) {
+    Aim a;
+    a.press = n;
+    a.box = n->boundingBox();
+    a.at = at;
+    a.tap = tap;
+    return a;
+}
+
 // Pressing sprite k of a list where the highest-numbered of those under the finger is taken.
 std::optional<Aim> pressOneOf(Sprites sprites, const std::vector<int>& candidates, int k) {
     if (k < 0) return std::nullopt;
@@ -56,6 +65,7 @@ std::optional<Aim> pressOneOf(Sprites sprites, const std::vector<int>& candidate
     const std::optional<Vec2> at = freePoint(s, a.avoid);
     if (!at) return std::nullopt;
     a.press = s;
+    a.box = s->boundingBox();
     a.at = *at;
     return a;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/levels/task.h"
+#include "game/levels/task_layer.h"
 
 #include <optional>
 #include <vector>
@@ -23,6 +24,8 @@ int preferred(const std::vector<int>& candidates, Sprites sprites, std::optional
 // A point inside the node's box that no box of `avoid` holds: its centre when that is free.
 std::optional<engine::Vec2> freePoint(const engine::Node* n,
                                       const std::vector<const engine::Node*>& avoid);
+// Pressing the node at `at` (a tap when `tap`).
+Aim pressOn(const engine::Node* n, engine::Vec2 at, bool tap = false);
 // Pressing sprite k of a list where the highest-numbered of those under the finger is taken.
 std::optional<Aim> pressOneOf(Sprites sprites, const std::vector<int>& candidates, int k);
 // An available sprite under the finger becomes held; its outline, if any, is shown.
@@ -33,5 +36,44 @@ void drag(TaskLayer& layer, engine::Sprite* s, engine::Vec2 lift);
 void sendHome(TaskLayer& layer, const Carry& c);
 // A tool whose task is done: `spent` (and parked), at once or when `then` is due.
 void putAway(TaskLayer& layer, engine::Sprite* tool, Then then, unsigned char spent = kSpent);
+
+// Picked when available, dragged while held, sent home when let go early; what a drag does
+// is the kind's own.
+class CarryStep : public Step {
+  public:
+    explicit CarryStep(const Carry& c) : carry_(c) {}
+    void began(TaskLayer& layer) override { pick(layer, carry_); }
+    void moved(TaskLayer& layer) override {
+        if (carry_.sprite->opacity() != kHeld) return;
+        drag(layer, carry_.sprite, carry_.lift);
+        dragged(layer, *carry_.sprite);
+    }
+    void ended(TaskLayer& layer) override { sendHome(layer, carry_); }
+    std::optional<Aim> aim(const TaskLayer& layer, const Preference& pref) const override {
+        const engine::Sprite* s = carry_.sprite;
+        std::optional<Aim> a;
+        if (s->opacity() == kHeld) {
+            a = goal(layer, *s, pref);
+        } else if (s->opacity() == kAvailable && still(s)) {
+            a = goal(layer, *s, pref);
+            if (a) {
+                Aim press = pressOn(s, centreOf(s));
+                press.ends = std::move(a->ends);
+                a = std::move(press);
+            }
+        }
+        return a;
+    }
+
+  protected:
+    virtual void dragged(TaskLayer& layer, engine::Sprite& s) = 0;
+    // Where the finger takes the held thing, and the boxes a hint may end in.
+    virtual std::optional<Aim> goal(const TaskLayer& layer, const engine::Sprite& s,
+                                    const Preference& pref) const = 0;
+    const Carry& carry() const { return carry_; }
+
+  private:
+    Carry carry_;
+};
 
 } // namespace levels::moves

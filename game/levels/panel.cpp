@@ -17,12 +17,19 @@ bool Panel::setUpPanel(const PanelSetup& setup) {
 }
 
 void Panel::finish() {
+    if (doneButton)
+        doneButton->setScale(1);
+    else
+        report();
+}
+
+void Panel::report() {
     if (reports_) *reports_ = true;
     removeFromParent();
 }
 
 void Panel::doneTapped() {
-    runAction(engine::Seq(engine::DelayTime(done().delay), engine::CallFunc([this] { finish(); })));
+    runAction(engine::Seq(engine::DelayTime(done().delay), engine::CallFunc([this] { report(); })));
 }
 
 } // namespace levels

@@ -17,8 +17,10 @@ struct PanelSetup {
 
 class Panel : public TaskLayer {
   public:
-    // Sets the flag and removes the panel (after the frame's work, as removal always is).
+    // The work is done: a panel with a Done button shows it, one without reports at once.
     void finish() override;
+    // Sets the flag and removes the panel (after the frame's work, as removal always is).
+    void report();
 
   protected:
     bool setUpPanel(const PanelSetup& setup);

@@ -22,8 +22,8 @@ class PuzzleStep : public Step {
             if (!layer.touched(p_.pieces[k], kAvailable)) continue;
             TapSound();
             picked_ = static_cast<int>(k) + 1;
-            p_.placed[k]->setOpacity(p_.guide);
-            p_.pieces[k]->runAction(engine::ScaleTo(0.2f, 1));
+            if (k < p_.guides.size()) p_.guides[k]->setOpacity(p_.guide);
+            if (p_.grows) p_.pieces[k]->runAction(engine::ScaleTo(0.2f, 1));
         }
     }
     void moved(TaskLayer& layer) override {
@@ -31,14 +31,23 @@ class PuzzleStep : public Step {
         const auto k = static_cast<std::size_t>(picked_ - 1);
         Sprite* piece = p_.pieces[k];
         drag(layer, piece, {0, 0});
-        if (!piece->boundingBox().containsPoint(p_.targets[k])) return;
+        const bool there = p_.fit == PiecePuzzle::Fit::ContainsTarget
+                               ? piece->boundingBox().containsPoint(p_.targets[k])
+                               : piece->boundingBox().intersectsRect(p_.guides[k]->boundingBox());
+        if (!there) return;
         piece->stopAllActions();
-        park(piece);
-        p_.placed[k]->setOpacity(kAvailable);
-        layer.particleAt(p_.placed[k]->position());
+        if (p_.parkOnSnap) {
+            park(piece);
+            p_.guides[k]->setOpacity(kAvailable);
+        } else {
+            piece->setOpacity(p_.snapped);
+            piece->setPosition(p_.targets[k]);
+            if (p_.snappedZ) piece->setLocalZOrder(*p_.snappedZ);
+        }
+        layer.particleAt(p_.targets[k]);
         picked_ = 0;
-        for (const Sprite* s : p_.placed)
-            if (s->opacity() != kAvailable) return;
+        for (std::size_t i = 0; i < p_.pieces.size(); ++i)
+            if (!snapped(i)) return;
         layer.follow(p_.after);
     }
     void ended(TaskLayer& layer) override {
@@ -47,19 +56,21 @@ class PuzzleStep : public Step {
         Sprite* piece = p_.pieces[k];
         layer.holdTouchOff(p_.hold);
         piece->stopAllActions();
-        p_.placed[k]->setOpacity(kHidden);
-        piece->runAction(engine::Seq(engine::Together(engine::MoveTo(kFlightHome, p_.homes[k]),
-                                                      engine::ScaleTo(kFlightHome, p_.looseScale)),
-                                     engine::CallFunc([this, piece] {
-                                         piece->setLocalZOrder(1);
+        if (k < p_.guides.size()) p_.guides[k]->setOpacity(kHidden);
+        engine::ActionPtr home = engine::MoveTo(kFlightHome, p_.homes[k]);
+        if (p_.grows)
+            home = engine::Together(std::move(home), engine::ScaleTo(kFlightHome, p_.looseScale));
+        const int z = p_.restingZ;
+        piece->runAction(engine::Seq(std::move(home), engine::CallFunc([this, piece, z] {
+                                         piece->setLocalZOrder(z);
+                                         piece->setOpacity(kAvailable);
                                          picked_ = 0;
                                      })));
     }
-
     std::optional<Aim> aim(const TaskLayer&, const Preference& pref) const override {
         if (picked_ != 0) {
             const auto k = static_cast<std::size_t>(picked_ - 1);
-            return Aim{.to = p_.targets[k], .ends = {p_.placed[k]->boundingBox()}};
+            return Aim{.to = p_.targets[k], .ends = {placeBox(k)}};
         }
         std::vector<int> loose;
         for (std::size_t k = 0; k < p_.pieces.size(); ++k)
@@ -68,11 +79,21 @@ class PuzzleStep : public Step {
                 loose.push_back(static_cast<int>(k));
         const int k = preferred(loose, p_.pieces, pref.from);
         std::optional<Aim> a = pressOneOf(p_.pieces, loose, k);
-        if (a) a->ends = {p_.placed[static_cast<std::size_t>(k)]->boundingBox()};
+        if (a) a->ends = {placeBox(static_cast<std::size_t>(k))};
         return a;
     }
 
   private:
+    bool snapped(std::size_t k) const {
+        return p_.parkOnSnap ? p_.guides[k]->opacity() == kAvailable
+                             : p_.pieces[k]->opacity() == p_.snapped;
+    }
+    // Where a hint may end for piece k: its guide, or round its target.
+    engine::Rect placeBox(std::size_t k) const {
+        if (k < p_.guides.size()) return p_.guides[k]->boundingBox();
+        const Vec2 t = p_.targets[k];
+        return {t.x - 40, t.y - 40, 80, 80};
+    }
     PiecePuzzle p_;
     int own_ = 0;
     int& picked_;
@@ -149,6 +170,7 @@ class JoinStep : public Step {
             const std::optional<Vec2> at = freePoint(wire.leftEnd, a.avoid);
             if (!at) continue;
             a.press = wire.leftEnd;
+            a.box = wire.leftEnd->boundingBox();
             a.at = *at;
             a.ends = {wire.rightEnd->boundingBox()};
             return a;

@@ -34,7 +34,7 @@ class TapStep : public Step {
 
     std::optional<Aim> aim(const TaskLayer&, const Preference&) const override {
         if (t_.sprite->opacity() != kAvailable || !still(t_.sprite)) return std::nullopt;
-        return Aim{.press = t_.sprite, .at = centreOf(t_.sprite), .tap = true};
+        return pressOn(t_.sprite, centreOf(t_.sprite), true);
     }
 
   private:
@@ -43,51 +43,23 @@ class TapStep : public Step {
 
 // --- carried things: an object to its place, a tool over dirt ----------------------------------
 
-// Picked when available, dragged while held, sent home when let go early; what a drag does
-// is the kind's own.
-class CarryStep : public Step {
-  public:
-    explicit CarryStep(const Carry& c) : carry_(c) {}
-    void began(TaskLayer& layer) override { pick(layer, carry_); }
-    void moved(TaskLayer& layer) override {
-        if (carry_.sprite->opacity() != kHeld) return;
-        drag(layer, carry_.sprite, carry_.lift);
-        dragged(layer, *carry_.sprite);
-    }
-    void ended(TaskLayer& layer) override { sendHome(layer, carry_); }
-    std::optional<Aim> aim(const TaskLayer& layer, const Preference& pref) const override {
-        const Sprite* s = carry_.sprite;
-        std::optional<Aim> a;
-        if (s->opacity() == kHeld) {
-            a = goal(layer, *s, pref);
-        } else if (s->opacity() == kAvailable && still(s)) {
-            a = goal(layer, *s, pref);
-            if (a) {
-                a->press = s;
-                a->at = centreOf(s);
-                a->to.reset();
-            }
-        }
-        return a;
-    }
-
-  protected:
-    virtual void dragged(TaskLayer& layer, Sprite& s) = 0;
-    // Where the finger takes the held thing, and the boxes a hint may end in.
-    virtual std::optional<Aim> goal(const TaskLayer& layer, const Sprite& s,
-                                    const Preference& pref) const = 0;
-    const Carry& carry() const { return carry_; }
-
-  private:
-    Carry carry_;
-};
-
 class PlaceStep : public CarryStep {
   public:
     explicit PlaceStep(PlaceObject p) : CarryStep(p.object), p_(std::move(p)) {}
 
   private:
     void dragged(TaskLayer& layer, Sprite& o) override {
+        if (p_.target) {
+            // No copy: the object itself goes onto its place.
+            if (!o.boundingBox().containsPoint(*p_.target)) return;
+            o.stopAllActions();
+            o.setOpacity(kSpent);
+            o.setScale(p_.snapScale);
+            o.setPosition(*p_.target);
+            layer.particleAt(*p_.target);
+            layer.follow(p_.after);
+            return;
+        }
         const bool there = p_.test == PlaceTest::Intersects
                                ? o.boundingBox().intersectsRect(p_.placed->boundingBox())
                                : o.boundingBox().containsPoint(p_.placed->position());
@@ -100,7 +72,11 @@ class PlaceStep : public CarryStep {
         layer.follow(p_.after);
     }
     std::optional<Aim> goal(const TaskLayer&, const Sprite&, const Preference&) const override {
-        // The object stands where the finger is, lifted: put it on its placed copy.
+        // The object stands where the finger is, lifted: put it on its place.
+        if (p_.target) {
+            const Vec2 t = *p_.target;
+            return Aim{.to = t - carry().lift, .ends = {engine::Rect{t.x - 30, t.y - 30, 60, 60}}};
+        }
         return Aim{.to = p_.placed->position() - carry().lift, .ends = {p_.placed->boundingBox()}};
     }
     PlaceObject p_;
@@ -120,7 +96,7 @@ class RubStep : public CarryStep {
         if (!changed) return;
         for (const Sprite* d : r_.dirt)
             if (!r_.rule.cleared(*d)) return;
-        putAway(layer, &tool, r_.after);
+        putAway(layer, &tool, r_.after, r_.spent);
     }
     std::optional<Aim> goal(const TaskLayer&, const Sprite& tool,
                             const Preference& pref) const override {
@@ -236,19 +212,78 @@ class PanelStep : public Step {
   public:
     explicit PanelStep(OpenPanel p) : p_(std::move(p)) {}
     void began(TaskLayer& layer) override {
-        if (!layer.touched(p_.trigger, p_.ready)) return;
+        if (p_.opened) {
+            // A spot of the room: any of its places, once.
+            if (*p_.opened || !where(layer)) return;
+            *p_.opened = true;
+        } else {
+            if (!layer.touched(p_.trigger, p_.ready)) return;
+            p_.trigger->setOpacity(static_cast<unsigned char>(p_.ready - 1));
+        }
         TapSound();
-        p_.trigger->setOpacity(static_cast<unsigned char>(p_.ready - 1));
         layer.hideHint();
         if (auto panel = p_.open()) layer.addChild(std::move(panel), 100);
     }
     std::optional<Aim> aim(const TaskLayer&, const Preference&) const override {
-        if (p_.trigger->opacity() != p_.ready) return std::nullopt;
-        return Aim{.press = p_.trigger, .at = centreOf(p_.trigger), .tap = true};
+        if (!p_.opened) {
+            if (p_.trigger->opacity() != p_.ready) return std::nullopt;
+            return pressOn(p_.trigger, centreOf(p_.trigger), true);
+        }
+        if (*p_.opened) return std::nullopt;
+        if (p_.spot) {
+            Aim a;
+            a.box = *p_.spot;
+            a.at = {p_.spot->midX(), p_.spot->midY()};
+            a.tap = true;
+            return a;
+        }
+        if (p_.areas.empty()) return std::nullopt;
+        return pressOn(p_.areas[0], centreOf(p_.areas[0]), true);
     }
 
   private:
+    bool where(const TaskLayer& layer) const {
+        if (p_.spot && p_.spot->containsPoint(layer.touchPoint)) return true;
+        for (const Sprite* s : p_.areas)
+            if (layer.touched(s)) return true;
+        return false;
+    }
     OpenPanel p_;
+};
+
+// --- tap away ----------------------------------------------------------------------------------
+
+class TapAwayStep : public Step {
+  public:
+    explicit TapAwayStep(TapAway t) : t_(std::move(t)) {}
+    void began(TaskLayer& layer) override {
+        bool any = false;
+        for (Sprite* s : t_.targets) {
+            if (!layer.touched(s, kAvailable)) continue;
+            TapSound();
+            s->setOpacity(kHidden);
+            layer.hideHint();
+            layer.particleAt(s->position());
+            layer.displayIndication();
+            any = true;
+        }
+        if (!any) return;
+        for (const Sprite* s : t_.targets)
+            if (s->opacity() != kHidden) return;
+        layer.follow(t_.after);
+    }
+    std::optional<Aim> aim(const TaskLayer&, const Preference& pref) const override {
+        std::vector<int> left;
+        for (std::size_t k = 0; k < t_.targets.size(); ++k)
+            if (t_.targets[k]->opacity() == kAvailable) left.push_back(static_cast<int>(k));
+        const int k = preferred(left, t_.targets, pref.to);
+        if (k < 0) return std::nullopt;
+        const Sprite* s = t_.targets[static_cast<std::size_t>(k)];
+        return pressOn(s, centreOf(s), true);
+    }
+
+  private:
+    TapAway t_;
 };
 
 } // namespace
@@ -264,6 +299,9 @@ StepPtr rubDirt(RubDirt r) {
 }
 StepPtr litterIntoBin(LitterIntoBin l) {
     return std::make_unique<LitterStep>(std::move(l));
+}
+StepPtr tapAway(TapAway t) {
+    return std::make_unique<TapAwayStep>(std::move(t));
 }
 StepPtr openPanel(OpenPanel p) {
     return std::make_unique<PanelStep>(std::move(p));

@@ -5,6 +5,8 @@
 #include "game/levels/task_layer.h"
 #include "game/shell/helpers.h"
 
+#include <algorithm>
+
 namespace levels {
 
 using engine::Sprite;
@@ -168,6 +170,35 @@ DirtRule fade(int limit) {
                 return true;
             },
             [](const Sprite& d) { return d.opacity() == kHidden; }};
+}
+
+DirtRule fill(int step, int full) {
+    return {[step, full](TaskLayer& layer, Sprite& d) {
+                if (d.opacity() == kAvailable) return false;
+                if (d.opacity() >= full) {
+                    d.setOpacity(kAvailable);
+                    layer.particleAt(d.position());
+                } else {
+                    d.setOpacity(static_cast<unsigned char>(std::min(255, d.opacity() + step)));
+                }
+                return true;
+            },
+            [](const Sprite& d) { return d.opacity() == kAvailable; }};
+}
+
+DirtRule fadeDraining(int limit, Sprite* drained) {
+    DirtRule f = fade(limit);
+    auto apply = f.apply;
+    f.apply = [apply, drained](TaskLayer& layer, Sprite& d) {
+        const unsigned char left = drained->opacity();
+        drained->setOpacity(left >= 6 ? static_cast<unsigned char>(left - kRubStep) : 0);
+        return apply(layer, d);
+    };
+    return f;
+}
+
+engine::Rect spotAround(Vec2 p, float side) {
+    return {p.x - side / 2, p.y - side / 2, side, side};
 }
 
 DirtRule wipeOnce() {

@@ -4,12 +4,14 @@
 #pragma once
 
 #include "engine/actions.h"
+#include "engine/canvas.h"
 #include "engine/math.h"
 #include "engine/node.h"
 #include "engine/particles.h"
 #include "game/levels/touch_layer.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -126,7 +128,10 @@ struct Carry {
 // `tap`), keeping off the boxes of `avoid`, which would take the touch instead. With something
 // held: move to `to`. `ends` are where a hint's glide may end for this task.
 struct Aim {
+    // What is pressed (null for a spot of the room that is no sprite) and its box.
     const engine::Node* press = nullptr;
+    engine::Rect box;
+    bool pressing() const { return press || box.size.width > 0; }
     engine::Vec2 at;
     bool tap = false;
     std::vector<const engine::Node*> avoid;
@@ -193,6 +198,10 @@ struct PlaceObject {
     Carry object;
     engine::Sprite* placed = nullptr;
     PlaceTest test = PlaceTest::Intersects;
+    // Without a placed copy: the object's box holding `target` puts the object itself there,
+    // spent, at `snapScale`.
+    std::optional<engine::Vec2> target;
+    float snapScale = 1;
     Then after = Then::next();
 };
 StepPtr placeObject(PlaceObject p);
@@ -231,6 +240,11 @@ struct DirtRule {
 DirtRule fade(int limit);
 // One touch: a particle, tag 10, a fade to 0 over 0.3 s.
 DirtRule wipeOnce();
+// A meter that rises: each hit adds `step` to the opacity; at `full` or more it becomes 255,
+// with a particle, and is done.
+DirtRule fill(int step, int full);
+// As fade(limit), and every hit also drains `drained` by 5 (to 0 below 6).
+DirtRule fadeDraining(int limit, engine::Sprite* drained);
 
 // A tool rubbed over dirt. Done on the move that clears the last of it: the tool is spent and
 // parked (after `after`'s delay, if any), then `after`.
@@ -240,6 +254,8 @@ struct RubDirt {
     HitTest hit;
     DirtRule rule;
     Then after = Then::next();
+    // The tool's state once its task is done.
+    unsigned char spent = kSpent;
 };
 StepPtr rubDirt(RubDirt r);
 
@@ -263,24 +279,41 @@ StepPtr litterIntoBin(LitterIntoBin l);
 
 // A trigger in its ready state opens a panel on top of the layer at z 100 and drops one step,
 // so it cannot open a second. The panel is made by `open`.
+// A room's spot may be no sprite: with `opened` given, a touch inside `spot` or inside any of
+// `areas` opens the panel once, and the flag stays set.
 struct OpenPanel {
     engine::Sprite* trigger = nullptr;
     unsigned char ready = kArmed;
     std::function<std::unique_ptr<engine::Node>()> open;
+    bool* opened = nullptr;
+    std::optional<engine::Rect> spot;
+    Sprites areas;
 };
+// The 100 x 100 square centred on a point.
+engine::Rect spotAround(engine::Vec2 p, float side = 100);
 StepPtr openPanel(OpenPanel p);
 
-// Pieces from a tray onto their places. A held piece grows to full size and its placed copy
-// shows as a guide; over its target it snaps (the loose piece parked, the copy shown); let go
-// short it flies back and shrinks. When all are placed, `after`.
+// Pieces from a tray onto their places. The higher-numbered of overlapping loose pieces is
+// taken; its guide (a faint copy, an outline), if any, shows while it is held. At its place it
+// snaps during the drag: either the loose piece is parked and its guide shown in full, or the
+// piece itself stays at its target in the `snapped` state; a snapped piece is never picked
+// again. Let go short, it flies back (touches off for `hold`). When all are snapped, `after`.
 struct PiecePuzzle {
     Sprites pieces;
-    Sprites placed;
     Points targets;
     Points homes;
-    float looseScale = 1;
+    Sprites guides;
     unsigned char guide = 100;
+    enum class Fit { ContainsTarget, MeetsGuide };
+    Fit fit = Fit::ContainsTarget;
+    bool parkOnSnap = true;
+    unsigned char snapped = kPlaced;
+    std::optional<int> snappedZ;
+    // A held piece grows to full size over 0.2 s and shrinks back to `looseScale` going home.
+    bool grows = false;
+    float looseScale = 1;
     float hold = 0.55f;
+    int restingZ = 1;
     // The layer's count of the piece being held (from 1; 0 = none).
     int* picked = nullptr;
     Then after = Then::finish(1);
@@ -303,6 +336,55 @@ struct JoinWires {
     Then after = Then::finish(1);
 };
 StepPtr joinWires(JoinWires j);
+
+// Things tapped away one by one (opacity 0, a particle, the hint again); when all are gone,
+// `after`.
+struct TapAway {
+    Sprites targets;
+    Then after = Then::next();
+};
+StepPtr tapAway(TapAway t);
+
+// A tool struck at targets: its square (from the tool's position) meeting a target at 255
+// holds touches off for `hold` seconds while the tool knocks at it, then the target is gone
+// (opacity 0) with a particle; the tool stays held. When all are gone, the tool is put away
+// and `after`.
+struct TimedStrike {
+    Carry tool;
+    Sprites targets;
+    engine::Vec2 square{0, -350};
+    engine::Size size{50, 50};
+    float hold = 2;
+    // The knock: from `knockFrom` to `knockTo` above the target and back, `knocks` times.
+    engine::Vec2 knockFrom{0, 320}, knockTo{0, 350};
+    int knocks = 10;
+    float knockTime = 0.1f;
+    // Shown at the target while it is struck.
+    engine::Node* dust = nullptr;
+    Then after = Then::next();
+};
+StepPtr timedStrike(TimedStrike t);
+
+// A tool stroked over a canvas: along the finger's way from its last point, one erasing stamp
+// a point, and a probe `offset` from the finger clearing the check points it meets. When all
+// are cleared the canvas is emptied, a particle shows at `doneAt`, the tool and the probe are
+// put away, and `after`.
+struct ScratchCanvas {
+    Carry tool;
+    engine::Canvas* canvas = nullptr;
+    const char* brush = "RT_Brush.png";
+    float brushScale = 1.5f;
+    engine::Vec2 offset{-150, -150};
+    engine::Sprite* probe = nullptr;
+    Sprites checkpoints;
+    engine::Vec2 doneAt;
+    // The stamps of the last move, kept until the next.
+    std::vector<std::unique_ptr<engine::Sprite>>* stamps = nullptr;
+    Then after = Then::next();
+};
+StepPtr scratchCanvas(ScratchCanvas s);
+// Draws the nodes into the canvas, in order, as they stand.
+void captureInto(engine::Canvas* canvas, std::initializer_list<const engine::Node*> nodes);
 
 // --- whole phases of the usual shape -----------------------------------------------------------
 

@@ -22,11 +22,12 @@ bool RoomCleaningView1_Jigsaw::init() {
         placedPieces[k] = addHidden(file, pieceTargets[k]);
     }
     setPhase(1, {.step = piecePuzzle({.pieces = {pieces, kPieces},
-                                      .placed = {placedPieces, kPieces},
                                       .targets = {pieceTargets, kPieces},
                                       .homes = {pieceHomes, kPieces},
-                                      .looseScale = kLooseScale,
+                                      .guides = {placedPieces, kPieces},
                                       .guide = kGuide,
+                                      .grows = true,
+                                      .looseScale = kLooseScale,
                                       .hold = 0.55f,
                                       .picked = &pickedPiece})});
     finishSetUp();

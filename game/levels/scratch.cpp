@@ -1,0 +1,96 @@
+#include "engine/director.h"
+#include "game/levels/moves.h"
+#include "game/levels/task_layer.h"
+#include "game/shell/helpers.h"
+
+#include <cmath>
+
+// A tool stroked over a canvas that is scratched away along the finger's path.
+namespace levels {
+
+using engine::Sprite;
+using engine::Vec2;
+using namespace moves;
+
+void captureInto(engine::Canvas* canvas, std::initializer_list<const engine::Node*> nodes) {
+    canvas->begin();
+    for (const engine::Node* n : nodes)
+        canvas->draw(*n);
+    canvas->end();
+}
+
+namespace {
+
+class ScratchStep : public CarryStep {
+  public:
+    explicit ScratchStep(ScratchCanvas s) : CarryStep(s.tool), s_(std::move(s)) {}
+
+  private:
+    void dragged(TaskLayer& layer, Sprite& tool) override {
+        const Vec2 cur = layer.touchPoint;
+        const Vec2 prev = layer.previousTouchPoint;
+        s_.probe->setPosition(cur + s_.offset);
+        stroke(cur, prev);
+        bool cleared = false;
+        for (Sprite* c : s_.checkpoints) {
+            if (c->opacity() == kHidden ||
+                !c->boundingBox().intersectsRect(s_.probe->boundingBox()))
+                continue;
+            c->setOpacity(kHidden);
+            cleared = true;
+        }
+        if (!cleared) return;
+        for (const Sprite* c : s_.checkpoints)
+            if (c->opacity() != kHidden) return;
+        s_.canvas->clear();
+        layer.particleAt(s_.doneAt);
+        park(s_.probe);
+        putAway(layer, &tool, s_.after);
+    }
+    // One erasing stamp a whole point of the way, from here back toward the last point.
+    void stroke(Vec2 cur, Vec2 prev) {
+        const Vec2 d = prev - cur;
+        const float dist = std::sqrt(d.x * d.x + d.y * d.y);
+        if (dist <= 1) return;
+        const int n = static_cast<int>(dist);
+        std::vector<std::unique_ptr<Sprite>> own;
+        auto& stamps = s_.stamps ? *s_.stamps : own;
+        stamps.clear();
+        engine::Random& random = engine::Director::instance().random();
+        s_.canvas->begin();
+        for (int j = 0; j < n; ++j) {
+            auto stamp = std::make_unique<Sprite>(s_.brush);
+            stamp->setScale(s_.brushScale);
+            stamp->setBlendFunc(engine::Canvas::kEraseBlend);
+            stamp->setPosition(cur + d * (static_cast<float>(j) / dist) + s_.offset);
+            stamp->setRotation(static_cast<float>(random.next() % 360));
+            s_.canvas->erase(*stamp);
+            stamps.push_back(std::move(stamp));
+        }
+        s_.canvas->end();
+    }
+    std::optional<Aim> goal(const TaskLayer&, const Sprite&,
+                            const Preference& pref) const override {
+        std::vector<int> left;
+        Aim a;
+        for (std::size_t k = 0; k < s_.checkpoints.size(); ++k) {
+            if (s_.checkpoints[k]->opacity() == kHidden) continue;
+            left.push_back(static_cast<int>(k));
+            a.ends.push_back(s_.checkpoints[k]->boundingBox());
+        }
+        const int k = preferred(left, s_.checkpoints, pref.to);
+        if (k < 0) return std::nullopt;
+        // The probe, `offset` from the finger, over the check point.
+        a.to = s_.checkpoints[static_cast<std::size_t>(k)]->position() - s_.offset - carry().lift;
+        return a;
+    }
+    ScratchCanvas s_;
+};
+
+} // namespace
+
+StepPtr scratchCanvas(ScratchCanvas s) {
+    return std::make_unique<ScratchStep>(std::move(s));
+}
+
+} // namespace levels
