@@ -300,10 +300,10 @@ void Autoplay::play(levels::TaskLayer& room) {
         return;
     }
     if (!aim || !aim->pressing()) {
-        auto* level = dynamic_cast<levels::CleaningRoom*>(&room);
-        if (&layer == &room && level && level->doneButton && level->doneButton->scale() == 1) {
-            leaving_ = level->done().mapEntry;
-            tapNode(level->doneButton);
+        // Nothing left to do here but the Done button: a panel's reports, a room's leaves.
+        if (layer.doneButton && layer.doneButton->scale() == 1) {
+            if (&layer == &room) leaving_ = room.done().mapEntry;
+            tapNode(layer.doneButton);
         }
         return;
     }

@@ -1,5 +1,6 @@
 #include "game/levels/levels.h"
 
+#include "game/levels/bath3/bathroom_cleaning.h"
 #include "game/levels/pool10/swimming_clean_view.h"
 #include "game/levels/room1/room_cleaning_view1.h"
 #include "game/levels/room2/bed_room_cleaning_view2.h"
@@ -10,6 +11,7 @@ namespace game {
 void registerLevels() {
     registerLevelScene(1, [] { return RoomCleaningView1::createScene(); });
     registerLevelScene(2, [] { return BedRoomCleaningView2::createScene(); });
+    registerLevelScene(3, [] { return BathroomCleaning::createScene(); });
     registerLevelScene(10, [] { return SwimmingCleanView::createScene(); });
 }
 

@@ -57,6 +57,7 @@ class PlaceStep : public CarryStep {
             o.setScale(p_.snapScale);
             o.setPosition(*p_.target);
             layer.particleAt(*p_.target);
+            if (p_.onPlaced) p_.onPlaced();
             layer.follow(p_.after);
             return;
         }
@@ -69,6 +70,7 @@ class PlaceStep : public CarryStep {
         park(&o);
         p_.placed->setOpacity(kAvailable);
         layer.particleAt(p_.placed->position());
+        if (p_.onPlaced) p_.onPlaced();
         layer.follow(p_.after);
     }
     std::optional<Aim> goal(const TaskLayer&, const Sprite&, const Preference&) const override {
@@ -224,7 +226,7 @@ class PanelStep : public Step {
         layer.hideHint();
         if (auto panel = p_.open()) layer.addChild(std::move(panel), 100);
     }
-    std::optional<Aim> aim(const TaskLayer&, const Preference&) const override {
+    std::optional<Aim> aim(const TaskLayer&, const Preference& pref) const override {
         if (!p_.opened) {
             if (p_.trigger->opacity() != p_.ready) return std::nullopt;
             return pressOn(p_.trigger, centreOf(p_.trigger), true);
@@ -237,8 +239,13 @@ class PanelStep : public Step {
             a.tap = true;
             return a;
         }
-        if (p_.areas.empty()) return std::nullopt;
-        return pressOn(p_.areas[0], centreOf(p_.areas[0]), true);
+        std::vector<int> all;
+        for (std::size_t k = 0; k < p_.areas.size(); ++k)
+            all.push_back(static_cast<int>(k));
+        const int k = preferred(all, p_.areas, pref.to);
+        if (k < 0) return std::nullopt;
+        const Sprite* area = p_.areas[static_cast<std::size_t>(k)];
+        return pressOn(area, centreOf(area), true);
     }
 
   private:

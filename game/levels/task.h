@@ -171,6 +171,8 @@ struct Phase {
     std::vector<Reveal> show;
     StepPtr step;
     Hint hint;
+    // Anything else the phase sets up as it begins (a picture captured into a canvas).
+    std::function<void()> begins;
 };
 
 // --- the kinds of task -------------------------------------------------------------------------
@@ -202,6 +204,8 @@ struct PlaceObject {
     // spent, at `snapScale`.
     std::optional<engine::Vec2> target;
     float snapScale = 1;
+    // What else changes in the room the moment it is placed.
+    std::function<void()> onPlaced;
     Then after = Then::next();
 };
 StepPtr placeObject(PlaceObject p);

@@ -117,6 +117,7 @@ const Phase* TaskLayer::currentPhase() const {
 void TaskLayer::displayScreen() {
     const Phase* p = currentPhase();
     if (!p) return;
+    if (p->begins) p->begins();
     for (const Reveal& r : p->show)
         if (r.sprite) r.sprite->setOpacity(r.state);
     displayIndication();

@@ -1,0 +1,103 @@
+#include "game/levels/bath3/floor_popup.h"
+
+#include "engine/director.h"
+#include "game/shell/globals.h"
+#include "game/shell/helpers.h"
+
+#include <algorithm>
+#include <iterator>
+
+using engine::Vec2;
+using namespace levels;
+
+std::unique_ptr<engine::Scene> FloorPopup::createScene() {
+    return game::createSceneWith<FloorPopup>();
+}
+
+std::unique_ptr<FloorPopup> FloorPopup::create() {
+    return game::createLayer<FloorPopup>();
+}
+
+bool FloorPopup::init() {
+    if (!setUpPanel({.className = "FloorPopup",
+                     .reports = &isFloorPopupDone,
+                     .layers = SharedLayers::HintPause}))
+        return false;
+    std::copy(std::begin(kBrokenTilePoints), std::end(kBrokenTilePoints), brokenTilePoints);
+    std::copy(std::begin(kTileTargets), std::end(kTileTargets), tileTargets);
+    tileStackPoint = {125, 172};
+    floorToolHomes[0] = {181, 341};
+    floorToolHomes[1] = {253, 270};
+
+    backdrop = add("Common_Transprent.png", windowCentre(), 1);
+    bgSprite = add("Floor_bg.png", windowCentre(), 2);
+    addDoneButton({.x = 100, .xOffsetSign = -1, .z = 50, .delay = 1});
+    for (int k = 0; k < kTiles; ++k) {
+        brokenTiles[k] = add("BTC_BrokenTiles1.png", brokenTilePoints[k], 2);
+        newTiles[k] =
+            addHidden(numbered("FloorTiles%d.png", k + 1), tileStackPoint, 2, k >= 2 ? 0.7f : 1.0f);
+        if (k < 2)
+            floorTools[k] = addHidden(numbered("Floor_Tool%d.png", k + 1), floorToolHomes[k], 10);
+    }
+    toolTip = createSprite(true, floorTools[0], "Floor_Tool1_1.png", {80, 150}, 1, 10);
+    floorTools[0]->setAnchorPoint({0.5f, 1});
+    floorTools[1]->setAnchorPoint({1, 1});
+    dustEmitter = addChild(engine::ParticleSystem::create("FV_Tool1Par.plist"), 10);
+    dustEmitter->setPosition(kParked);
+    cement = add("FV_Cement.png", windowCentre(), 1);
+    const engine::Size w = engine::Director::instance().winSize();
+    auto canvas =
+        w.width > w.height ? engine::Canvas::create(1024, 768) : engine::Canvas::create(768, 1024);
+    canvas->setPosition(windowCentre());
+    floorCanvas = addChild(std::move(canvas), 1);
+    probeBrush = add("RT_Brush.png", kParked, -12, 1.5f);
+    // From now on the old floor is only in the canvas.
+    bgSprite->setOpacity(kAvailable);
+    captureInto(floorCanvas, {bgSprite});
+    bgSprite->setOpacity(kHidden);
+    for (int i = 0; i < kCheckpoints; ++i)
+        checkpoints[i] = add("RT_Brush.png", kParked, -50);
+    for (int i = 0; i < kCheckpoints; ++i)
+        checkpoints[i]->setPosition(kCheckpointPoints[i]);
+
+    setPhases();
+    phase = 1;
+    FVDisplayScreen();
+    finishSetUp();
+    return true;
+}
+
+void FloorPopup::setPhases() {
+    const Sprites tiles{brokenTiles, kTiles};
+    setPhase(1, {.show = {{floorTools[0]}},
+                 .step = timedStrike({.tool = {.sprite = floorTools[0],
+                                               .home = floorToolHomes[0],
+                                               .restingZ = std::nullopt,
+                                               .stopOnReturn = true},
+                                      .targets = tiles,
+                                      .dust = dustEmitter}),
+                 // The hand ends on the last tile still there.
+                 .hint = Hint::glide(floorToolHomes[0], Spot::target())
+                             .about({tiles, notHidden, Order::Last})});
+    setPhase(2, {.show = {{floorTools[1]}},
+                 .step = scratchCanvas({.tool = {.sprite = floorTools[1],
+                                                 .home = floorToolHomes[1],
+                                                 .restingZ = std::nullopt,
+                                                 .stopOnReturn = true},
+                                        .canvas = floorCanvas,
+                                        .probe = probeBrush,
+                                        .checkpoints = {checkpoints, kCheckpoints},
+                                        .doneAt = {547, 190},
+                                        .stamps = &stampSprites}),
+                 .hint = Hint::glide(floorToolHomes[1], Vec2{557, 203})});
+    for (int k = 0; k < kTiles; ++k)
+        setPhase(k + 3,
+                 {.show = {{newTiles[k]}},
+                  .step = placeObject({.object = {.sprite = newTiles[k],
+                                                  .home = tileStackPoint,
+                                                  .restingZ = 2,
+                                                  .stopOnReturn = true},
+                                       .target = tileTargets[k],
+                                       .after = k + 1 < kTiles ? Then::next() : Then::finish()}),
+                  .hint = Hint::glide(tileStackPoint, tileTargets[k])});
+}

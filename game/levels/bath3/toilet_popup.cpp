@@ -1,0 +1,85 @@
+#include "game/levels/bath3/toilet_popup.h"
+
+#include "engine/director.h"
+#include "game/shell/globals.h"
+
+using engine::Vec2;
+using namespace levels;
+
+std::unique_ptr<engine::Scene> ToiletPopup::createScene() {
+    return game::createSceneWith<ToiletPopup>();
+}
+
+namespace {
+// Between 0.3 and 0.6 s, drawn from the game's one random source.
+float pulseDelay() {
+    const std::uint32_t r = engine::Director::instance().random().next();
+    return static_cast<float>(0.3 + 0.3 * r / 4294967295.0);
+}
+} // namespace
+
+bool ToiletPopup::init() {
+    if (!setUpPanel({.className = "ToiletPopup",
+                     .reports = &isToiletPopupDone,
+                     .layers = SharedLayers::HintPause}))
+        return false;
+    toiletToolHomes[0] = {980, 49};
+    toiletToolHomes[1] = {925, 345};
+    bgSprite = add("TV_bg.png", windowCentre());
+    addDoneButton({.x = 100, .xOffsetSign = -1, .z = 50, .delay = 1});
+    for (int i = 0; i < kInsects; ++i) {
+        insects[i] = add(numbered("TV_Bug%d.png", i + 1), kParked);
+        // Each insect pulses to its own beat.
+        const float a = pulseDelay();
+        const float b = pulseDelay();
+        insects[i]->runAction(
+            engine::RepeatForever(engine::Seq(engine::DelayTime(a), engine::ScaleTo(0.5f, 1.09f),
+                                              engine::DelayTime(b), engine::ScaleTo(0.5f, 1.0f))));
+        if (i < kStains) toiletDirt[i] = add(numbered("TV_Dirt%d.png", i + 1), kParked);
+    }
+    for (int i = 0; i < kInsects; ++i)
+        insects[i]->setPosition(kInsectPoints[i]);
+    for (int i = 0; i < kStains; ++i)
+        toiletDirt[i]->setPosition(kStainPoints[i]);
+    cleanerLayer = addHidden("TV_Harpic.png", {566, 327});
+    cleanerTool = addHidden("TV_UseTool1.png", toiletToolHomes[0]);
+    scrubTool = addHidden("TV_UseTool2.png", toiletToolHomes[1]);
+    cleanerTool->setAnchorPoint({1, 0});
+    scrubTool->setAnchorPoint({0.5f, 1});
+
+    setPhases();
+    phase = 1;
+    TVDisplayIndication();
+    finishSetUp();
+    return true;
+}
+
+void ToiletPopup::setPhases() {
+    const Sprites bugs{insects, kInsects};
+    const Sprites stains{toiletDirt, kStains};
+    setPhase(1, {.step = tapAway({.targets = bugs}),
+                 .hint = Hint::press(Spot::target()).about({bugs, notHidden, Order::First})});
+    // The cleaner rises 2 a pour up to full; each scrub of a stain drains it again.
+    setPhase(2, {.show = {{cleanerTool}},
+                 .step = rubDirt({.tool = {.sprite = cleanerTool,
+                                           .home = toiletToolHomes[0],
+                                           .restingZ = std::nullopt,
+                                           .stopOnReturn = true},
+                                  .dirt = {&cleanerLayer, 1},
+                                  .hit = squareMeets({-50, 150}),
+                                  .rule = fill(2, 250),
+                                  .spent = kHidden}),
+                 .hint = Hint::glide(toiletToolHomes[0], cleanerLayer, -30)});
+    setPhase(3, {.show = {{scrubTool}},
+                 .step = rubDirt({.tool = {.sprite = scrubTool,
+                                           .home = toiletToolHomes[1],
+                                           .restingZ = std::nullopt,
+                                           .stopOnReturn = true},
+                                  .dirt = stains,
+                                  .hit = squareMeets({0, -200}),
+                                  .rule = fadeDraining(6, cleanerLayer),
+                                  .after = Then::finish(),
+                                  .spent = kHidden}),
+                 .hint = Hint::glide(toiletToolHomes[1], Spot::target(), -30)
+                             .about({stains, notHidden, Order::First})});
+}

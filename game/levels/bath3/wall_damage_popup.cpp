@@ -1,0 +1,75 @@
+#include "game/levels/bath3/wall_damage_popup.h"
+
+#include "engine/director.h"
+#include "game/shell/globals.h"
+
+using engine::Vec2;
+using namespace levels;
+
+std::unique_ptr<engine::Scene> WallDamagePopup::createScene() {
+    return game::createSceneWith<WallDamagePopup>();
+}
+
+std::unique_ptr<WallDamagePopup> WallDamagePopup::create() {
+    return game::createLayer<WallDamagePopup>();
+}
+
+bool WallDamagePopup::init() {
+    if (!setUpPanel({.className = "WallDamagePopup",
+                     .reports = &isWallPopupDone,
+                     .layers = SharedLayers::HintPause}))
+        return false;
+    pickedPiece = 0;
+    plasterToolHome = {215, 205};
+    bgSprite = add("WD_Bg.png", windowCentre(), 2);
+    addDoneButton({.x = 100, .xOffsetSign = -1, .z = 50, .delay = 1});
+    for (int i = 0; i < kPieces; ++i) {
+        pieceTargets[i] = kTargets[i];
+        pieceHomes[i] = kHomes[i];
+        pieces[i] = add(numbered("WD_Part%d.png", i + 1), pieceHomes[i], 3);
+    }
+    plasterTool = addHidden("Floor_Tool2.png", plasterToolHome, 10);
+    plasterTool->setAnchorPoint({1, 1});
+    plaster = addHidden("WD_Plaster.png", {481, 437}, 6, 1.15f);
+    const engine::Size w = engine::Director::instance().winSize();
+    auto canvas =
+        w.width > w.height ? engine::Canvas::create(1024, 768) : engine::Canvas::create(768, 1024);
+    canvas->setPosition(windowCentre());
+    wallCanvas = addChild(std::move(canvas), 7);
+    probeBrush = add("RT_Brush.png", kParked, -12, 1.5f);
+    for (int i = 0; i < kCheckpoints; ++i)
+        checkpoints[i] = add("RT_Brush.png", kParked, -50);
+    for (int i = 0; i < kCheckpoints; ++i)
+        checkpoints[i]->setPosition(kCheckpointPoints[i]);
+
+    // The pieces snap into the wall and stay; then the plaster.
+    setPhase(1, {.step = piecePuzzle({.pieces = {pieces, kPieces},
+                                      .targets = {pieceTargets, kPieces},
+                                      .homes = {pieceHomes, kPieces},
+                                      .parkOnSnap = false,
+                                      .snapped = kPlaced,
+                                      .snappedZ = 3,
+                                      .hold = 0.5f,
+                                      .restingZ = 3,
+                                      .picked = &pickedPiece,
+                                      .after = Then::next()})});
+    setPhase(2, {.show = {{plasterTool}, {plaster}},
+                 .step = scratchCanvas({.tool = {.sprite = plasterTool,
+                                                 .home = plasterToolHome,
+                                                 .restingZ = std::nullopt,
+                                                 .stopOnReturn = true},
+                                        .canvas = wallCanvas,
+                                        .probe = probeBrush,
+                                        .checkpoints = {checkpoints, kCheckpoints},
+                                        .doneAt = {476, 538},
+                                        .stamps = &stampSprites,
+                                        .after = Then::finish()}),
+                 .hint = Hint::glide(plasterToolHome, Vec2{466, 536}),
+                 // The mended wall goes into the canvas, above the plaster, to be rubbed away.
+                 .begins = [this] {
+                     captureInto(wallCanvas,
+                                 {bgSprite, pieces[0], pieces[1], pieces[2], pieces[3], pieces[4]});
+                 }});
+    finishSetUp();
+    return true;
+}
