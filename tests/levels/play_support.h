@@ -70,6 +70,22 @@ class PlayTest : public LevelTest {
             seconds(0.6);
         }
     }
+    // A stroke of the finger through the points, a move every few points, so the stamps are
+    // laid along the way.
+    static void strokeThrough(const engine::Node* layerChild,
+                              std::initializer_list<engine::Vec2> points) {
+        for (engine::Vec2 p : points)
+            for (int i = 0; i < 3; ++i)
+                move(screen(layerChild, p + engine::Vec2{static_cast<float>(i) * 4, 0}));
+    }
+    // Every check point reached by a probe 150 below and left of the finger.
+    static void strokeOver(const engine::Node* tool, engine::Sprite* const* checkpoints, int n) {
+        down(centre(tool));
+        for (int i = 0; i < n; ++i)
+            strokeThrough(tool, {checkpoints[i]->position() + engine::Vec2{150, 150}});
+        up({0, 0});
+    }
+
     // The object picked and dragged so that it stands on its placed copy.
     static void placeOn(engine::Sprite* object, engine::Sprite* placed) {
         down(centre(object));
@@ -108,7 +124,7 @@ template <class Room> class RoomTest : public PlayTest {
 };
 
 // A panel run on its own, its touches registered.
-template <class Panel> class PanelTest : public LevelTest {
+template <class Panel> class PanelTest : public PlayTest {
   protected:
     Panel* panel = nullptr;
     void SetUp() override {

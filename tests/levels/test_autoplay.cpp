@@ -13,7 +13,7 @@ using engine::Vec2;
 namespace {
 
 TEST(Autoplay, FinishesEveryBuiltLevelFromLaunchWithTheHintAgreeing) {
-    for (int level : {1, 2, 10}) {
+    for (int level : {1, 2, 3, 10}) {
         game::resetGlobals();
         std::istringstream in("autoplay 900 " + std::to_string(level) + "\nstate\n");
         std::ostringstream out, err;
