@@ -20,9 +20,11 @@ for l in "${levels[@]}"; do
   for s in $(seq "$first" "$last"); do runs+=("$l $s"); done
 done
 
+rows=build/autoplay-runs
+rm -rf "$rows" && mkdir -p "$rows"
 printf '%s\n' "${runs[@]}" | xargs -P "$(nproc)" -L 1 bash -c '
   out=$(printf "autoplay 1800 %s\n" "$0" | build/mossgrove --headless --seed "$1" 2>/dev/null || true)
-  python3 - "$0" "$1" "$out" <<"PY"
+  python3 - "$0" "$1" "$out" > "'"$rows"'/$0-$1.txt" <<"PY"
 import json, sys
 level, seed, out = sys.argv[1], sys.argv[2], sys.argv[3]
 try:
@@ -37,7 +39,8 @@ for m in r["hintMismatches"]:
     print("  mismatch: level %s seed %s %s phase %s: hand %s, did %s"
           % (level, seed, m["scene"], m["phase"], m["shown"], m["done"]))
 PY
-' | sort -t$'\t' -k1,1n -k2,2n > build/autoplay-table.txt
+'
+cat "$rows"/*.txt | sort -t$'\t' -k1,1n -k2,2n > build/autoplay-table.txt
 
 printf 'level\tseed\tfinished\tseconds\tgestures\tmismatches\tstuck\n'
 cat build/autoplay-table.txt
