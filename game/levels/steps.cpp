@@ -49,27 +49,22 @@ class PlaceStep : public CarryStep {
 
   private:
     void dragged(TaskLayer& layer, Sprite& o) override {
-        if (p_.target) {
-            // No copy: the object itself goes onto its place.
-            if (!o.boundingBox().containsPoint(*p_.target)) return;
-            o.stopAllActions();
-            o.setOpacity(kSpent);
-            o.setScale(p_.snapScale);
-            o.setPosition(*p_.target);
-            layer.particleAt(*p_.target);
-            if (p_.onPlaced) p_.onPlaced();
-            layer.follow(p_.after);
-            return;
-        }
-        const bool there = p_.test == PlaceTest::Intersects
+        // Its place: a target point for the object itself, or where its placed copy stands.
+        const bool there = p_.target ? o.boundingBox().containsPoint(*p_.target)
+                           : p_.test == PlaceTest::Intersects
                                ? o.boundingBox().intersectsRect(p_.placed->boundingBox())
                                : o.boundingBox().containsPoint(p_.placed->position());
         if (!there) return;
         o.stopAllActions();
         o.setOpacity(kSpent);
-        park(&o);
-        p_.placed->setOpacity(kAvailable);
-        layer.particleAt(p_.placed->position());
+        if (p_.target) {
+            o.setScale(p_.snapScale);
+            o.setPosition(*p_.target);
+        } else {
+            park(&o);
+            p_.placed->setOpacity(kAvailable);
+        }
+        layer.particleAt(p_.target ? *p_.target : p_.placed->position());
         if (p_.onPlaced) p_.onPlaced();
         layer.follow(p_.after);
     }

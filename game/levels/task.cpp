@@ -238,6 +238,16 @@ Phase rubPhase(RubDirt r, Order hint, float angle) {
     return {.show = {{tool}}, .step = rubDirt(std::move(r)), .hint = h};
 }
 
+Phase rubPhase(const ToolKind& kind, Carry tool, Sprites dirt, int limit, Order hint, float angle,
+               Then after) {
+    return rubPhase({.tool = tool,
+                     .dirt = dirt,
+                     .hit = squareMeets(kind.square),
+                     .rule = fade(limit),
+                     .after = after},
+                    hint, angle);
+}
+
 Phase litterPhase(LitterIntoBin l, Order hint, HintFrom from) {
     const Spot start = from == HintFrom::Home ? Spot::targetHome(l.homes) : Spot::target();
     Hint h = Hint::glide(start, l.bin.mouth).about({l.pieces, notHidden, hint});

@@ -399,6 +399,10 @@ Phase placePhase(PlaceObject p);
 // The tool shown and rubbed over its dirt; the hand glides from the tool's home to the first or
 // the last dirt still there.
 Phase rubPhase(RubDirt r, Order hint, float angle = 60);
+// The same with one of the shared tools, its square meeting the dirt, the dirt fading below
+// `limit`.
+Phase rubPhase(const ToolKind& kind, Carry tool, Sprites dirt, int limit, Order hint,
+               float angle = 60, Then after = Then::next());
 // The bins shown and the litter dropped in; the hand glides from the first or last piece still
 // there (from its home, or from where it lies) to the bin's mouth.
 enum class HintFrom { Home, WhereItLies };

@@ -86,26 +86,18 @@ void BathroomCleaning::setPhases() {
                                     })
                                                        : nullptr,
                                     .after = Then::next(0.5f)}));
-    setPhase(7, rubPhase({.tool = {.sprite = scrubber,
-                                   .home = scrubberHome,
-                                   .restingZ = 5,
-                                   .stopOnReturn = true},
-                          .dirt = {blackDirt, kStains},
-                          .hit = squareMeets(kScrubBrush.square),
-                          .rule = fade(6)},
-                         Order::First));
+    setPhase(
+        7, rubPhase(kScrubBrush,
+                    {.sprite = scrubber, .home = scrubberHome, .restingZ = 5, .stopOnReturn = true},
+                    {blackDirt, kStains}, 6, Order::First));
     setPhase(8, litterPhase({.pieces = {litter, kLitter},
                              .homes = {litterHomes, kLitter},
                              .bin = {dustbinMouth, dustbinBack, dustbinFront},
                              .restingZ = 3},
                             Order::First, HintFrom::Home));
-    setPhase(
-        9,
-        rubPhase({.tool = {.sprite = wiper, .home = wiperHome, .restingZ = 5, .stopOnReturn = true},
-                  .dirt = {waterDirt, kPuddles},
-                  .hit = squareMeets(kMop.square),
-                  .rule = fade(11)},
-                 Order::First, -30));
+    setPhase(9, rubPhase(kMop,
+                         {.sprite = wiper, .home = wiperHome, .restingZ = 5, .stopOnReturn = true},
+                         {waterDirt, kPuddles}, 11, Order::First, -30));
     // The four repairs, each opened once from its place in the room.
     setPhase(10, {.step = openPanel({.open = [] { return game::createLayer<PipePopup>(); },
                                      .opened = &pipeOpened,

@@ -49,19 +49,12 @@ void SwimmingCleanView::setPhases() {
                           .animation = turnAndMove(-90, chairPoint + Vec2{10, 0}),
                           .markHeld = true},
                          chairPoint));
-    setPhase(2, rubPhase({.tool = {.sprite = scrubber, .home = scrubberHome, .restingZ = 5},
-                          .dirt = {blackDirt, kStains},
-                          .hit = squareMeets(kScrubBrush.square),
-                          .rule = fade(6)},
-                         Order::First));
+    setPhase(2, rubPhase(kScrubBrush, {.sprite = scrubber, .home = scrubberHome, .restingZ = 5},
+                         {blackDirt, kStains}, 6, Order::First));
     setPhase(3, litterPhase({.pieces = {litter, kLitter},
                              .homes = {litterHomes, kLitter},
                              .bin = {dustbinMouth, dustbinBack, dustbinFront}},
                             Order::First, HintFrom::Home));
-    setPhase(4, rubPhase({.tool = {.sprite = wiper, .home = wiperHome, .restingZ = 5},
-                          .dirt = {waterDirt, kPuddles},
-                          .hit = squareMeets(kMop.square),
-                          .rule = fade(11),
-                          .after = Then::finish()},
-                         Order::First, -30));
+    setPhase(4, rubPhase(kMop, {.sprite = wiper, .home = wiperHome, .restingZ = 5},
+                         {waterDirt, kPuddles}, 11, Order::First, -30, Then::finish()));
 }

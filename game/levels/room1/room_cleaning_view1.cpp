@@ -96,16 +96,9 @@ void RoomCleaningView1::setPhases() {
                                              .outline = b.outline},
                                   .placed = b.placed}));
 
-    setPhase(5, rubPhase({.tool = {.sprite = scrubber, .home = scrubberHome},
-                          .dirt = stains,
-                          .hit = squareMeets(kScrubBrush.square),
-                          .rule = fade(11)},
+    setPhase(5, rubPhase(kScrubBrush, {.sprite = scrubber, .home = scrubberHome}, stains, 11,
                          Order::Last));
-    setPhase(6, rubPhase({.tool = {.sprite = wiper, .home = wiperHome},
-                          .dirt = puddles,
-                          .hit = squareMeets(kMop.square),
-                          .rule = fade(11)},
-                         Order::Last));
+    setPhase(6, rubPhase(kMop, {.sprite = wiper, .home = wiperHome}, puddles, 11, Order::Last));
     setPhase(7, litterPhase({.pieces = {litter, kLitter},
                              .homes = {litterHomes, kLitter},
                              .bin = {dustbinMouth, dustbinBack, dustbinFront}},

@@ -68,23 +68,16 @@ void BedRoomCleaningView2::setPhases() {
                                     .placed = placedItems[k],
                                     .test = PlaceTest::ContainsPosition,
                                     .after = Then::next(0.5f)}));
-    setPhase(10, rubPhase({.tool = {.sprite = scrubber,
-                                    .home = scrubberHome,
-                                    .restingZ = 5,
-                                    .stopOnReturn = true},
-                           .dirt = {blackDirt, kStains},
-                           .hit = squareMeets(kScrubBrush.square),
-                           .rule = fade(6)},
-                          Order::First));
+    setPhase(
+        10,
+        rubPhase(kScrubBrush,
+                 {.sprite = scrubber, .home = scrubberHome, .restingZ = 5, .stopOnReturn = true},
+                 {blackDirt, kStains}, 6, Order::First));
     setPhase(11, litterPhase({.pieces = {litter, kLitter},
                               .homes = {litterHomes, kLitter},
                               .bin = {dustbinMouth, dustbinBack, dustbinFront},
                               .restingZ = 3},
                              Order::First, HintFrom::Home));
-    setPhase(12, rubPhase({.tool = {.sprite = wiper, .home = wiperHome, .restingZ = 5},
-                           .dirt = {waterDirt, kPuddles},
-                           .hit = squareMeets(kMop.square),
-                           .rule = fade(11),
-                           .after = Then::finish()},
-                          Order::First, -30));
+    setPhase(12, rubPhase(kMop, {.sprite = wiper, .home = wiperHome, .restingZ = 5},
+                          {waterDirt, kPuddles}, 11, Order::First, -30, Then::finish()));
 }
