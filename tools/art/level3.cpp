@@ -1,0 +1,537 @@
+// Level 3: the bathroom, its six belongings (lying about, standing on the shelf and their grey
+// places), the basin and the shelf over it, the broken floor tiles and the cracked wall, and its
+// stains and litter. The four close-up panels are in level3_panels.cpp.
+#include "tools/art/common.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace art {
+namespace {
+
+// Room points (y up), the same the level puts its sprites at.
+constexpr float kFloorY = 290;   // where the wall meets the floor
+constexpr float kTilesTop = 470; // the tiles end and the painted wall begins
+// The shelf board over the basin; its picture stands at (350, 520). Every belonging stands on
+// it: a picture ends 2 points above its bottom edge, so at its place it rests on the board.
+constexpr float kShelfTop = 530, kShelfX0 = 30, kShelfX1 = 640;
+constexpr P kShelfAt{350, 520};
+constexpr P kBasinAt{433, 424};
+// The tub on the right.
+constexpr float kTubX0 = 790, kTubX1 = 1170, kTubBottom = 196, kTubRim = 364;
+
+const Color kWallPaint = hex(0xc9ecea);
+const Color kWallTile = hex(0xf4fbfd);
+const Color kGrout = hex(0xb9d3de);
+const Color kFloorA = hex(0xe9f3f7);
+const Color kFloorB = hex(0x9fcfe0);
+const Color kPorcelain = hex(0xfbfdff);
+const Color kChrome = hex(0xd6e0e8);
+
+// --- The room -------------------------------------------------------------------------------
+
+// The floor's checker tiles seen from above and in front: the lines meet far above the room.
+void checkerFloor(Canvas& cv, const Placed& r, float top) {
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
+    const float back = r.at(0, top).y;
+    cv.fill(rrect(-2, back, W + 2, H + 2, 0), kFloorA);
+    const P vanish = r.at(512, 1900);
+    std::vector<float> rows{back};
+    for (float y = back, step = 34; y < H; step *= 1.12f)
+        rows.push_back(y += step);
+    auto lineX = [&](float footX, float y) {
+        const P foot = r.at(footX, -60);
+        const float t = (y - vanish.y) / (foot.y - vanish.y);
+        return vanish.x + (foot.x - vanish.x) * t;
+    };
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i)
+        for (int k = -8; k < 16; ++k) {
+            if ((static_cast<int>(i) + k) % 2 == 0) continue;
+            const float f0 = -300 + 110 * static_cast<float>(k), f1 = f0 + 110;
+            cv.fill(polygon({{lineX(f0, rows[i]), rows[i]},
+                             {lineX(f1, rows[i]), rows[i]},
+                             {lineX(f1, rows[i + 1]), rows[i + 1]},
+                             {lineX(f0, rows[i + 1]), rows[i + 1]}}),
+                    kFloorB);
+        }
+    for (float y : rows)
+        cv.fill(rrect(-2, y - 1, W + 2, y + 1, 0), withAlpha(kInk, 0.2f));
+}
+
+// A wall of small square tiles between two heights (room points).
+void tiledWall(Canvas& cv, const Placed& r, float y0, float y1) {
+    const float W = cv.shownWidth();
+    const float top = r.at(0, y1).y, bottom = r.at(0, y0).y;
+    cv.fill(rrect(-2, top, W + 2, bottom, 0), kWallTile);
+    const float step = 38;
+    for (float y = bottom; y > top; y -= step)
+        cv.fill(rrect(-2, y - 1.2f, W + 2, y + 1.2f, 0), kGrout);
+    for (float x = 8; x < W; x += step)
+        cv.fill(rrect(x - 1.2f, top, x + 1.2f, bottom, 0), kGrout);
+}
+
+void bathroomBackground(Canvas& cv, const Args&) {
+    const Placed r = place(cv, {512, 384});
+    const float W = cv.shownWidth();
+    auto box = [&](float x0, float y0, float x1, float y1, float rad = 0) {
+        return boxShape(r.at(x0, y0), r.at(x1, y1), rad);
+    };
+    // The painted wall above, with a little wave pattern and a border under the ceiling.
+    const float tilesTop = r.at(0, kTilesTop).y;
+    cv.fill(rrect(-2, -2, W + 2, tilesTop + 2, 0),
+            vgrad(0, mix(kWallPaint, kWhite, 0.2f), tilesTop, kWallPaint));
+    for (int row = 0; row < 6; ++row) {
+        const float y = 60 + 44 * static_cast<float>(row);
+        std::vector<P> wave;
+        for (float x = -10; x < W + 10; x += 8)
+            wave.push_back({x, y + 4 * std::sin(x * 0.06f + static_cast<float>(row))});
+        cv.fill(polyline(wave, 2), withAlpha(kWhite, 0.35f));
+    }
+    cv.fill(rrect(-2, -2, W + 2, 20, 0), hex(0x9fd6d6));
+    cv.fill(rrect(-2, 20, W + 2, 24, 0), withAlpha(kInk, 0.25f));
+    // Tiles up to the middle of the wall, with a blue border on top.
+    tiledWall(cv, r, kFloorY, kTilesTop);
+    body(cv, box(-140, kTilesTop + 10, 1170, kTilesTop - 4), hex(0x5fb3ea), 3);
+    for (float x = -120; x < 1170; x += 60)
+        cv.fill(circle(r.at(x, kTilesTop + 3), 3), withAlpha(kWhite, 0.8f));
+    // The window over the tub.
+    const Shape glass = box(905, 724, 1085, 574);
+    cv.fill(glass, vgrad(glass.box.y0, kSkyTop, glass.box.y1, kSky));
+    cloudShape(cv, {glass.box.x0 + 10, glass.box.y0 + 40}, 0.3f);
+    const float midX = (glass.box.x0 + glass.box.x1) / 2;
+    outlined(cv,
+             unite(subtract(grow(glass, 10), glass),
+                   rrect(midX - 4, glass.box.y0, midX + 4, glass.box.y1, 0)),
+             solid(kWhite), 3);
+    body(cv, rrect(glass.box.x0 - 18, glass.box.y1 + 6, glass.box.x1 + 18, glass.box.y1 + 16, 4),
+         kWhite, 3);
+    // Floor and skirting.
+    checkerFloor(cv, r, kFloorY);
+    body(cv, box(-140, kFloorY + 10, 1170, kFloorY - 2), hex(0x7fc1d9), 3);
+
+    // The pipes under the basin: a white waste pipe with its bend, and two supply pipes with
+    // their valves going into the wall.
+    const Color pvc = hex(0xeef2f5), copper = hex(0xe59a5c);
+    auto pipe = [&](std::vector<P> pts, float w, Color c) {
+        std::vector<P> shown;
+        for (P p : pts)
+            shown.push_back(r.at(p));
+        body(cv, polyline(shown, w), c, 3);
+    };
+    // The trap under the outlet, running into the wall on the right.
+    pipe({{433, 392},
+          {433, 334},
+          {445, 318},
+          {466, 318},
+          {478, 334},
+          {478, 346},
+          {492, 356},
+          {548, 356}},
+         20, pvc);
+    body(cv, box(419, 372, 447, 362, 4), kChrome, 3);
+    body(cv, box(544, 370, 554, 342, 2), kChrome, 3);
+    // Hot and cold, each through a valve into the wall.
+    for (float x : {372.0f, 398.0f}) {
+        pipe({{x, 392}, {x, 322}}, 9, copper);
+        body(cv, box(x - 9, 330, x + 9, 312, 4), kChrome, 2.5f);
+        body(cv, circle(r.at(x, 321), 6), x < 380 ? kBlue : kRed, 2.5f);
+    }
+    // The toilet at the left: the cistern against the wall, the bowl on the floor.
+    const Shape cistern = box(30, 428, 182, 318, 12);
+    shadow(cv, cistern, 5);
+    body(cv, cistern, kPorcelain);
+    body(cv, box(22, 440, 190, 424, 6), kPorcelain, 3);
+    body(cv, ellipse(r.at(106, 444), 14, 5), kChrome, 2.5f);
+    cv.fill(ring(box(44, 414, 168, 332, 8), 2.5f), withAlpha(kGrout, 0.8f));
+    const Shape foot = polygon({r.at(70, 140), r.at(142, 140), r.at(134, 220), r.at(78, 220)});
+    shadow(cv, foot, 4);
+    body(cv, foot, kPorcelain);
+    const Shape bowl = unite(ellipse(r.at(106, 262), 86, 24), ellipse(r.at(106, 236), 70, 46));
+    body(cv, bowl, kPorcelain);
+    body(cv, ellipse(r.at(106, 268), 92, 16), hex(0xffe9a8), 3);
+    cv.fill(ellipse(r.at(106, 268), 64, 8), withAlpha(kInk, 0.18f));
+    gloss(cv, bowl);
+    // A toilet roll on its holder beside it.
+    body(cv, box(196, 360, 206, 344, 2), kChrome, 2.5f);
+    body(cv, box(200, 358, 252, 338, 4), kChrome, 2.5f);
+    body(cv, ellipse(r.at(226, 330), 24, 22), kWhite, 3);
+    cv.fill(ellipse(r.at(226, 330), 8, 8), hex(0xe3d3b8));
+    cv.fill(polygon({r.at(206, 326), r.at(246, 326), r.at(244, 298), r.at(208, 302)}), kWhite);
+    cv.fill(polyline({r.at(206, 326), r.at(208, 302), r.at(244, 298), r.at(246, 326)}, 3), kInk);
+
+    // The tub on the right, its taps and a shower on the wall.
+    const Shape tub = box(kTubX0, kTubRim, kTubX1, kTubBottom, 16);
+    shadow(cv, tub, 6);
+    body(cv, tub, kPorcelain);
+    body(cv, box(kTubX0 - 8, kTubRim + 14, kTubX1 + 8, kTubRim - 6, 10), kPorcelain, 3);
+    cv.fill(ring(box(kTubX0 + 24, kTubRim - 24, kTubX1 - 24, kTubBottom + 24, 10), 2.5f),
+            withAlpha(kGrout, 0.9f));
+    for (float x : {kTubX0 + 28, kTubX1 - 28})
+        body(cv, box(x - 12, kTubBottom + 2, x + 12, kTubBottom - 14, 5), kChrome, 2.5f);
+    body(cv, box(1052, 404, 1064, 378, 3), kChrome, 2.5f);
+    for (float x : {1030.0f, 1086.0f})
+        body(cv, circle(r.at(x, 402), 9), x < 1050 ? kBlue : kRed, 2.5f);
+    pipe({{1058, 404}, {1058, 520}, {1012, 556}}, 8, kChrome);
+    body(cv, rotated(box(976, 574, 1030, 548, 8), r.at(1004, 560), -24), kChrome, 3);
+    for (int i = 0; i < 5; ++i)
+        cv.fill(circle(r.at(990 + 7 * static_cast<float>(i), 548 - 3 * static_cast<float>(i)), 2),
+                withAlpha(kInk, 0.6f));
+}
+
+// --- The basin and the shelf over it ----------------------------------------------------------
+
+// The basin, hung on the wall over its pipes, with its tap.
+void basin(Canvas& cv, const Args&) {
+    const Placed r = place(cv, kBasinAt);
+    auto box = [&](float x0, float y0, float x1, float y1, float rad = 0) {
+        return boxShape(r.at(x0, y0), r.at(x1, y1), rad);
+    };
+    body(cv, box(424, 490, 442, 458, 5), kChrome, 3);
+    const P spout = r.at(433, 486);
+    body(cv, polyline({spout, {spout.x + 30, spout.y}, {spout.x + 30, spout.y + 12}}, 9), kChrome,
+         3);
+    body(cv, box(398, 478, 416, 466, 4), kBlue, 2.5f);
+    body(cv, box(450, 478, 468, 466, 4), kRed, 2.5f);
+    const Shape bowl =
+        unite(box(320, 462, 546, 440, 12),
+              polygon({r.at(326, 446), r.at(540, 446), r.at(500, 384), r.at(366, 384)}));
+    shadow(cv, bowl, 5);
+    body(cv, grow(bowl, 3), kPorcelain);
+    cv.fill(ellipse(r.at(433, 452), 84, 6), hex(0xcfe6ef));
+    cv.fill(ring(ellipse(r.at(433, 452), 84, 6), 2), withAlpha(kInk, 0.5f));
+    gloss(cv, bowl);
+}
+
+// The shelf board over the basin on three brackets, with a towel bar under its left end:
+// "messy" has the towel hanging half off the bar, "neat" has it folded over straight. Nothing
+// is drawn above the board, where the belongings stand behind it.
+void bathroomShelf(Canvas& cv, const Args& a) {
+    const Placed r = place(cv, kShelfAt);
+    const bool neat = !a.empty() && a[0] == "neat";
+    auto box = [&](float x0, float y0, float x1, float y1, float rad = 0) {
+        return boxShape(r.at(x0, y0), r.at(x1, y1), rad);
+    };
+    for (float x : {kShelfX0 + 30, 330.0f, kShelfX1 - 30})
+        body(cv,
+             polygon({r.at(x - 9, kShelfTop - 10), r.at(x + 9, kShelfTop - 10),
+                      r.at(x + 9, kShelfTop - 46)}),
+             kChrome, 3);
+    // The towel bar and the towel.
+    for (float x : {176.0f, 300.0f})
+        body(cv, box(x - 5, kShelfTop - 10, x + 5, 500, 2), kChrome, 2.5f);
+    const Color towel = kCoral, stripe = kWhite;
+    if (neat) {
+        const Shape t = box(190, 512, 286, 436, 6);
+        body(cv, t, towel);
+        for (float y : {462.0f, 452.0f})
+            cv.fill(intersect(box(180, y + 3, 296, y - 3), t), withAlpha(stripe, 0.85f));
+        cv.fill(box(190, 512, 286, 500, 6), withAlpha(kInk, 0.12f));
+    } else {
+        const Shape t = polygon({r.at(196, 512), r.at(270, 512), r.at(300, 478), r.at(284, 420),
+                                 r.at(262, 430), r.at(236, 452), r.at(206, 470)});
+        body(cv, t, towel);
+        cv.fill(intersect(polyline({r.at(210, 470), r.at(250, 452), r.at(284, 430)}, 6), t),
+                withAlpha(stripe, 0.85f));
+        cv.fill(intersect(polyline({r.at(230, 508), r.at(262, 480), r.at(292, 470)}, 2), t),
+                withAlpha(kInk, 0.3f));
+    }
+    body(cv, box(168, 504, 308, 496, 4), kChrome, 2.5f);
+    // The board last, so the brackets and the bar tuck under it.
+    const Shape board = box(kShelfX0, kShelfTop, kShelfX1, kShelfTop - 12, 4);
+    shadow(cv, board, 4);
+    body(cv, board, kWhite, 3);
+    cv.fill(intersect(box(kShelfX0, kShelfTop - 9, kShelfX1, kShelfTop - 12), board),
+            withAlpha(kGrout, 0.8f));
+}
+
+// --- The belongings -------------------------------------------------------------------------
+//
+// Each is drawn in its own frame (shown units) centred on `c`, its lowest part 2 points above
+// the frame's bottom, so that it stands on the shelf at its place.
+
+using Figure = void (*)(Pen&, P);
+
+// A shampoo bottle with a flip cap.
+void drawShampoo(Pen& pen, P c) {
+    auto q = [&](float x, float y) { return P{c.x - 28 + x, c.y - 63 + y}; };
+    pen.part(boxShape(q(19, 6), q(37, 24), 4), kPurple, 2.5f);
+    pen.part(boxShape(q(22, 20), q(34, 32), 2), kWhite, 2.5f);
+    const Shape b = unite(boxShape(q(6, 44), q(50, 119), 10),
+                          polygon({q(18, 30), q(38, 30), q(50, 50), q(6, 50)}));
+    pen.part(b, kPink);
+    pen.detail(boxShape(q(12, 62), q(44, 100), 5), kWhite);
+    pen.detail(circle(q(28, 76), 7), kPurple);
+    for (float x : {19.0f, 28.0f, 37.0f})
+        pen.detail(boxShape(q(x - 3, 88), q(x + 3, 94), 1.5f), withAlpha(kPink, 0.8f));
+    pen.detail(boxShape(q(11, 52), q(16, 112), 2.5f), withAlpha(kWhite, 0.45f));
+    pen.finish();
+}
+
+// A tall bottle of hand cream with a pump.
+void drawPump(Pen& pen, P c) {
+    auto q = [&](float x, float y) { return P{c.x - 21 + x, c.y - 69 + y}; };
+    pen.part(polyline({q(20, 16), q(20, 8), q(33, 8), q(35, 13)}, 4), kWhite, 2);
+    pen.part(boxShape(q(15, 14), q(26, 32), 3), kWhite, 2.5f);
+    pen.part(boxShape(q(12, 28), q(29, 40), 3), kStone, 2.5f);
+    const Shape b = boxShape(q(6, 38), q(35, 131), 9);
+    pen.part(b, kBlue);
+    pen.detail(boxShape(q(10, 66), q(31, 104), 4), kCream);
+    pen.detail(circle(q(20.5f, 85), 6), kLeaf);
+    pen.detail(boxShape(q(9, 44), q(13, 124), 2), withAlpha(kWhite, 0.45f));
+    pen.finish();
+}
+
+// A cup with two toothbrushes and a tube of toothpaste.
+void drawToothCup(Pen& pen, P c) {
+    auto q = [&](float x, float y) { return P{c.x - 32 + x, c.y - 64 + y}; };
+    pen.part(segment(q(22, 74), q(14, 16), 5), kGreen, 2.5f);
+    pen.part(boxShape(q(8, 6), q(19, 26), 4), kWhite, 2.5f);
+    pen.part(segment(q(40, 74), q(48, 22), 5), kOrange, 2.5f);
+    pen.part(boxShape(q(43, 12), q(54, 32), 4), kWhite, 2.5f);
+    pen.part(rotated(boxShape(q(28, 30), q(38, 76), 3), q(33, 70), 6), kWhite, 2.5f);
+    pen.part(rotated(boxShape(q(29, 24), q(37, 32), 2), q(33, 70), 6), kRed, 2);
+    const Shape cup = polygon({q(10, 66), q(54, 66), q(50, 123), q(14, 123)});
+    pen.part(cup, kYellow);
+    pen.detail(boxShape(q(13, 82), q(51, 88), 0), withAlpha(kWhite, 0.6f));
+    pen.detail(boxShape(q(16, 70), q(20, 118), 2), withAlpha(kWhite, 0.4f));
+    pen.finish();
+}
+
+// A snake plant in a slim pot.
+void drawPlant(Pen& pen, P c) {
+    auto q = [&](float x, float y) { return P{c.x - 21 + x, c.y - 69 + y}; };
+    auto leaf = [&](float x0, float tipX, float tipY, Color col) {
+        pen.part(polygon({q(x0 - 5, 90), q(tipX, tipY), q(x0 + 5, 90)}), col, 2.5f);
+    };
+    leaf(12, 5, 30, kGreen);
+    leaf(29, 37, 24, kGreen);
+    leaf(20, 21, 6, kGreenDark);
+    leaf(16, 14, 40, kLeaf);
+    leaf(26, 29, 44, kLeaf);
+    const Shape pot = polygon({q(7, 86), q(35, 86), q(32, 131), q(10, 131)});
+    pen.part(pot, kCoral);
+    pen.part(boxShape(q(5, 84), q(37, 94), 3), mix(kCoral, kWhite, 0.2f), 2.5f);
+    pen.detail(boxShape(q(12, 100), q(15, 126), 1.5f), withAlpha(kWhite, 0.45f));
+    pen.finish();
+}
+
+// A bar of soap in its dish.
+void drawSoap(Pen& pen, P c) {
+    auto q = [&](float x, float y) { return P{c.x - 25.6f + x, c.y - 22 + y}; };
+    pen.part(rrect(q(9, 0).x, q(0, 8).y, q(43, 0).x, q(0, 28).y, 9), kPink, 2.5f);
+    pen.detail(ellipse(q(22, 14), 7, 3), withAlpha(kWhite, 0.6f));
+    const Shape dish =
+        unite(polygon({q(3, 24), q(48, 24), q(42, 37), q(9, 37)}), ellipse(q(25.6f, 24), 23, 4));
+    pen.part(dish, kSky);
+    pen.detail(boxShape(q(8, 27), q(44, 29), 1), withAlpha(kWhite, 0.7f));
+    pen.finish();
+}
+
+// A rubber duck.
+void drawDuck(Pen& pen, P c) {
+    auto q = [&](float x, float y) { return P{c.x - 33.6f + x, c.y - 33 + y}; };
+    pen.part(polygon({q(49, 22), q(62, 25), q(49, 31)}), kOrange, 2.5f);
+    pen.part(ellipse(q(30, 45), 24, 15), kYellow);
+    pen.part(polygon({q(6, 38), q(2, 30), q(14, 36)}), kYellow, 2.5f);
+    pen.part(circle(q(40, 23), 13), kYellow);
+    pen.detail(circle(q(43, 20), 2.6f), kInk);
+    pen.detail(circle(q(43.8f, 19.2f), 0.9f), kWhite);
+    pen.detail(ellipse(q(26, 44), 12, 6), withAlpha(kOrange, 0.35f));
+    pen.detail(ellipse(q(34, 16), 5, 3), withAlpha(kWhite, 0.5f));
+    pen.finish();
+}
+
+struct Belonging {
+    Figure draw;
+    float turn; // how it lies about, degrees clockwise
+};
+
+const Belonging& belongingOf(int k) {
+    static const Belonging all[] = {
+        {drawShampoo, -80}, {drawPump, 95},  {drawToothCup, -70},
+        {drawPlant, 80},    {drawSoap, 160}, {drawDuck, -100},
+    };
+    return all[std::clamp(k, 1, 6) - 1];
+}
+
+// bath_object K [loose|outline]: standing in its place, lying about, or its grey place.
+void bathObject(Canvas& cv, const Args& a) {
+    const int k = a.empty() ? 1 : std::stoi(a[0]);
+    const Args rest(a.begin() + std::min<std::size_t>(1, a.size()), a.end());
+    const Belonging& b = belongingOf(k);
+    const P c{cv.shownWidth() / 2, static_cast<float>(cv.height()) / 2};
+    Pen pen(cv, c, isLoose(rest) ? b.turn : 0.0f, isOutline(rest));
+    b.draw(pen, c);
+}
+
+// --- Broken tiles and the cracked wall ----------------------------------------------------------
+
+// A cracked floor tile whose pieces have come up: the first fills its picture and is also what
+// the floor panel knocks out; the other two are smaller bits beside it in the room.
+void brokenTiles(Canvas& cv, const Args& a) {
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
+    const int n = a.empty() ? 1 : std::stoi(a[0]);
+    const Shape slab =
+        polygon({{W * 0.1f, H * 0.12f}, {W * 0.9f, H * 0.1f}, {W - 5, H - 8}, {5, H * 0.86f}});
+    const P mid{W * (0.42f + 0.1f * scatter(n, 1)), H * 0.5f};
+    // The slab in three pieces along cracks that meet in the middle, each a little askew.
+    const P top{W * (0.3f + 0.2f * scatter(n, 2)), 0}, right{W, H * 0.55f}, low{W * 0.25f, H};
+    const std::vector<P> sectors[] = {
+        {mid, top, {W, 0}, right}, {mid, right, {W, H}, low}, {mid, low, {0, H}, {0, 0}, top}};
+    const Color face = n == 1 ? kFloorB : kFloorA;
+    for (int i = 0; i < 3; ++i) {
+        const Shape piece = intersect(grow(slab, -2), polygon(sectors[i]));
+        const Shape shifted = rotated(grow(piece, -2.5f), mid, (scatter(n, 10 + i) - 0.5f) * 8);
+        cv.fill(moved(shifted, 0, 3), withAlpha(kInk, 0.25f), 3);
+        body(cv, shifted, face, 2.5f);
+        cv.fill(intersect(ellipse({mid.x - W * 0.12f, mid.y - H * 0.18f}, W * 0.2f, H * 0.1f),
+                          grow(shifted, -3)),
+                withAlpha(kWhite, 0.45f));
+    }
+    cv.fill(circle(mid, 4), withAlpha(kInk, 0.6f));
+}
+
+// The cracked patch of wall the player taps: cracks running out from a few broken-out holes.
+// The wall under it is whole, so once the wall panel is done the patch is simply taken away.
+void brokenWall(Canvas& cv, const Args&) {
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
+    const P c{W / 2, H / 2};
+    const Color hole = hex(0x8a6b5a), paint = kWallPaint;
+    // A faint damp ring round the damage.
+    cv.fill(ellipse(c, W * 0.46f, H * 0.44f),
+            radial(c, W * 0.46f, withAlpha(hex(0x9fb8b2), 0.45f), withAlpha(hex(0x9fb8b2), 0)));
+    std::vector<Shape> cracks;
+    for (int i = 0; i < 7; ++i) {
+        const float ang = static_cast<float>(i) * 0.9f + 0.4f * scatter(70, i);
+        std::vector<P> pts{c};
+        for (int s = 1; s <= 4; ++s) {
+            const float rr = static_cast<float>(s) * std::min(W, H) * 0.11f;
+            const float wob = (scatter(71, i * 4 + s) - 0.5f) * 0.6f;
+            pts.push_back({c.x + rr * 1.25f * std::cos(ang + wob), c.y + rr * std::sin(ang + wob)});
+        }
+        cracks.push_back(polyline(pts, 3.2f - static_cast<float>(i % 3) * 0.5f));
+    }
+    cv.fill(unite(cracks), withAlpha(kInk, 0.85f));
+    const P holes[] = {{c.x - W * 0.1f, c.y - H * 0.06f},
+                       {c.x + W * 0.14f, c.y + H * 0.08f},
+                       {c.x - W * 0.02f, c.y + H * 0.2f}};
+    for (int i = 0; i < 3; ++i) {
+        std::vector<P> pts;
+        const float rr = std::min(W, H) * (i == 0 ? 0.17f : 0.11f);
+        for (int k = 0; k < 9; ++k) {
+            const float ang = static_cast<float>(k) * 0.698f;
+            const float m = 0.7f + 0.4f * scatter(72 + i, k);
+            pts.push_back(
+                {holes[i].x + rr * 1.2f * m * std::cos(ang), holes[i].y + rr * m * std::sin(ang)});
+        }
+        const Shape h = polygon(pts);
+        outlined(cv, h, vgrad(h.box.y0, mix(hole, kInk, 0.4f), h.box.y1, hole), 3);
+        // Bricks showing at the back of the hole.
+        cv.fill(intersect(rrect(h.box.x0, (h.box.y0 + h.box.y1) / 2 - 1, h.box.x1,
+                                (h.box.y0 + h.box.y1) / 2 + 1, 0),
+                          grow(h, -2)),
+                withAlpha(kInk, 0.5f));
+        cv.fill(intersect(ring(h, 4), grow(h, 3)), withAlpha(mix(paint, kWhite, 0.4f), 0.8f));
+    }
+}
+
+// --- Dirt and litter ------------------------------------------------------------------------
+
+// Dark grime: smudges, some with a green tinge of mould, and speckled spots.
+void bathroomStain(Canvas& cv, const Args& a) {
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
+    const int n = a.empty() ? 1 : std::stoi(a[0]);
+    const Color grime = mix(kInk, kSoil, 0.3f);
+    if (n % 4 == 3) { // a cluster of mould spots
+        for (int i = 0; i < 14; ++i) {
+            const float rr = std::min(W, H) * (0.06f + 0.07f * scatter(n, i + 30));
+            const float x = W * (0.18f + 0.64f * scatter(n, i)),
+                        y = H * (0.2f + 0.6f * scatter(n, i + 15));
+            cv.fill(circle({x, y}, rr), withAlpha(mix(grime, kGreenDark, 0.35f), 0.85f), 1.5f);
+        }
+        return;
+    }
+    smudge(cv, n + 100, n % 4 == 1 ? mix(grime, kGreenDark, 0.25f) : grime);
+}
+
+// Litter left about a bathroom; each fills its picture.
+void bathroomLitter(Canvas& cv, const Args& a) {
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
+    const std::string kind = a.empty() ? "tube" : a[0];
+    const P c{W / 2, H / 2};
+    auto rot = [&](const Shape& s, float deg) { return rotated(s, c, deg); };
+    if (kind == "tube") { // a squeezed-out toothpaste tube
+        const float t = -18;
+        const Shape tube = rot(polygon({{c.x - 30, c.y - 12},
+                                        {c.x + 16, c.y - 9},
+                                        {c.x + 16, c.y + 9},
+                                        {c.x - 30, c.y + 12}}),
+                               t);
+        body(cv, tube, kWhite, 3);
+        cv.fill(intersect(rot(rrect(c.x - 14, c.y - 14, c.x + 2, c.y + 14, 0), t), tube), kRed);
+        cv.fill(intersect(rot(rrect(c.x - 30, c.y - 14, c.x - 25, c.y + 14, 0), t), tube),
+                withAlpha(kInk, 0.3f));
+        body(cv, rot(rrect(c.x + 15, c.y - 6, c.x + 28, c.y + 6, 3), t), kBlue, 2.5f);
+    } else if (kind == "roll") { // an empty toilet roll tube
+        const float t = 24;
+        const Shape tube = rot(rrect(c.x - 24, c.y - 15, c.x + 20, c.y + 15, 2), t);
+        body(cv, tube, hex(0xd9b98c), 3);
+        cv.fill(intersect(rot(polyline({{c.x - 24, c.y - 6}, {c.x + 20, c.y + 10}}, 2), t), tube),
+                withAlpha(kWoodDark, 0.6f));
+        body(cv, rot(ellipse({c.x + 22, c.y}, 6, 15), t), hex(0xe8cfa6), 3);
+        cv.fill(rot(ellipse({c.x + 22, c.y}, 3, 11), t), hex(0x8f6b45));
+    } else if (kind == "tissue") { // a used tissue, crumpled
+        std::vector<P> pts;
+        for (int i = 0; i < 14; ++i) {
+            const float ang = static_cast<float>(i) * 6.283f / 14;
+            const float rr = std::min(W, H) * (0.3f + 0.12f * scatter(23, i));
+            pts.push_back({c.x + rr * 1.15f * std::cos(ang), c.y + rr * std::sin(ang)});
+        }
+        const Shape s = polygon(pts);
+        body(cv, s, hex(0xf4f8fc), 2.5f);
+        for (int i = 0; i < 3; ++i)
+            cv.fill(intersect(polyline({{c.x - 14 + 11.0f * i, c.y - 12},
+                                        {c.x - 6 + 9.0f * i, c.y + 1},
+                                        {c.x - 12 + 10.0f * i, c.y + 13}},
+                                       1.5f),
+                              s),
+                    withAlpha(kGrey, 0.7f));
+    } else if (kind == "sachet") { // a torn-open shampoo sachet
+        const Shape s = rot(polygon({{c.x - 22, c.y - 20},
+                                     {c.x + 14, c.y - 24},
+                                     {c.x + 22, c.y - 14},
+                                     {c.x + 20, c.y + 22},
+                                     {c.x - 22, c.y + 20}}),
+                            12);
+        body(cv, s, kPurple, 3);
+        cv.fill(rot(circle({c.x - 1, c.y + 2}, 9), 12), kWhite);
+        cv.fill(rot(circle({c.x - 1, c.y + 2}, 5), 12), kPink);
+        cv.fill(intersect(rot(rrect(c.x - 26, c.y + 14, c.x + 26, c.y + 18, 0), 12), s),
+                withAlpha(kWhite, 0.6f));
+    } else { // cotton buds and a cotton pad
+        body(cv, ellipse({c.x - 8, c.y + 6}, W * 0.22f, H * 0.24f), kWhite, 2.5f);
+        cv.fill(ellipse({c.x - 8, c.y + 6}, W * 0.12f, H * 0.12f), withAlpha(kGrey, 0.3f));
+        for (float t : {-28.0f, -8.0f}) {
+            const P m{c.x + 8, c.y - 4};
+            body(cv, rotated(rrect(m.x - 24, m.y - 2, m.x + 24, m.y + 2, 2), m, t), kSky, 2);
+            for (float e : {-1.0f, 1.0f})
+                body(cv, rotated(ellipse({m.x + e * 26, m.y}, 7, 5), m, t), kWhite, 2);
+        }
+    }
+}
+
+const Recipes kRecipes{
+    {"bathroom_background", bathroomBackground},
+    {"basin", basin},
+    {"bathroom_shelf", bathroomShelf},
+    {"bath_object", bathObject},
+    {"broken_tiles", brokenTiles},
+    {"broken_wall", brokenWall},
+    {"bathroom_stain", bathroomStain},
+    {"bathroom_litter", bathroomLitter},
+};
+
+} // namespace
+} // namespace art
