@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -26,6 +25,15 @@ constexpr float kWidth = 1024, kHeight = 768;
 constexpr const char* kHand = "HandIndication.png";
 // How long a found fault is shrunk for.
 constexpr double kShrinkSeconds = 60;
+
+// Seconds a hint hand may stay hidden and still be the same hint.
+constexpr double kHandGone = 0.3;
+// Seconds of a hint hand's moves that tell its glide: one glide and its way back take 1.2 s.
+constexpr double kGlideWindow = 1.5;
+
+float distance(Vec2 a, Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 class Monkey {
   public:
@@ -45,6 +53,39 @@ class Monkey {
     const std::set<std::string>& screens() const { return screens_; }
 
   private:
+    // A hint hand seen on the screen, kept in the order first seen so that the same seed picks
+    // the same hand in every run. Its glide is read from where it was seen lately (somewhat
+    // more than one glide, so a new hint soon replaces the old): the ends are the two points
+    // farthest apart, the way is the way most moves between them went (the jump back to the
+    // start is one move a glide).
+    struct Hand {
+        const engine::Node* node;
+        std::vector<std::pair<double, Vec2>> seen; // game time, fingertip
+        Vec2 from, to;
+        bool glides() const { return distance(from, to) >= 1; }
+        void see(double t, Vec2 p) {
+            std::erase_if(seen, [t](const auto& s) { return s.first < t - kGlideWindow; });
+            seen.emplace_back(t, p);
+            std::size_t a = 0, b = 0;
+            for (std::size_t i = 0; i < seen.size(); ++i)
+                for (std::size_t j = i + 1; j < seen.size(); ++j)
+                    if (distance(seen[i].second, seen[j].second) >
+                        distance(seen[a].second, seen[b].second))
+                        a = i, b = j;
+            from = seen[a].second;
+            to = seen[b].second;
+            const Vec2 way{to.x - from.x, to.y - from.y};
+            int votes = 0;
+            for (std::size_t k = 1; k < seen.size(); ++k) {
+                const Vec2 step{seen[k].second.x - seen[k - 1].second.x,
+                                seen[k].second.y - seen[k - 1].second.y};
+                const float along = step.x * way.x + step.y * way.y;
+                votes += along > 0 ? 1 : along < 0 ? -1 : 0;
+            }
+            if (votes < 0) std::swap(from, to);
+        }
+    };
+
     static std::uint64_t mix(unsigned seed) {
         // Its own stream: the game's random source has the same seed.
         std::uint64_t z = seed + 0x9e3779b97f4a7c15ull;
@@ -77,7 +118,7 @@ class Monkey {
         boxes_.clear();
         const engine::Scene* scene = Director::instance().runningScene();
         if (!scene) return;
-        std::set<const engine::Node*> handsSeen;
+        const double now = Director::instance().time();
         NodeVisitor v;
         v.enter = [&](const engine::Node& n) {
             if (!n.isVisible()) return false;
@@ -90,25 +131,25 @@ class Monkey {
             const float y1 = std::min(b.origin.y + b.size.height, kHeight);
             if (x1 - x0 >= 1 && y1 - y0 >= 1) boxes_.push_back(Rect(x0, y0, x1 - x0, y1 - y0));
             if (sprite->texture() == kHand && n.parent()) {
-                // The fingertip; a hand that moves while shown is gliding from where it
-                // appeared.
+                // The fingertip.
                 const Vec2 tip = n.parent()->convertToWorldSpace(n.position());
                 if (!onScreen(tip)) return true;
-                handsSeen.insert(&n);
-                auto [it, fresh] = hands_.try_emplace(&n, Glide{tip, tip});
-                Glide& g = it->second;
-                if (!fresh && distance(tip, g.from) > distance(g.to, g.from)) g.to = tip;
+                auto h = std::find_if(hands_.begin(), hands_.end(),
+                                      [&n](const Hand& e) { return e.node == &n; });
+                if (h == hands_.end()) h = hands_.insert(hands_.end(), Hand{&n, {}, tip, tip});
+                h->see(now, tip);
             }
             return true;
         };
         walk(*scene, v);
-        for (auto it = hands_.begin(); it != hands_.end();)
-            it = handsSeen.count(it->first) ? std::next(it) : hands_.erase(it);
+        // A glide hides the hand for a moment on its way back; a hand gone longer has
+        // finished its hint.
+        std::erase_if(hands_,
+                      [now](const Hand& h) { return now - h.seen.back().first > kHandGone; });
     }
     static bool onScreen(Vec2 p) {
         return p.x >= -20 && p.x <= kWidth + 20 && p.y >= -20 && p.y <= kHeight + 20;
     }
-    static float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
     Vec2 anywhere() { return {within(-20, kWidth + 20), within(-20, kHeight + 20)}; }
     // Mostly somewhere on a sprite that shows, now and then the hint hand, or anywhere.
@@ -122,14 +163,7 @@ class Monkey {
         }
         return anywhere();
     }
-    struct Glide {
-        Vec2 from, to;
-    };
-    const Glide& hand() {
-        auto it = hands_.begin();
-        std::advance(it, below(static_cast<int>(hands_.size())));
-        return it->second;
-    }
+    const Hand& hand() { return hands_[below(static_cast<int>(hands_.size()))]; }
     Vec2 near(Vec2 p, float reach) {
         return {std::clamp(p.x + within(-reach, reach), -20.0f, kWidth + 20),
                 std::clamp(p.y + within(-reach, reach), -20.0f, kHeight + 20)};
@@ -143,8 +177,31 @@ class Monkey {
             line("cancel " + at(p));
     }
 
+    // What the hint hand shows, as a finger does it, not quite on the point: a press where it
+    // points, or the thing at the start of its glide taken to the end and rubbed about there.
+    void followHint() {
+        const Hand& h = hand();
+        const Vec2 from = near(h.from, 20);
+        if (!h.glides()) {
+            line("tap " + at(from));
+            return;
+        }
+        line("drag " + at(from) + " " + at(h.to) + " " + std::to_string(between(10, 30)));
+        Vec2 last = h.to;
+        for (int i = between(0, 150); i > 0; --i) {
+            last = near(h.to, 60);
+            line("move " + at(last));
+            line("frames 1");
+        }
+        letGo(last, 90);
+    }
+
     void event() {
         look();
+        if (!hands_.empty() && below(100) < 25) {
+            followHint();
+            return;
+        }
         const int r = below(100);
         if (r < 30) {
             line("tap " + at(aim()));
@@ -154,12 +211,7 @@ class Monkey {
             line("down " + at(p));
             line("up " + at(p));
         } else if (r < 64) {
-            Vec2 from = aim(), to = below(2) ? aim() : near(from, 150);
-            if (!hands_.empty() && below(10) == 0) {
-                const Glide& g = hand();
-                from = g.from;
-                to = g.to;
-            }
+            const Vec2 from = aim(), to = below(2) ? aim() : near(from, 150);
             line("drag " + at(from) + " " + at(to) + " " + std::to_string(between(2, 30)));
             letGo(to, 70);
         } else if (r < 81) {
@@ -173,9 +225,9 @@ class Monkey {
                 line("frames 1");
             }
             letGo(last, 85);
-        } else if (r < 86) {
+        } else if (r < 87) {
             line("up " + at(aim()));
-        } else if (r < 90) {
+        } else if (r < 92) {
             line("cancel " + at(aim()));
         } else if (r < 93) {
             line("back");
@@ -192,7 +244,7 @@ class Monkey {
     Driver& driver_;
     std::mt19937_64 rng_;
     std::vector<Rect> boxes_;
-    std::map<const engine::Node*, Glide> hands_;
+    std::vector<Hand> hands_;
     std::set<std::string> screens_;
 };
 
@@ -315,6 +367,7 @@ bool runMonkey(Driver& driver, long events, std::ostream& out) {
     const unsigned long startFrames = d.frames();
     Monkey monkey(driver, driver.seed());
     const long done = monkey.run(events);
+
     const long long frames = static_cast<long long>(d.frames() - startFrames);
 
     Json j;

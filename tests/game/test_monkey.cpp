@@ -133,6 +133,12 @@ TEST(Monkey, FromLaunchTheGameHoldsUp) {
     expectMonkeyRunsWell("");
 }
 
+TEST(Monkey, TheSeedDecidesTheRun) {
+    const Outcome one = run("level 1\nmonkey 300\n", 4);
+    EXPECT_EQ(run("level 1\nmonkey 300\n", 4).out, one.out);
+    EXPECT_NE(run("level 1\nmonkey 300\n", 5).out, one.out);
+}
+
 TEST(Monkey, PartWayIntoEachBuiltLevelTheGameHoldsUp) {
     const Outcome built = run("levels\n", 1);
     const std::regex number("[0-9]+");
