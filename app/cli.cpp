@@ -95,10 +95,12 @@ int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream
     }
 
     AppDelegate delegate;
-    Driver driver(out, &delegate);
-    driver.setSeed(o.seed);
+    Driver driver(out, &delegate, o.seed);
     launch(delegate);
-    if (o.level) openLevel(o.level);
+    if (o.level) {
+        openLevel(o.level);
+        driver.noteLine("level " + std::to_string(o.level));
+    }
 
     if (!o.script.empty()) {
         for (const Command& c : script)
@@ -116,7 +118,8 @@ int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream
             if (!driver.run(*c)) break;
         }
     }
-    const int status = d.platform().exitRequested() ? d.platform().exitStatus() : 0;
+    int status = d.platform().exitRequested() ? d.platform().exitStatus() : 0;
+    if (driver.failed()) status = 1;
     d.settings().flush();
     d.reset();
     return status;

@@ -2,6 +2,8 @@
 
 #include "app/json.h"
 #include "app/launch.h"
+#include "app/monkey.h"
+#include "app/scene_walk.h"
 #include "app/windowed.h"
 #include "engine/assets.h"
 #include "engine/director.h"
@@ -33,11 +35,13 @@ enum class Arg {
     Frames,  // a whole number of frames
     Moves,   // a drag's moves, a frame each
     Level,   // a level number
+    Events,  // the monkey's events
 };
 
 constexpr double kReach = 10000;     // design points either side of the origin
 constexpr double kMaxSeconds = 3600; // an hour of game time
 constexpr double kMaxFrames = 216000;
+constexpr double kMaxEvents = 100000000;
 
 struct Syntax {
     const char* name;
@@ -62,6 +66,9 @@ const Syntax kCommands[] = {
     {"state", Command::Kind::State, {}},
     {"calls", Command::Kind::Calls, {}},
     {"level", Command::Kind::Level, {Arg::Level}},
+    {"levels", Command::Kind::Levels, {}},
+    {"watch", Command::Kind::Watch, {}},
+    {"monkey", Command::Kind::Monkey, {Arg::Events}},
 };
 
 bool whole(double v, double lo, double hi) {
@@ -83,6 +90,9 @@ std::string refusal(Arg arg, const std::string& command, const std::string& word
     case Arg::Moves:
         if (whole(v, 1, kMaxFrames)) return "";
         return command + " takes a whole number of moves from 1 to 216000, not " + word;
+    case Arg::Events:
+        if (whole(v, 0, kMaxEvents)) return "";
+        return command + " takes a whole number of events from 0 to 100000000, not " + word;
     case Arg::Level:
         if (!whole(v, 1, game::kLevelCount))
             return "a level is a whole number from 1 to 11, not " + word;
@@ -130,14 +140,14 @@ std::optional<Command> parseCommand(const std::string& line, std::string* error)
     }
     if (words[0] == "screenshot") {
         if (words.size() != 2) return fail("screenshot takes one file name");
-        return Command{Command::Kind::Screenshot, {}, words[1]};
+        return Command{Command::Kind::Screenshot, {}, words[1], words[0] + " " + words[1]};
     }
     for (const Syntax& syntax : kCommands) {
         if (words[0] != syntax.name) continue;
         const std::size_t n = syntax.args.size();
         if (words.size() - 1 != n)
             return fail(words[0] + " takes " + std::to_string(n) + " number" + (n == 1 ? "" : "s"));
-        Command c{syntax.kind, {}, {}};
+        Command c{syntax.kind, {}, {}, words[0]};
         for (std::size_t i = 0; i < n; ++i) {
             const std::string& word = words[i + 1];
             double v = 0;
@@ -145,13 +155,15 @@ std::optional<Command> parseCommand(const std::string& line, std::string* error)
             if (std::string why = refusal(syntax.args[i], words[0], word, v); !why.empty())
                 return fail(why);
             c.args.push_back(v);
+            c.line += " " + word;
         }
         return c;
     }
     return fail("unknown command \"" + words[0] + "\"");
 }
 
-Driver::Driver(std::ostream& out, engine::Application* app) : out_(out), app_(app) {}
+Driver::Driver(std::ostream& out, engine::Application* app, unsigned seed)
+    : out_(out), app_(app), seed_(seed) {}
 
 Driver::~Driver() = default;
 
@@ -179,13 +191,27 @@ void Driver::screenshot(const std::string& file) {
 
 void Driver::frames(long n) {
     Director& d = Director::instance();
-    for (long i = 0; i < n && !d.platform().exitRequested(); ++i)
+    for (long i = 0; i < n && !d.platform().exitRequested(); ++i) {
         d.tick(d.animationInterval());
+        watch_.afterFrame();
+        if (watch_.fault() != Watch::Fault::None) break;
+    }
+}
+
+void Driver::input(const std::function<void()>& deliver, int phase, engine::Vec2 at) {
+    watch_.beforeInput(phase, at);
+    deliver();
+    watch_.afterInput();
 }
 
 void Driver::touch(int phase, double x, double y) {
-    Director::instance().events().dispatchTouch(static_cast<engine::EventDispatcher::Phase>(phase),
-                                                0, {static_cast<float>(x), static_cast<float>(y)});
+    const engine::Vec2 at{static_cast<float>(x), static_cast<float>(y)};
+    input(
+        [&] {
+            Director::instance().events().dispatchTouch(
+                static_cast<engine::EventDispatcher::Phase>(phase), 0, at);
+        },
+        phase, at);
 }
 
 std::string autoplayReport(const game::AutoplayReport& r) {
@@ -225,6 +251,39 @@ void Driver::autoplay(double seconds, int level) {
 }
 
 bool Driver::run(const Command& c) {
+    step(c);
+    if (watch_.fault() != Watch::Fault::None && !failed_) {
+        failed_ = true;
+        Json j;
+        j.beginObject().key("watch").beginObject();
+        j.key("fault").value(watch_.description());
+        j.key("t").value(std::round(watch_.faultTime() * 1e6) / 1e6);
+        j.key("command").value(static_cast<long long>(commands_));
+        j.endObject().endObject();
+        out_ << j.str() << '\n';
+    }
+    out_.flush();
+    return !failed_ && !Director::instance().platform().exitRequested();
+}
+
+void Driver::step(const Command& c) {
+    using K = Command::Kind;
+    ++commands_;
+    switch (c.kind) {
+    case K::Dump:
+    case K::State:
+    case K::Calls:
+    case K::Screenshot:
+    case K::Levels:
+    case K::Monkey: // its own lines are kept as it runs them
+        break;
+    default:
+        history_.push_back(c.line);
+    }
+    execute(c);
+}
+
+void Driver::execute(const Command& c) {
     using K = Command::Kind;
     using P = engine::EventDispatcher::Phase;
     Director& d = Director::instance();
@@ -264,13 +323,17 @@ bool Driver::run(const Command& c) {
         break;
     }
     case K::Back:
-        d.events().dispatchKeyReleased(engine::Key::Back);
+        input([&] { d.events().dispatchKeyReleased(engine::Key::Back); });
         break;
     case K::Background:
-        if (app_) app_->applicationDidEnterBackground();
+        input([&] {
+            if (app_) app_->applicationDidEnterBackground();
+        });
         break;
     case K::Foreground:
-        if (app_) app_->applicationWillEnterForeground();
+        input([&] {
+            if (app_) app_->applicationWillEnterForeground();
+        });
         break;
     case K::Dump:
         out_ << dump() << '\n';
@@ -285,14 +348,27 @@ bool Driver::run(const Command& c) {
         screenshot(c.text);
         break;
     case K::Level:
-        openLevel(static_cast<int>(a[0]));
+        input([&] { openLevel(static_cast<int>(a[0])); });
+        break;
+    case K::Levels: {
+        Json j;
+        j.beginObject().key("levels").beginArray();
+        for (int level = 1; level <= game::kLevelCount; ++level)
+            if (levelIsBuilt(level)) j.value(level);
+        j.endArray().endObject();
+        out_ << j.str() << '\n';
+        break;
+    }
+    case K::Watch:
+        watch_.start();
+        break;
+    case K::Monkey:
+        if (!runMonkey(*this, std::lround(a[0]), out_)) failed_ = true;
         break;
     case K::Autoplay:
         autoplay(a[0], a.size() > 1 ? static_cast<int>(a[1]) : 0);
         break;
     }
-    out_.flush();
-    return !d.platform().exitRequested();
 }
 
 namespace {
@@ -306,44 +382,46 @@ void rect(Json& j, const engine::Rect& r) {
         .endArray();
 }
 
-void node(Json& j, const engine::Node& n) {
-    j.beginObject();
-    j.key("type").value(n.typeName());
-    if (*n.className()) j.key("class").value(n.className());
-    if (const auto* s = dynamic_cast<const engine::Sprite*>(&n))
-        j.key("texture").value(s->texture());
-    if (const auto* l = dynamic_cast<const engine::Label*>(&n)) j.key("text").value(l->text());
-    if (const auto* p = dynamic_cast<const engine::ParticleSystem*>(&n))
-        j.key("file").value(p->file());
-    j.key("x").value(n.position().x).key("y").value(n.position().y);
-    j.key("z").value(n.localZOrder()).key("order").value(n.orderOfArrival());
-    j.key("anchor").beginArray().value(n.anchorPoint().x).value(n.anchorPoint().y).endArray();
-    j.key("size")
-        .beginArray()
-        .value(n.contentSize().width)
-        .value(n.contentSize().height)
-        .endArray();
-    j.key("scale").beginArray().value(n.scaleX()).value(n.scaleY()).endArray();
-    j.key("rotation").value(n.rotation());
-    j.key("opacity").value(static_cast<int>(n.opacity()));
-    j.key("visible").value(n.isVisible());
-    j.key("tag").value(n.tag());
-    j.key("color")
-        .beginArray()
-        .value(int(n.color().r))
-        .value(int(n.color().g))
-        .value(int(n.color().b))
-        .endArray();
-    j.key("box");
-    rect(j, n.boundingBox());
-    j.key("screen");
-    rect(j, n.worldBoundingBox());
-    j.key("actions").value(static_cast<long long>(n.numberOfRunningActions()));
-    j.key("children").beginArray();
-    for (const engine::Node* c : n.sortedChildren())
-        node(j, *c);
-    j.endArray();
-    j.endObject();
+void node(Json& j, const engine::Node& root) {
+    NodeVisitor v;
+    v.enter = [&j](const engine::Node& n) {
+        j.beginObject();
+        j.key("type").value(n.typeName());
+        if (*n.className()) j.key("class").value(n.className());
+        if (const auto* s = dynamic_cast<const engine::Sprite*>(&n))
+            j.key("texture").value(s->texture());
+        if (const auto* l = dynamic_cast<const engine::Label*>(&n)) j.key("text").value(l->text());
+        if (const auto* p = dynamic_cast<const engine::ParticleSystem*>(&n))
+            j.key("file").value(p->file());
+        j.key("x").value(n.position().x).key("y").value(n.position().y);
+        j.key("z").value(n.localZOrder()).key("order").value(n.orderOfArrival());
+        j.key("anchor").beginArray().value(n.anchorPoint().x).value(n.anchorPoint().y).endArray();
+        j.key("size")
+            .beginArray()
+            .value(n.contentSize().width)
+            .value(n.contentSize().height)
+            .endArray();
+        j.key("scale").beginArray().value(n.scaleX()).value(n.scaleY()).endArray();
+        j.key("rotation").value(n.rotation());
+        j.key("opacity").value(static_cast<int>(n.opacity()));
+        j.key("visible").value(n.isVisible());
+        j.key("tag").value(n.tag());
+        j.key("color")
+            .beginArray()
+            .value(int(n.color().r))
+            .value(int(n.color().g))
+            .value(int(n.color().b))
+            .endArray();
+        j.key("box");
+        rect(j, n.boundingBox());
+        j.key("screen");
+        rect(j, n.worldBoundingBox());
+        j.key("actions").value(static_cast<long long>(n.numberOfRunningActions()));
+        j.key("children").beginArray();
+        return true;
+    };
+    v.leave = [&j](const engine::Node&) { j.endArray().endObject(); };
+    walk(root, v);
 }
 
 // Game seconds without the dust of adding up 1/60 s frames.

@@ -2,10 +2,12 @@
 #pragma once
 
 #include "app/options.h"
+#include "app/watch.h"
 #include "engine/director.h"
 #include "engine/window.h"
 #include "game/autoplay/autoplay.h"
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -31,11 +33,16 @@ struct Command {
         Calls,
         Screenshot,
         Level,
-        Autoplay
+        Autoplay,
+        Levels,
+        Watch,
+        Monkey
     };
     Kind kind;
     std::vector<double> args;
     std::string text;
+    // The line as read, its words one space apart.
+    std::string line;
 };
 
 // Reads one line; blank and # lines give an empty command list entry (nullopt with no error).
@@ -44,10 +51,13 @@ std::optional<Command> parseCommand(const std::string& line, std::string* error)
 
 class Driver {
   public:
-    Driver(std::ostream& out, engine::Application* app);
+    Driver(std::ostream& out, engine::Application* app, unsigned seed = 1);
     ~Driver();
-    // Runs one command; false once the game has asked to end the process.
+    // Runs one command; false once the game has asked to end the process or the watch has
+    // seen a fault (reported in one line).
     bool run(const Command& c);
+    // Runs one command as part of a larger one (the monkey's): a fault is left to the caller.
+    void step(const Command& c);
     // Game time in whole frames.
     void frames(long n);
 
@@ -55,21 +65,33 @@ class Driver {
     std::string state() const;
     std::string calls() const;
 
+    // Every line that acted on the game since launch, in order: what replays this run.
+    const std::vector<std::string>& history() const { return history_; }
+    // A line run before the driver started (the command line's --level).
+    void noteLine(const std::string& line) { history_.push_back(line); }
+    Watch& watch() { return watch_; }
+    unsigned seed() const { return seed_; }
+    std::ostream& out() { return out_; }
+    // A fault was seen: the run's exit status is 1.
+    bool failed() const { return failed_; }
+    // Commands run so far, counting every line a larger command ran.
+    long commands() const { return commands_; }
+
   private:
+    void execute(const Command& c);
     void touch(int phase, double x, double y);
+    void input(const std::function<void()>& deliver, int phase = -1, engine::Vec2 at = {});
     void screenshot(const std::string& file);
     void autoplay(double seconds, int level);
     std::ostream& out_;
     engine::Application* app_;
-    unsigned seed_ = 1;
-
-  public:
-    // The seed autoplay varies its gestures by.
-    void setSeed(unsigned seed) { seed_ = seed; }
-
-  private:
+    unsigned seed_;
     // Opened at the first screenshot, drawing with no display.
     std::unique_ptr<engine::Window> offscreen_;
+    std::vector<std::string> history_;
+    Watch watch_;
+    bool failed_ = false;
+    long commands_ = 0;
 };
 
 // Autoplay's report as one JSON line: {"autoplay": {...}}.
