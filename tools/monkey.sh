@@ -26,23 +26,33 @@ cmake -S . -B build-asan -G Ninja -DMOSSGROVE_WERROR=ON -DCMAKE_BUILD_TYPE=Debug
   -DMOSSGROVE_SANITIZE=ON >/dev/null
 ninja -C build-asan -j8 mossgrove >/dev/null
 game=build-asan/mossgrove
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # The built levels, as the game reports them.
 levels=$(printf 'levels\n' | "$game" --headless | sed -n 's/^{"levels":\[\(.*\)\]}$/\1/p' | tr ',' ' ')
+# From launch; into each level; and deeper, where autoplay has played 30 or 60 s of it and
+# handed over (random play alone rarely gets past the first rubbing, let alone into a panel).
 starts=(launch)
-for l in $levels; do starts+=("$l"); done
+for l in $levels; do starts+=("$l" "${l}a30" "${l}a60"); done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 prefix() { # start
-  [ "$1" = launch ] || printf 'level %s\nadvance %s\n' "$1" "$advance"
+  case "$1" in
+    launch) ;;
+    *a*) printf 'level %s\nautoplay %s\n' "${1%a*}" "${1#*a}" ;;
+    *) printf 'level %s\nadvance %s\n' "$1" "$advance" ;;
+  esac
 }
 
 name() { # start
-  if [ "$1" = launch ]; then echo launch; else echo "level $1 +${advance}s"; fi
+  case "$1" in
+    launch) echo launch ;;
+    *a*) echo "level ${1%a*} after ${1#*a}s of autoplay" ;;
+    *) echo "level $1 +${advance}s" ;;
+  esac
 }
 
 # One slot: launches with seeds s, s+n, ... until its events are used up or a fault shows.
@@ -113,12 +123,12 @@ wait
 
 faults=0
 total=0
-printf '%-16s %-14s %10s %9s  %s\n' seeds start events launches result
+printf '%-12s %-34s %10s %9s  %s\n' seeds start events launches result
 for start in "${starts[@]}"; do
   for s in $(seq 1 "$seeds"); do
     IFS='|' read -r seed used where ran launches result <"$work/$start-$s/result"
     total=$((total + ran))
-    printf '%-16s %-14s %10s %9s  %s\n' "$used" "$where" "$ran" "$launches" "$result"
+    printf '%-12s %-34s %10s %9s  %s\n' "$used" "$where" "$ran" "$launches" "$result"
     [ "$result" = ok ] || faults=$((faults + 1))
   done
 done
