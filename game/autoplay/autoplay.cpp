@@ -299,6 +299,13 @@ void Autoplay::play(levels::TaskLayer& room) {
         moveToward(layer.convertToWorldSpace(*aim->to));
         return;
     }
+    if (aim && aim->to && !aim->pressing()) {
+        // Still held with no finger on it (lifted while touches were off, so the game never
+        // heard): a finger goes down anywhere and takes it on, as a child would.
+        press(layer.convertToWorldSpace(*aim->to));
+        ++report_.gestures;
+        return;
+    }
     if (!aim || !aim->pressing()) {
         // Nothing left to do here but the Done button: a panel's reports, a room's leaves.
         if (layer.doneButton && layer.doneButton->scale() == 1) {

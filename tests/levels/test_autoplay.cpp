@@ -89,3 +89,35 @@ TEST_F(AutoplayFixture, ALevelThatCannotGoOnIsReportedStuck) {
 }
 
 } // namespace
+
+#include "game/levels/bath3/floor_popup.h"
+
+namespace {
+
+// A finger lifted while a knock holds touches off is never heard: the hammer stays held with no
+// finger on it. A new finger must take it on rather than wait for ever.
+TEST_F(AutoplayFixture, AToolLeftHeldByALostLiftIsTakenOnAgain) {
+    engine::Director::instance().runWithScene(FloorPopup::createScene());
+    auto* floor = layer<FloorPopup>();
+    ASSERT_NE(floor, nullptr);
+    auto send = [](game::Autoplay::Phase p, Vec2 at) { touch(p, at); };
+    {
+        game::Autoplay first({.seed = 2}, send);
+        for (int i = 0; i < 600 && engine::Director::instance().events().isEnabled(); ++i) {
+            first.step();
+            frames(1);
+        }
+        ASSERT_FALSE(engine::Director::instance().events().isEnabled()) << "no knock began";
+        first.stop();
+    }
+    seconds(2.1);
+    ASSERT_EQ(floor->floorTools[0]->opacity(), 254);
+    game::Autoplay second({.seed = 2}, send);
+    for (int i = 0; i < 60 * 60 && floor->phase == 1; ++i) {
+        second.step();
+        frames(1);
+    }
+    EXPECT_GE(floor->phase, 2);
+}
+
+} // namespace
