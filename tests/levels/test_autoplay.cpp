@@ -2,6 +2,7 @@
 // hint that points elsewhere, and gives up on a level that cannot go on.
 #include "app/driver.h"
 #include "game/autoplay/autoplay.h"
+#include "game/levels/bath3/floor_popup.h"
 #include "game/levels/cleaning_room.h"
 #include "game/menus/level_registry.h"
 #include "level_fixture.h"
@@ -90,7 +91,6 @@ TEST_F(AutoplayFixture, ALevelThatCannotGoOnIsReportedStuck) {
 
 } // namespace
 
-#include "game/levels/bath3/floor_popup.h"
 
 namespace {
 
