@@ -50,9 +50,9 @@ struct PipePiece {
 const PipePiece& pipePiece(int k) {
     static const PipePiece pieces[] = {
         {{534, 340}, {{534, 430}, {534, 250}}, kPvc},
-        {{342, 373}, {{310, 315}, {310, 411}, {399, 411}}, kCopper},
+        {{342, 373}, {{342, 315}, {342, 411}, {399, 411}}, kCopper},
         {{831, 455}, {{911, 455}, {751, 455}}, kCopper},
-        {{613, 475}, {{663, 455}, {590, 455}, {590, 515}}, kCopper},
+        {{613, 475}, {{663, 455}, {613, 455}, {613, 500}}, kCopper},
         {{724, 216}, {{644, 216}, {804, 216}}, kPvc},
     };
     return pieces[std::clamp(k, 1, 5) - 1];
@@ -151,16 +151,16 @@ void pipeBoard(Canvas& cv, const Args&) {
     fixed({{804, 216}, {962, 216}}, kPvc, true, false);
     flange({962, 216}, false);
     // Cold: from the floor through its valve, gap (piece 2), up to the tap.
-    fixed({{310, 120}, {310, 315}}, kCopper, false, true);
-    flange({310, 124}, true);
-    valve({310, 214}, kBlue);
+    fixed({{342, 120}, {342, 315}}, kCopper, false, true);
+    flange({342, 124}, true);
+    valve({342, 214}, kBlue);
     fixed({{399, 411}, {452, 411}, {452, 640}}, kCopper, true, false);
     // Hot: from the wall through its valve, gap (piece 3), on, gap (piece 4), up to the tap.
     fixed({{962, 455}, {911, 455}}, kCopper, false, true);
     flange({962, 455}, false);
     valve({938, 455}, kRed);
     fixed({{751, 455}, {663, 455}}, kCopper, true, true);
-    fixed({{590, 515}, {590, 640}}, kCopper, true, false);
+    fixed({{613, 500}, {613, 640}}, kCopper, true, false);
 }
 
 // The tray the loose pieces lie on, hooked to the side of the board.
