@@ -322,8 +322,8 @@ void drawSoap(Pen& pen, P c) {
     auto q = [&](float x, float y) { return P{c.x - 25.6f + x, c.y - 22 + y}; };
     pen.part(rrect(q(9, 0).x, q(0, 8).y, q(43, 0).x, q(0, 28).y, 9), kPink, 2.5f);
     pen.detail(ellipse(q(22, 14), 7, 3), withAlpha(kWhite, 0.6f));
-    const Shape dish =
-        unite(polygon({q(3, 24), q(48, 24), q(42, 37), q(9, 37)}), ellipse(q(25.6f, 24), 23, 4));
+    const Shape dish = unite(polygon({q(3, 24), q(48, 24), q(42, 37), q(9, 37)}),
+                             boxShape(q(2, 20), q(49, 27), 3.5f));
     pen.part(dish, kSky);
     pen.detail(boxShape(q(8, 27), q(44, 29), 1), withAlpha(kWhite, 0.7f));
     pen.finish();
@@ -407,7 +407,7 @@ void brokenWall(Canvas& cv, const Args&) {
         const float ang = static_cast<float>(i) * 0.9f + 0.4f * scatter(70, i);
         std::vector<P> pts{c};
         for (int s = 1; s <= 4; ++s) {
-            const float rr = static_cast<float>(s) * std::min(W, H) * 0.11f;
+            const float rr = static_cast<float>(s) * std::min(W, H) * 0.095f;
             const float wob = (scatter(71, i * 4 + s) - 0.5f) * 0.6f;
             pts.push_back({c.x + rr * 1.25f * std::cos(ang + wob), c.y + rr * std::sin(ang + wob)});
         }
@@ -514,7 +514,7 @@ void bathroomLitter(Canvas& cv, const Args& a) {
         body(cv, ellipse({c.x - 8, c.y + 6}, W * 0.22f, H * 0.24f), kWhite, 2.5f);
         cv.fill(ellipse({c.x - 8, c.y + 6}, W * 0.12f, H * 0.12f), withAlpha(kGrey, 0.3f));
         for (float t : {-28.0f, -8.0f}) {
-            const P m{c.x + 8, c.y - 4};
+            const P m{c.x + 2, c.y - 4};
             body(cv, rotated(rrect(m.x - 24, m.y - 2, m.x + 24, m.y + 2, 2), m, t), kSky, 2);
             for (float e : {-1.0f, 1.0f})
                 body(cv, rotated(ellipse({m.x + e * 26, m.y}, 7, 5), m, t), kWhite, 2);
