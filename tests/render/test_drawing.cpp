@@ -128,10 +128,9 @@ TEST_F(Drawing, ParticlesAfterSeededFrames) {
     expectGolden("particles", capture().get());
 }
 
-TEST_F(Drawing, CanvasEraseShowsWhatIsBelow) {
-    Sprite* under = put(scene, Sprite::create("arrow.png"), {512, 384});
-    under->setScale(4);
-    Canvas* canvas = put(scene, Canvas::create(400, 300), {512, 384}, 1);
+// A wall drawn into the canvas, then two holes erased: by a brush, and by a stamp drawn with the
+// erase blend.
+void wallWithTwoHoles(Canvas* canvas) {
     canvas->clear();
     canvas->begin();
     Sprite wall("wall.png");
@@ -147,6 +146,13 @@ TEST_F(Drawing, CanvasEraseShowsWhatIsBelow) {
     stamp.setPosition(290, 120);
     canvas->draw(stamp);
     canvas->end();
+}
+
+TEST_F(Drawing, CanvasEraseShowsWhatIsBelow) {
+    Sprite* under = put(scene, Sprite::create("arrow.png"), {512, 384});
+    under->setScale(4);
+    Canvas* canvas = put(scene, Canvas::create(400, 300), {512, 384}, 1);
+    wallWithTwoHoles(canvas);
     auto shot = capture();
     expectGolden("canvas", shot.get());
     // The recorded ops stay for headless readers.
@@ -164,21 +170,7 @@ TEST_F(Drawing, ACanvasDrawnBeforeTheWindowOpensShowsWhatWasDrawn) {
     Sprite* under = put(scene, Sprite::create("arrow.png"), {512, 384});
     under->setScale(4);
     Canvas* canvas = put(scene, Canvas::create(400, 300), {512, 384}, 1);
-    canvas->clear();
-    canvas->begin();
-    Sprite wall("wall.png");
-    wall.setPosition(200, 150);
-    wall.setScale(2);
-    canvas->draw(wall);
-    canvas->end();
-    canvas->begin();
-    canvas->erase("disc.png", {100, 150});
-    Sprite stamp("disc.png");
-    stamp.setBlendFunc(Canvas::kEraseBlend);
-    stamp.setScale(2.5f);
-    stamp.setPosition(290, 120);
-    canvas->draw(stamp);
-    canvas->end();
+    wallWithTwoHoles(canvas);
     engine::WindowOptions o;
     o.hidden = true;
     std::string why;
