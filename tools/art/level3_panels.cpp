@@ -254,7 +254,7 @@ void wallCloseUp(Canvas& cv, const Args&) {
     cv.fill(rrect(-2, -2, W + 2, 18, 0), hex(0x9fd6d6));
     cv.fill(rrect(-2, 18, W + 2, 22, 0), withAlpha(kInk, 0.25f));
     // Floor and skirting; a few crumbs lie about.
-    cv.fill(rrect(-2, foot, W + 2, H + 2, 0), vgrad(foot, kFloorA, H, kFloorB));
+    cv.fill(rrect(-2, foot, W + 2, H + 2, 0), vgrad(foot, kFloorB, H, mix(kFloorB, kInk, 0.2f)));
     for (float y = foot + 40, step = 46; y < H; y += step, step *= 1.15f)
         cv.fill(rrect(-2, y - 1, W + 2, y + 1, 0), withAlpha(kInk, 0.2f));
     body(cv, rrect(-8, foot - 18, W + 8, foot + 2, 0), hex(0x7fc1d9), 3);
