@@ -72,6 +72,49 @@ void tiledWall(Canvas& cv, const Placed& r, float y0, float y1) {
         cv.fill(rrect(x - 1.2f, top, x + 1.2f, bottom, 0), kGrout);
 }
 
+// The shelf's brackets and its board, in the backdrop and again in the shelf's own picture.
+void shelfBrackets(Canvas& cv, const Placed& r) {
+    for (float x : {kShelfX0 + 30, 330.0f, kShelfX1 - 30})
+        body(cv,
+             polygon({r.at(x - 9, kShelfTop - 10), r.at(x + 9, kShelfTop - 10),
+                      r.at(x + 9, kShelfTop - 46)}),
+             kChrome, 3);
+}
+
+void shelfBoard(Canvas& cv, const Placed& r) {
+    const Shape board = boxShape(r.at(kShelfX0, kShelfTop), r.at(kShelfX1, kShelfTop - 12), 4);
+    shadow(cv, board, 4);
+    body(cv, board, kWhite, 3);
+    cv.fill(
+        intersect(boxShape(r.at(kShelfX0, kShelfTop - 9), r.at(kShelfX1, kShelfTop - 12)), board),
+        withAlpha(kGrout, 0.8f));
+}
+
+// The basin, hung on the wall over its pipes, with its tap.
+void drawBasin(Canvas& cv, const Placed& r) {
+    auto box = [&](float x0, float y0, float x1, float y1, float rad = 0) {
+        return boxShape(r.at(x0, y0), r.at(x1, y1), rad);
+    };
+    body(cv, box(424, 490, 442, 458, 5), kChrome, 3);
+    const P spout = r.at(433, 486);
+    body(cv, polyline({spout, {spout.x + 30, spout.y}, {spout.x + 30, spout.y + 12}}, 9), kChrome,
+         3);
+    body(cv, box(398, 478, 416, 466, 4), kBlue, 2.5f);
+    body(cv, box(450, 478, 468, 466, 4), kRed, 2.5f);
+    const Shape bowl =
+        unite(box(320, 462, 546, 440, 12),
+              polygon({r.at(326, 446), r.at(540, 446), r.at(500, 384), r.at(366, 384)}));
+    shadow(cv, bowl, 5);
+    body(cv, grow(bowl, 3), kPorcelain);
+    cv.fill(ellipse(r.at(433, 452), 84, 6), hex(0xcfe6ef));
+    cv.fill(ring(ellipse(r.at(433, 452), 84, 6), 2), withAlpha(kInk, 0.5f));
+    gloss(cv, bowl);
+}
+
+void basin(Canvas& cv, const Args&) {
+    drawBasin(cv, place(cv, kBasinAt));
+}
+
 void bathroomBackground(Canvas& cv, const Args&) {
     const Placed r = place(cv, {512, 384});
     const float W = cv.shownWidth();
@@ -145,6 +188,7 @@ void bathroomBackground(Canvas& cv, const Args&) {
     body(cv, box(22, 440, 190, 424, 6), kPorcelain, 3);
     body(cv, ellipse(r.at(106, 444), 14, 5), kChrome, 2.5f);
     cv.fill(ring(box(44, 414, 168, 332, 8), 2.5f), withAlpha(kGrout, 0.8f));
+    body(cv, box(74, 330, 138, 262, 10), kPorcelain);
     const Shape foot = polygon({r.at(70, 140), r.at(142, 140), r.at(134, 220), r.at(78, 220)});
     shadow(cv, foot, 4);
     body(cv, foot, kPorcelain);
@@ -178,31 +222,14 @@ void bathroomBackground(Canvas& cv, const Args&) {
     for (int i = 0; i < 5; ++i)
         cv.fill(circle(r.at(990 + 7 * static_cast<float>(i), 548 - 3 * static_cast<float>(i)), 2),
                 withAlpha(kInk, 0.6f));
+    // The basin and the shelf over it, where the belongings go back; both have pictures of
+    // their own that the level shows over these.
+    drawBasin(cv, r);
+    shelfBrackets(cv, r);
+    shelfBoard(cv, r);
 }
 
 // --- The basin and the shelf over it ----------------------------------------------------------
-
-// The basin, hung on the wall over its pipes, with its tap.
-void basin(Canvas& cv, const Args&) {
-    const Placed r = place(cv, kBasinAt);
-    auto box = [&](float x0, float y0, float x1, float y1, float rad = 0) {
-        return boxShape(r.at(x0, y0), r.at(x1, y1), rad);
-    };
-    body(cv, box(424, 490, 442, 458, 5), kChrome, 3);
-    const P spout = r.at(433, 486);
-    body(cv, polyline({spout, {spout.x + 30, spout.y}, {spout.x + 30, spout.y + 12}}, 9), kChrome,
-         3);
-    body(cv, box(398, 478, 416, 466, 4), kBlue, 2.5f);
-    body(cv, box(450, 478, 468, 466, 4), kRed, 2.5f);
-    const Shape bowl =
-        unite(box(320, 462, 546, 440, 12),
-              polygon({r.at(326, 446), r.at(540, 446), r.at(500, 384), r.at(366, 384)}));
-    shadow(cv, bowl, 5);
-    body(cv, grow(bowl, 3), kPorcelain);
-    cv.fill(ellipse(r.at(433, 452), 84, 6), hex(0xcfe6ef));
-    cv.fill(ring(ellipse(r.at(433, 452), 84, 6), 2), withAlpha(kInk, 0.5f));
-    gloss(cv, bowl);
-}
 
 // The shelf board over the basin on three brackets, with a towel bar under its left end:
 // "messy" has the towel hanging half off the bar, "neat" has it folded over straight. Nothing
@@ -213,11 +240,7 @@ void bathroomShelf(Canvas& cv, const Args& a) {
     auto box = [&](float x0, float y0, float x1, float y1, float rad = 0) {
         return boxShape(r.at(x0, y0), r.at(x1, y1), rad);
     };
-    for (float x : {kShelfX0 + 30, 330.0f, kShelfX1 - 30})
-        body(cv,
-             polygon({r.at(x - 9, kShelfTop - 10), r.at(x + 9, kShelfTop - 10),
-                      r.at(x + 9, kShelfTop - 46)}),
-             kChrome, 3);
+    shelfBrackets(cv, r);
     // The towel bar and the towel.
     for (float x : {176.0f, 300.0f})
         body(cv, box(x - 5, kShelfTop - 10, x + 5, 500, 2), kChrome, 2.5f);
@@ -239,11 +262,7 @@ void bathroomShelf(Canvas& cv, const Args& a) {
     }
     body(cv, box(168, 504, 308, 496, 4), kChrome, 2.5f);
     // The board last, so the brackets and the bar tuck under it.
-    const Shape board = box(kShelfX0, kShelfTop, kShelfX1, kShelfTop - 12, 4);
-    shadow(cv, board, 4);
-    body(cv, board, kWhite, 3);
-    cv.fill(intersect(box(kShelfX0, kShelfTop - 9, kShelfX1, kShelfTop - 12), board),
-            withAlpha(kGrout, 0.8f));
+    shelfBoard(cv, r);
 }
 
 // --- The belongings -------------------------------------------------------------------------

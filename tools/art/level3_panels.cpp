@@ -254,7 +254,7 @@ void wallCloseUp(Canvas& cv, const Args&) {
     cv.fill(rrect(-2, -2, W + 2, 18, 0), hex(0x9fd6d6));
     cv.fill(rrect(-2, 18, W + 2, 22, 0), withAlpha(kInk, 0.25f));
     // Floor and skirting; a few crumbs lie about.
-    cv.fill(rrect(-2, foot, W + 2, H + 2, 0), vgrad(foot, kFloorA, H, kFloorB));
+    cv.fill(rrect(-2, foot, W + 2, H + 2, 0), vgrad(foot, kFloorB, H, mix(kFloorB, kInk, 0.2f)));
     for (float y = foot + 40, step = 46; y < H; y += step, step *= 1.15f)
         cv.fill(rrect(-2, y - 1, W + 2, y + 1, 0), withAlpha(kInk, 0.2f));
     body(cv, rrect(-8, foot - 18, W + 8, foot + 2, 0), hex(0x7fc1d9), 3);
@@ -409,6 +409,16 @@ void floorCloseUp(Canvas& cv, const Args& a) {
     const float wallFoot = r.at(0, kRows[0]).y;
     tiles(cv, intersect(rrect(0, 0, W, wallFoot, 0), inner), 40);
     body(cv, intersect(rrect(-4, wallFoot - 16, W + 4, wallFoot + 2, 0), inner), hex(0x5fb3ea), 3);
+    // The end of the tub at the right, a towel over its rim.
+    const Shape tub = intersect(boxShape(r.at(860, 600), r.at(1040, 410), 18), inner);
+    shadow(cv, tub, 6);
+    body(cv, tub, kPorcelain);
+    body(cv, intersect(boxShape(r.at(848, 616), r.at(1040, 590), 10), inner), kPorcelain, 3);
+    const Shape towel = boxShape(r.at(880, 604), r.at(960, 470), 8);
+    body(cv, towel, kCoral);
+    for (float y : {500.0f, 488.0f})
+        cv.fill(intersect(boxShape(r.at(870, y + 3), r.at(970, y - 3)), towel),
+                withAlpha(kWhite, 0.85f));
     for (int row = 0; row + 1 < 7; ++row)
         for (int k = -4; k < 4; ++k) {
             const bool patch = row >= kPatchRow && row < kPatchRow + 3 && (k == -1 || k == 0);
