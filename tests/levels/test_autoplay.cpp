@@ -91,7 +91,6 @@ TEST_F(AutoplayFixture, ALevelThatCannotGoOnIsReportedStuck) {
 
 } // namespace
 
-
 namespace {
 
 // A finger lifted while a knock holds touches off is never heard: the hammer stays held with no
@@ -118,6 +117,25 @@ TEST_F(AutoplayFixture, AToolLeftHeldByALostLiftIsTakenOnAgain) {
         frames(1);
     }
     EXPECT_GE(floor->phase, 2);
+}
+
+} // namespace
+
+namespace {
+
+// Whatever random play leaves behind, autoplay still finds its way to the level and finishes it.
+TEST(Autoplay, FinishesEachLevelAfterTheMonkeyHasPlayedInIt) {
+    for (int level : {1, 2, 3, 10}) {
+        game::resetGlobals();
+        const std::string l = std::to_string(level);
+        std::istringstream in("level " + l + "\nadvance 6\nmonkey 1000\nautoplay 1500 " + l + "\n");
+        std::ostringstream out, err;
+        app::runMain({"mossgrove", "--headless", "--seed", "2"}, in, out, err);
+        const std::string o = out.str();
+        EXPECT_NE(o.find(R"("scene":"Level_screen","finished":true)"), std::string::npos)
+            << level << ": " << o.substr(o.rfind('\n', o.size() - 2) + 1);
+    }
+    game::resetGlobals();
 }
 
 } // namespace
