@@ -306,4 +306,31 @@ void smudge(Canvas& cv, int n, Color dark) {
             withAlpha(kWhite, 0.18f));
 }
 
+void crumpledTissue(Canvas& cv, P c, float size, int seed, int points) {
+    std::vector<P> pts;
+    for (int i = 0; i < points; ++i) {
+        const float ang = static_cast<float>(i) * 6.283f / static_cast<float>(points);
+        const float rr = size * (0.3f + 0.12f * scatter(seed, i));
+        pts.push_back({c.x + rr * 1.15f * std::cos(ang), c.y + rr * std::sin(ang)});
+    }
+    const Shape s = polygon(pts);
+    body(cv, s, hex(0xf4f8fc), 2.5f);
+    for (int i = 0; i < 3; ++i)
+        cv.fill(intersect(polyline({{c.x - 16 + 12.0f * i, c.y - 12},
+                                    {c.x - 8 + 10.0f * i, c.y + 2},
+                                    {c.x - 14 + 11.0f * i, c.y + 14}},
+                                   1.5f),
+                          s),
+                withAlpha(kGrey, 0.7f));
+}
+
+void figureRecipe(Canvas& cv, const Args& a, const Belonging& (*of)(int k)) {
+    const int k = a.empty() ? 1 : std::stoi(a[0]);
+    const Args rest(a.begin() + std::min<std::size_t>(1, a.size()), a.end());
+    const Belonging& b = of(k);
+    const P c{cv.shownWidth() / 2, static_cast<float>(cv.height()) / 2};
+    Pen pen(cv, c, isLoose(rest) ? b.turn : 0.0f, isOutline(rest));
+    b.draw(pen, c);
+}
+
 } // namespace art

@@ -126,6 +126,9 @@ Shape boxShape(P a, P b, float radius = 0);
 
 // A fixed scatter in 0..1, so the hand-drawn wobble of dirt is the same on every build.
 float scatter(int i, int k);
+// A used tissue, crumpled: a ragged blob of `points` corners round `c`, about `size` across,
+// its wobble made from `seed`, three creases over it.
+void crumpledTissue(Canvas& cv, P c, float size, int seed, int points);
 
 // Catmull-Rom through the points: wires and cracks are given by a few points each.
 std::vector<P> smooth(const std::vector<P>& pts, int steps = 10);
@@ -172,5 +175,16 @@ class Pen {
 // A belonging's recipe is asked for "outline" (its grey place) or "loose" (lying about).
 bool isOutline(const Args& a);
 bool isLoose(const Args& a);
+
+// Draws a figure with the pen, centred on the point.
+using Figure = void (*)(Pen&, P);
+// One of a room's belongings: how it is drawn, and how it lies about (degrees clockwise).
+struct Belonging {
+    Figure draw;
+    float turn;
+};
+// The recipe "NAME K [loose|outline]": belonging K standing in its place, lying about, or its
+// grey outline.
+void figureRecipe(Canvas& cv, const Args& a, const Belonging& (*of)(int k));
 
 } // namespace art

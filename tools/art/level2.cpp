@@ -180,8 +180,6 @@ void bedroomBackground(Canvas& cv, const Args&) {
 // Each is drawn in its own frame (shown units) centred on `c`, with its lowest part 2 points
 // above the frame's bottom so that it stands on the furniture at its place.
 
-using Figure = void (*)(Pen&, P);
-
 // An alarm clock with two bells, on the desk.
 void drawClock(Pen& pen, P c) {
     auto q = [&](float x, float y) { return P{c.x - 29 + x, c.y - 32 + y}; };
@@ -343,11 +341,6 @@ void drawBoat(Pen& pen, P c) {
     pen.finish();
 }
 
-struct Belonging {
-    Figure draw;
-    float turn; // how it lies about, degrees clockwise
-};
-
 const Belonging& belongingOf(int k) {
     static const Belonging all[] = {
         {drawClock, -80}, {drawGlobe, 100}, {drawRobot, -90}, {drawBunny, 75},
@@ -358,12 +351,7 @@ const Belonging& belongingOf(int k) {
 
 // belonging K [loose|outline]: standing in its place, lying about, or its grey place.
 void belonging(Canvas& cv, const Args& a) {
-    const int k = a.empty() ? 1 : std::stoi(a[0]);
-    const Args rest(a.begin() + std::min<std::size_t>(1, a.size()), a.end());
-    const Belonging& b = belongingOf(k);
-    const P c{cv.shownWidth() / 2, static_cast<float>(cv.height()) / 2};
-    Pen pen(cv, c, isLoose(rest) ? b.turn : 0.0f, isOutline(rest));
-    b.draw(pen, c);
+    figureRecipe(cv, a, belongingOf);
 }
 
 // --- The bedside lamp -----------------------------------------------------------------------
@@ -458,21 +446,7 @@ void bedroomLitter(Canvas& cv, const Args& a) {
         cv.fill(rot(segment({c.x - 20, c.y - 2}, {c.x - 4, c.y + 1}, 2), t),
                 withAlpha(kBlue, 0.7f));
     } else if (kind == "tissue") { // a used tissue, crumpled
-        std::vector<P> pts;
-        for (int i = 0; i < 16; ++i) {
-            const float ang = static_cast<float>(i) * 6.283f / 16;
-            const float rr = std::min(W, H) * (0.3f + 0.12f * scatter(21, i));
-            pts.push_back({c.x + rr * 1.15f * std::cos(ang), c.y + rr * std::sin(ang)});
-        }
-        const Shape s = polygon(pts);
-        body(cv, s, hex(0xf4f8fc), 2.5f);
-        for (int i = 0; i < 3; ++i)
-            cv.fill(intersect(polyline({{c.x - 16 + 12.0f * i, c.y - 12},
-                                        {c.x - 8 + 10.0f * i, c.y + 2},
-                                        {c.x - 14 + 11.0f * i, c.y + 14}},
-                                       1.5f),
-                              s),
-                    withAlpha(kGrey, 0.7f));
+        crumpledTissue(cv, c, std::min(W, H), 21, 16);
     } else if (kind == "lollipop") { // a licked lollipop on its stick
         const float t = -35;
         body(cv, rot(segment({c.x, c.y + 2}, {c.x, c.y + 30}, 5), t), kWhite, 2.5f);

@@ -1,6 +1,7 @@
 // Level 3: the bathroom, its six belongings (lying about, standing on the shelf and their grey
 // places), the basin and the shelf over it, the broken floor tiles and the cracked wall, and its
 // stains and litter. The four close-up panels are in level3_panels.cpp.
+#include "tools/art/bathroom.h"
 #include "tools/art/common.h"
 
 #include <algorithm>
@@ -22,13 +23,7 @@ constexpr P kBasinAt{433, 424};
 // The tub on the right.
 constexpr float kTubX0 = 790, kTubX1 = 1170, kTubBottom = 196, kTubRim = 364;
 
-const Color kWallPaint = hex(0xc9ecea);
-const Color kWallTile = hex(0xf4fbfd);
-const Color kGrout = hex(0xb9d3de);
-const Color kFloorA = hex(0xe9f3f7);
-const Color kFloorB = hex(0x9fcfe0);
-const Color kPorcelain = hex(0xfbfdff);
-const Color kChrome = hex(0xd6e0e8);
+using namespace bathroom;
 
 // --- The room -------------------------------------------------------------------------------
 
@@ -270,8 +265,6 @@ void bathroomShelf(Canvas& cv, const Args& a) {
 // Each is drawn in its own frame (shown units) centred on `c`, its lowest part 2 points above
 // the frame's bottom, so that it stands on the shelf at its place.
 
-using Figure = void (*)(Pen&, P);
-
 // A shampoo bottle with a flip cap.
 void drawShampoo(Pen& pen, P c) {
     auto q = [&](float x, float y) { return P{c.x - 28 + x, c.y - 63 + y}; };
@@ -362,11 +355,6 @@ void drawDuck(Pen& pen, P c) {
     pen.finish();
 }
 
-struct Belonging {
-    Figure draw;
-    float turn; // how it lies about, degrees clockwise
-};
-
 const Belonging& belongingOf(int k) {
     static const Belonging all[] = {
         {drawShampoo, -80}, {drawPump, 95},  {drawToothCup, -70},
@@ -377,12 +365,7 @@ const Belonging& belongingOf(int k) {
 
 // bath_object K [loose|outline]: standing in its place, lying about, or its grey place.
 void bathObject(Canvas& cv, const Args& a) {
-    const int k = a.empty() ? 1 : std::stoi(a[0]);
-    const Args rest(a.begin() + std::min<std::size_t>(1, a.size()), a.end());
-    const Belonging& b = belongingOf(k);
-    const P c{cv.shownWidth() / 2, static_cast<float>(cv.height()) / 2};
-    Pen pen(cv, c, isLoose(rest) ? b.turn : 0.0f, isOutline(rest));
-    b.draw(pen, c);
+    figureRecipe(cv, a, belongingOf);
 }
 
 // --- Broken tiles and the cracked wall ----------------------------------------------------------
@@ -502,21 +485,7 @@ void bathroomLitter(Canvas& cv, const Args& a) {
         body(cv, rot(ellipse({c.x + 22, c.y}, 6, 15), t), hex(0xe8cfa6), 3);
         cv.fill(rot(ellipse({c.x + 22, c.y}, 3, 11), t), hex(0x8f6b45));
     } else if (kind == "tissue") { // a used tissue, crumpled
-        std::vector<P> pts;
-        for (int i = 0; i < 14; ++i) {
-            const float ang = static_cast<float>(i) * 6.283f / 14;
-            const float rr = std::min(W, H) * (0.3f + 0.12f * scatter(23, i));
-            pts.push_back({c.x + rr * 1.15f * std::cos(ang), c.y + rr * std::sin(ang)});
-        }
-        const Shape s = polygon(pts);
-        body(cv, s, hex(0xf4f8fc), 2.5f);
-        for (int i = 0; i < 3; ++i)
-            cv.fill(intersect(polyline({{c.x - 14 + 11.0f * i, c.y - 12},
-                                        {c.x - 6 + 9.0f * i, c.y + 1},
-                                        {c.x - 12 + 10.0f * i, c.y + 13}},
-                                       1.5f),
-                              s),
-                    withAlpha(kGrey, 0.7f));
+        crumpledTissue(cv, c, std::min(W, H), 23, 14);
     } else if (kind == "sachet") { // a torn-open shampoo sachet
         const Shape s = rot(polygon({{c.x - 22, c.y - 20},
                                      {c.x + 14, c.y - 24},

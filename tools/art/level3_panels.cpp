@@ -1,6 +1,7 @@
 // Level 3's close-up panels: the pipes under the basin, the cracked wall, the floor tiles and
 // the toilet. Every panel sits on the squeezed bathroom, so its pictures are drawn in shown
 // units and line up through the same room points the panel puts its sprites at.
+#include "tools/art/bathroom.h"
 #include "tools/art/common.h"
 
 #include <algorithm>
@@ -11,13 +12,7 @@
 namespace art {
 namespace {
 
-const Color kWallPaint = hex(0xc9ecea);
-const Color kWallTile = hex(0xf4fbfd);
-const Color kGrout = hex(0xb9d3de);
-const Color kFloorA = hex(0xe9f3f7);
-const Color kFloorB = hex(0x9fcfe0);
-const Color kPorcelain = hex(0xfbfdff);
-const Color kChrome = hex(0xd6e0e8);
+using namespace bathroom;
 const Color kPvc = hex(0xeef2f5);
 const Color kCopper = hex(0xe59a5c);
 

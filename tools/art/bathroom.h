@@ -1,0 +1,16 @@
+// The bathroom's colours, shared by the room's pictures and its four panels' so they match.
+#pragma once
+
+#include "tools/art/common.h"
+
+namespace art::bathroom {
+
+inline const Color kWallPaint = hex(0xc9ecea);
+inline const Color kWallTile = hex(0xf4fbfd);
+inline const Color kGrout = hex(0xb9d3de);
+inline const Color kFloorA = hex(0xe9f3f7);
+inline const Color kFloorB = hex(0x9fcfe0);
+inline const Color kPorcelain = hex(0xfbfdff);
+inline const Color kChrome = hex(0xd6e0e8);
+
+} // namespace art::bathroom
