@@ -17,6 +17,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -123,19 +124,23 @@ std::optional<Command> parseCommand(const std::string& line, std::string* error)
         return std::nullopt;
     };
     if (words[0] == "autoplay") {
-        // autoplay S [LEVEL]: at most S game seconds; with a level, from wherever to that level.
+        // autoplay S [LEVEL] [record]: at most S game seconds; with a level, from wherever to
+        // that level; with record, the touches it made go into its report as driver lines.
+        const bool record = words.size() > 2 && words.back() == "record";
+        const std::size_t n = words.size() - 1 - (record ? 1 : 0);
         double v[2] = {0, 0};
-        const std::size_t n = words.size() - 1;
         bool ok = n == 1 || n == 2;
         for (std::size_t i = 0; ok && i < n; ++i)
             ok = readNumber(words[i + 1], &v[i]);
         if (!ok || v[0] <= 0 || v[0] > 3600 ||
             (n == 2 && (v[1] < 1 || v[1] > 11 || v[1] != std::floor(v[1]) ||
                         !levelIsBuilt(static_cast<int>(v[1])))))
-            return fail(
-                "autoplay takes game seconds (more than 0, at most 3600) and a built level");
-        Command c{Command::Kind::Autoplay, {v[0]}, {}};
-        if (n == 2) c.args.push_back(v[1]);
+            return fail("autoplay takes game seconds (more than 0, at most 3600), a built level "
+                        "and record");
+        Command c{Command::Kind::Autoplay, {v[0], n == 2 ? v[1] : 0, record ? 1.0 : 0.0}, {},
+                  words[0]};
+        for (std::size_t i = 1; i < words.size(); ++i)
+            c.line += " " + words[i];
         return c;
     }
     if (words[0] == "screenshot") {
@@ -233,21 +238,47 @@ std::string autoplayReport(const game::AutoplayReport& r) {
     return j.str();
 }
 
-void Driver::autoplay(double seconds, int level) {
+void Driver::autoplay(double seconds, int level, bool record) {
     Director& d = Director::instance();
     game::Autoplay::Options o;
     o.seed = seed_;
     if (level) o.levels = {level};
-    game::Autoplay play(o, [this](game::Autoplay::Phase p, engine::Vec2 at) {
+    // What it did, as driver lines that play the same run again without it.
+    std::vector<std::string> lines;
+    long idle = 0;
+    auto flushIdle = [&] {
+        if (idle > 0) lines.push_back("frames " + std::to_string(idle));
+        idle = 0;
+    };
+    game::Autoplay play(o, [&](game::Autoplay::Phase p, engine::Vec2 at) {
         touch(static_cast<int>(p), at.x, at.y);
+        if (!record) return;
+        flushIdle();
+        static constexpr const char* kWords[] = {"down", "move", "up", "cancel"};
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%s %.3f %.3f", kWords[static_cast<int>(p)],
+                      static_cast<double>(at.x), static_cast<double>(at.y));
+        lines.push_back(buf);
     });
     const long frames = std::lround(seconds / d.animationInterval());
     for (long i = 0; i < frames && !play.over() && !d.platform().exitRequested(); ++i) {
         play.step();
         d.tick(d.animationInterval());
+        ++idle;
     }
     play.stop();
-    out_ << autoplayReport(play.report()) << '\n';
+    flushIdle();
+    std::string report = autoplayReport(play.report());
+    if (record) {
+        Json j;
+        j.beginArray();
+        for (const std::string& l : lines)
+            j.value(l);
+        j.endArray();
+        // Into the report's object, after its other fields.
+        report.insert(report.size() - 2, ",\"touches\":" + j.str());
+    }
+    out_ << report << '\n';
 }
 
 bool Driver::run(const Command& c) {
@@ -366,7 +397,7 @@ void Driver::execute(const Command& c) {
         if (!runMonkey(*this, std::lround(a[0]), out_)) failed_ = true;
         break;
     case K::Autoplay:
-        autoplay(a[0], a.size() > 1 ? static_cast<int>(a[1]) : 0);
+        autoplay(a[0], static_cast<int>(a[1]), a[2] != 0);
         break;
     }
 }

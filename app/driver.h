@@ -82,7 +82,7 @@ class Driver {
     void touch(int phase, double x, double y);
     void input(const std::function<void()>& deliver, int phase = -1, engine::Vec2 at = {});
     void screenshot(const std::string& file);
-    void autoplay(double seconds, int level);
+    void autoplay(double seconds, int level, bool record);
     std::ostream& out_;
     engine::Application* app_;
     unsigned seed_;

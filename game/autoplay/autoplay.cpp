@@ -308,7 +308,9 @@ void Autoplay::play(levels::TaskLayer& room) {
     }
     if (!aim || !aim->pressing()) {
         // Nothing left to do here but the Done button: a panel's reports, a room's leaves.
-        if (layer.doneButton && layer.doneButton->scale() == 1) {
+        // (A tapped one is parked, its scale still 1, until the panel has reported.)
+        if (layer.doneButton && layer.doneButton->scale() == 1 &&
+            !levels::isParked(layer.doneButton)) {
             if (&layer == &room) leaving_ = room.done().mapEntry;
             tapNode(layer.doneButton);
         }

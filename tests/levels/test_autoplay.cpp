@@ -8,6 +8,8 @@
 #include "level_fixture.h"
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 using engine::Vec2;
 
@@ -134,6 +136,60 @@ TEST(Autoplay, FinishesEachLevelAfterTheMonkeyHasPlayedInIt) {
         const std::string o = out.str();
         EXPECT_NE(o.find(R"("scene":"Level_screen","finished":true)"), std::string::npos)
             << level << ": " << o.substr(o.rfind('\n', o.size() - 2) + 1);
+    }
+    game::resetGlobals();
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::string> jsonStrings(const std::string& json, const std::string& key) {
+    std::vector<std::string> out;
+    std::size_t at = json.find("\"" + key + "\":[");
+    if (at == std::string::npos) return out;
+    at = json.find('[', at) + 1;
+    while (json[at] == '"') {
+        const std::size_t end = json.find('"', at + 1);
+        out.push_back(json.substr(at + 1, end - at - 1));
+        at = end + 1;
+        if (json[at] == ',') ++at;
+    }
+    return out;
+}
+
+// What autoplay does is touches on the screen, nothing else: replayed as plain driver lines they
+// play the same level to the same end.
+TEST(Autoplay, ItsRecordedTouchesStayOnTheScreenAndReplayTheSameRun) {
+    for (int level : {1, 3}) {
+        const std::string l = std::to_string(level);
+        game::resetGlobals();
+        std::istringstream in("level " + l + "\nautoplay 900 record\n");
+        std::ostringstream out, err;
+        ASSERT_EQ(app::runMain({"mossgrove", "--headless", "--seed", "4"}, in, out, err), 0);
+        const std::vector<std::string> lines = jsonStrings(out.str(), "touches");
+        ASSERT_GT(lines.size(), 100u) << level;
+        std::string replay = "level " + l + "\n";
+        for (const std::string& line : lines) {
+            std::istringstream words(line);
+            std::string what;
+            double x = 0, y = 0;
+            words >> what >> x >> y;
+            if (what != "frames") {
+                EXPECT_TRUE(x >= 0 && x <= 1024 && y >= 0 && y <= 768) << level << ": " << line;
+            }
+            replay += line + "\n";
+        }
+        game::resetGlobals();
+        std::istringstream again(replay + "frames 60\ndump\nstate\n");
+        std::ostringstream out2, err2;
+        ASSERT_EQ(app::runMain({"mossgrove", "--headless", "--seed", "4"}, again, out2, err2), 0)
+            << err2.str();
+        EXPECT_NE(out2.str().find(R"("scene":"Level_screen")"), std::string::npos) << level;
+        EXPECT_NE(
+            out2.str().find(level == 1 ? R"("LSLevelEnable":[1,)" : R"("LSLevelEnable":[0,0,1,)"),
+            std::string::npos)
+            << level;
     }
     game::resetGlobals();
 }
