@@ -549,6 +549,21 @@ bool onDeck(const Image& bg, float x, float y) {
 
 } // namespace
 
+// A grey place (see-through) is its standing picture's own shape, a little grown: the same size,
+// covering all of the figure and not much more.
+void expectOutlineOf(const Image& placed, const Image& outline) {
+    ASSERT_EQ(outline.w, placed.w);
+    ASSERT_EQ(outline.h, placed.h);
+    int figure = 0, place = 0, uncovered = 0;
+    for (int y = 0; y < placed.h; ++y)
+        for (int x = 0; x < placed.w; ++x) {
+            const bool f = placed.alphaAt(x, y) >= 128, p = outline.alphaAt(x, y) >= 64;
+            figure += f, place += p, uncovered += f && !p;
+        }
+    EXPECT_EQ(uncovered, 0);
+    EXPECT_GT(static_cast<float>(figure), 0.75f * static_cast<float>(place));
+}
+
 TEST(AssetPack, BelongingsMatchTheirPlacesAndStandOnTheBedroomFurniture) {
     struct Belonging {
         float outlineX, outlineY, placedX, placedY;
@@ -565,17 +580,7 @@ TEST(AssetPack, BelongingsMatchTheirPlacesAndStandOnTheBedroomFurniture) {
         const auto outline = decode(bytesOf("BRC_Shadow" + std::to_string(k) + ".png"));
         const auto messy = decode(bytesOf("BRC_MessyItem" + std::to_string(k) + ".png"));
         ASSERT_TRUE(placed && outline && messy);
-        // The grey place (see-through) is the standing picture's own shape, a little grown.
-        ASSERT_EQ(outline->w, placed->w);
-        ASSERT_EQ(outline->h, placed->h);
-        int figure = 0, place = 0, uncovered = 0;
-        for (int y = 0; y < placed->h; ++y)
-            for (int x = 0; x < placed->w; ++x) {
-                const bool f = placed->alphaAt(x, y) >= 128, p = outline->alphaAt(x, y) >= 64;
-                figure += f, place += p, uncovered += f && !p;
-            }
-        EXPECT_EQ(uncovered, 0);
-        EXPECT_GT(static_cast<float>(figure), 0.75f * static_cast<float>(place));
+        expectOutlineOf(*placed, *outline);
         // Dropped on its outline, the belonging's box holds the place it is tested against.
         EXPECT_LT(std::abs(b.placedX - b.outlineX), static_cast<float>(messy->w) / 2);
         EXPECT_LT(std::abs(b.placedY - b.outlineY), static_cast<float>(messy->h) / 2);
@@ -697,16 +702,7 @@ TEST(AssetPack, BathroomBelongingsMatchTheirPlacesAndStandOnTheShelf) {
         const auto placed = decode(bytesOf("BTC_CleanTool" + std::to_string(k) + ".png"));
         const auto outline = decode(bytesOf("BTC_Shadow" + std::to_string(k) + ".png"));
         ASSERT_TRUE(placed && outline);
-        ASSERT_EQ(outline->w, placed->w);
-        ASSERT_EQ(outline->h, placed->h);
-        int figure = 0, place = 0, uncovered = 0;
-        for (int y = 0; y < placed->h; ++y)
-            for (int x = 0; x < placed->w; ++x) {
-                const bool f = placed->alphaAt(x, y) >= 128, p = outline->alphaAt(x, y) >= 64;
-                figure += f, place += p, uncovered += f && !p;
-            }
-        EXPECT_EQ(uncovered, 0);
-        EXPECT_GT(static_cast<float>(figure), 0.75f * static_cast<float>(place));
+        expectOutlineOf(*placed, *outline);
         const Foot foot = lowestPoint(*placed, places[k - 1][0], places[k - 1][1]);
         for (const Image* shelf : {&*untidy, &*tidy}) {
             float below = 99;
