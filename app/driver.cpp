@@ -14,6 +14,7 @@
 #include "game/shell/asset_list.h"
 #include "game/shell/bridge.h"
 #include "game/shell/globals.h"
+#include "game/shell/screen.h"
 
 #include <charconv>
 #include <cmath>
@@ -137,8 +138,8 @@ std::optional<Command> parseCommand(const std::string& line, std::string* error)
                         !levelIsBuilt(static_cast<int>(v[1])))))
             return fail("autoplay takes game seconds (more than 0, at most 3600), a built level "
                         "and record");
-        Command c{Command::Kind::Autoplay, {v[0], n == 2 ? v[1] : 0, record ? 1.0 : 0.0}, {},
-                  words[0]};
+        Command c{
+            Command::Kind::Autoplay, {v[0], n == 2 ? v[1] : 0, record ? 1.0 : 0.0}, {}, words[0]};
         for (std::size_t i = 1; i < words.size(); ++i)
             c.line += " " + words[i];
         return c;
@@ -460,14 +461,6 @@ double roundedTime() {
     return std::round(Director::instance().time() * 1e6) / 1e6;
 }
 
-std::string sceneClass() {
-    const engine::Scene* s = Director::instance().runningScene();
-    if (!s) return "";
-    for (const engine::Node* c : s->children())
-        if (*c->className()) return c->className();
-    return "";
-}
-
 void argValue(Json& j, const engine::Call::Arg& a) {
     std::visit(
         [&j](const auto& v) {
@@ -484,7 +477,12 @@ void argValue(Json& j, const engine::Call::Arg& a) {
 
 std::string Driver::dump() const {
     Json j;
-    j.beginObject().key("t").value(roundedTime()).key("scene").value(sceneClass()).key("root");
+    j.beginObject()
+        .key("t")
+        .value(roundedTime())
+        .key("scene")
+        .value(game::runningScreenName())
+        .key("root");
     if (const engine::Scene* s = Director::instance().runningScene())
         node(j, *s);
     else

@@ -3,6 +3,7 @@
 #include "engine/director.h"
 #include "engine/events.h"
 #include "game/menus/main_screen.h"
+#include "game/shell/screen.h"
 
 #include <cmath>
 #include <cstdio>
@@ -36,14 +37,6 @@ std::string seconds(double t) {
 
 } // namespace
 
-std::string runningScreen() {
-    const engine::Scene* s = Director::instance().runningScene();
-    if (!s) return "";
-    for (const engine::Node* c : s->children())
-        if (*c->className()) return c->className();
-    return "";
-}
-
 void Watch::start() {
     if (on_) return;
     on_ = true;
@@ -76,8 +69,9 @@ void Watch::checkExit() {
     if (!on_ || exitSeen_ || !p.exitRequested()) return;
     exitSeen_ = true;
     if (exitAsked_ && p.exitStatus() == 0) return;
-    raise(Fault::Exit, "status " + std::to_string(p.exitStatus()) + " at t=" +
-                           seconds(Director::instance().time()) + " on " + runningScreen());
+    raise(Fault::Exit, "status " + std::to_string(p.exitStatus()) +
+                           " at t=" + seconds(Director::instance().time()) + " on " +
+                           game::runningScreenName());
 }
 
 void Watch::beforeInput(int phase, engine::Vec2 point) {
@@ -97,7 +91,8 @@ void Watch::afterFrame() {
     Director& d = Director::instance();
     // Seen at the ends of frames and after inputs: a hold of exactly 3 s passes.
     if (offSeen_ && d.time() - offSince_ > kLongestHold + 1e-9)
-        raise(Fault::InputOff, "off from t=" + seconds(offSince_) + " on " + runningScreen());
+        raise(Fault::InputOff,
+              "off from t=" + seconds(offSince_) + " on " + game::runningScreenName());
 }
 
 void Watch::noteInput() {

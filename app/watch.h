@@ -48,7 +48,4 @@ class Watch {
     double faultTime_ = 0;
 };
 
-// The running screen's class ("" before the first scene).
-std::string runningScreen();
-
 } // namespace app

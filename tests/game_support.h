@@ -4,6 +4,7 @@
 #include "engine/director.h"
 #include "game/shell/bridge.h"
 #include "game/shell/globals.h"
+#include "game/shell/screen.h"
 
 #include <string>
 
@@ -27,10 +28,7 @@ inline void clearGame() {
 
 // The class of the game's layer in the running scene; empty when there is none.
 inline std::string runningScreen() {
-    if (const engine::Scene* s = engine::Director::instance().runningScene())
-        for (const engine::Node* c : s->children())
-            if (*c->className()) return c->className();
-    return "";
+    return game::runningScreenName();
 }
 
 } // namespace testing_support

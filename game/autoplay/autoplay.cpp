@@ -9,6 +9,7 @@
 #include "game/menus/main_screen.h"
 #include "game/menus/setting_panel.h"
 #include "game/shell/globals.h"
+#include "game/shell/screen.h"
 
 #include <cmath>
 #include <cstdio>
@@ -25,14 +26,6 @@ namespace {
 
 // No progress for this long and the level is stuck.
 constexpr double kStuckAfter = 20;
-
-engine::Node* runningScreen() {
-    const engine::Scene* s = Director::instance().runningScene();
-    if (!s) return nullptr;
-    for (engine::Node* c : s->children())
-        if (*c->className()) return c;
-    return nullptr;
-}
 
 // A panel open on the room, front-most first; else the room itself.
 levels::TaskLayer& topLayer(levels::TaskLayer& room) {

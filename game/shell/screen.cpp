@@ -18,6 +18,19 @@ void Screen::listenToKeys() {
         this, [this](engine::Key k) { onKeyReleased(k); });
 }
 
+engine::Node* runningScreen() {
+    const engine::Scene* s = engine::Director::instance().runningScene();
+    if (!s) return nullptr;
+    for (engine::Node* c : s->children())
+        if (*c->className()) return c;
+    return nullptr;
+}
+
+std::string runningScreenName() {
+    const engine::Node* n = runningScreen();
+    return n ? n->className() : "";
+}
+
 void replaceRunningScene(std::unique_ptr<engine::Scene> scene) {
     if (!scene) return;
     engine::Director& d = engine::Director::instance();

@@ -5,6 +5,7 @@
 #include "engine/node.h"
 
 #include <memory>
+#include <string>
 
 namespace game {
 
@@ -38,6 +39,12 @@ template <class T> std::unique_ptr<engine::Scene> createSceneWith() {
     if (auto layer = createLayer<T>()) scene->addChild(std::move(layer));
     return scene;
 }
+
+// The running scene's screen: its first child that is one of the game's classes; null when
+// there is none.
+engine::Node* runningScreen();
+// Its class name; empty when there is none.
+std::string runningScreenName();
 
 // Every change of scene after the first: the new scene's vertical scale is the stored
 // "adScaleRatio" at this moment, then it replaces the running one after the frame.
