@@ -18,7 +18,20 @@ bool still(const engine::Node* n) {
     return n->numberOfRunningActions() == 0;
 }
 
-// Of the candidates (indices into `sprites`), the one whose box holds the point, else the first.
+std::vector<int> which(Sprites sprites, const std::function<bool(const Sprite&)>& keep) {
+    std::vector<int> out;
+    for (std::size_t k = 0; k < sprites.size(); ++k)
+        if (sprites[k] && keep(*sprites[k])) out.push_back(static_cast<int>(k));
+    return out;
+}
+
+std::vector<engine::Rect> boxesOf(Sprites sprites, const std::vector<int>& indices) {
+    std::vector<engine::Rect> out;
+    for (int k : indices)
+        out.push_back(sprites[static_cast<std::size_t>(k)]->boundingBox());
+    return out;
+}
+
 int preferred(const std::vector<int>& candidates, Sprites sprites, std::optional<Vec2> p) {
     if (candidates.empty()) return -1;
     if (p)

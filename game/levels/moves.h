@@ -5,6 +5,7 @@
 #include "game/levels/task.h"
 #include "game/levels/task_layer.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,10 @@ inline constexpr float kWipeFade = 0.3f;
 engine::Vec2 centreOf(const engine::Node* n);
 // Nothing is moving it: not flying home, not being animated.
 bool still(const engine::Node* n);
+// The indices of the sprites `keep` keeps, in order.
+std::vector<int> which(Sprites sprites, const std::function<bool(const engine::Sprite&)>& keep);
+// Their boxes.
+std::vector<engine::Rect> boxesOf(Sprites sprites, const std::vector<int>& indices);
 // Of the candidates (indices into `sprites`), the one whose box holds the point, else the first.
 int preferred(const std::vector<int>& candidates, Sprites sprites, std::optional<engine::Vec2> p);
 // A point inside the node's box that no box of `avoid` holds: its centre when that is free.

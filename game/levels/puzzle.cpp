@@ -72,11 +72,9 @@ class PuzzleStep : public Step {
             const auto k = static_cast<std::size_t>(picked_ - 1);
             return Aim{.to = p_.targets[k], .ends = {placeBox(k)}};
         }
-        std::vector<int> loose;
-        for (std::size_t k = 0; k < p_.pieces.size(); ++k)
-            if (p_.pieces[k]->opacity() == kAvailable && !isParked(p_.pieces[k]) &&
-                still(p_.pieces[k]))
-                loose.push_back(static_cast<int>(k));
+        const std::vector<int> loose = which(p_.pieces, [](const Sprite& s) {
+            return s.opacity() == kAvailable && !isParked(&s) && still(&s);
+        });
         const int k = preferred(loose, p_.pieces, pref.from);
         std::optional<Aim> a = pressOneOf(p_.pieces, loose, k);
         if (a) a->ends = {placeBox(static_cast<std::size_t>(k))};
@@ -90,9 +88,7 @@ class PuzzleStep : public Step {
     }
     // Where a hint may end for piece k: its guide, or round its target.
     engine::Rect placeBox(std::size_t k) const {
-        if (k < p_.guides.size()) return p_.guides[k]->boundingBox();
-        const Vec2 t = p_.targets[k];
-        return {t.x - 40, t.y - 40, 80, 80};
+        return k < p_.guides.size() ? p_.guides[k]->boundingBox() : spotAround(p_.targets[k], 80);
     }
     PiecePuzzle p_;
     int own_ = 0;

@@ -71,18 +71,13 @@ class ScratchStep : public CarryStep {
     }
     std::optional<Aim> goal(const TaskLayer&, const Sprite&,
                             const Preference& pref) const override {
-        std::vector<int> left;
-        Aim a;
-        for (std::size_t k = 0; k < s_.checkpoints.size(); ++k) {
-            if (s_.checkpoints[k]->opacity() == kHidden) continue;
-            left.push_back(static_cast<int>(k));
-            a.ends.push_back(s_.checkpoints[k]->boundingBox());
-        }
+        const std::vector<int> left = which(s_.checkpoints, notHidden);
         const int k = preferred(left, s_.checkpoints, pref.to);
         if (k < 0) return std::nullopt;
         // The probe, `offset` from the finger, over the check point.
-        a.to = s_.checkpoints[static_cast<std::size_t>(k)]->position() - s_.offset - carry().lift;
-        return a;
+        return Aim{.to = s_.checkpoints[static_cast<std::size_t>(k)]->position() - s_.offset -
+                         carry().lift,
+                   .ends = boxesOf(s_.checkpoints, left)};
     }
     ScratchCanvas s_;
 };

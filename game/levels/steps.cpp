@@ -72,7 +72,7 @@ class PlaceStep : public CarryStep {
         // The object stands where the finger is, lifted: put it on its place.
         if (p_.target) {
             const Vec2 t = *p_.target;
-            return Aim{.to = t - carry().lift, .ends = {engine::Rect{t.x - 30, t.y - 30, 60, 60}}};
+            return Aim{.to = t - carry().lift, .ends = {spotAround(t, 60)}};
         }
         return Aim{.to = p_.placed->position() - carry().lift, .ends = {p_.placed->boundingBox()}};
     }
@@ -97,17 +97,13 @@ class RubStep : public CarryStep {
     }
     std::optional<Aim> goal(const TaskLayer&, const Sprite& tool,
                             const Preference& pref) const override {
-        std::vector<int> left;
-        Aim a;
-        for (std::size_t k = 0; k < r_.dirt.size(); ++k) {
-            if (r_.rule.cleared(*r_.dirt[k])) continue;
-            left.push_back(static_cast<int>(k));
-            a.ends.push_back(r_.dirt[k]->boundingBox());
-        }
+        const Filter cleared = r_.rule.cleared;
+        const std::vector<int> left =
+            which(r_.dirt, [cleared](const Sprite& d) { return !cleared(d); });
         const int k = preferred(left, r_.dirt, pref.to);
         if (k < 0) return std::nullopt;
-        a.to = r_.hit.aim(tool, *r_.dirt[static_cast<std::size_t>(k)]) - carry().lift;
-        return a;
+        return Aim{.to = r_.hit.aim(tool, *r_.dirt[static_cast<std::size_t>(k)]) - carry().lift,
+                   .ends = boxesOf(r_.dirt, left)};
     }
     RubDirt r_;
 };
@@ -181,12 +177,9 @@ class LitterStep : public Step {
             if (!piece || piece->tag() == kBinnedTag) return std::nullopt;
             return Aim{.to = l_.bin.mouth - Vec2{0, 40}, .ends = {mouth}};
         }
-        std::vector<int> left;
-        for (std::size_t k = 0; k < l_.pieces.size(); ++k) {
-            const Sprite* p = l_.pieces[k];
-            if (p->opacity() == kAvailable && p->tag() != kBinnedTag && still(p))
-                left.push_back(static_cast<int>(k));
-        }
+        const std::vector<int> left = which(l_.pieces, [](const Sprite& p) {
+            return p.opacity() == kAvailable && p.tag() != kBinnedTag && still(&p);
+        });
         std::optional<Aim> a = pressOneOf(l_.pieces, left, preferred(left, l_.pieces, pref.from));
         if (a) a->ends = {mouth};
         return a;
@@ -194,7 +187,7 @@ class LitterStep : public Step {
 
   private:
     // Round the mouth: where the hand's glide to the bin may end.
-    engine::Rect binBox() const { return {l_.bin.mouth.x - 60, l_.bin.mouth.y - 60, 120, 120}; }
+    engine::Rect binBox() const { return spotAround(l_.bin.mouth, 120); }
     Sprite* held(const TaskLayer& layer) const {
         const int k = layer.pickedLitter;
         if (k <= 0 || k > static_cast<int>(l_.pieces.size())) return nullptr;
@@ -234,10 +227,8 @@ class PanelStep : public Step {
             a.tap = true;
             return a;
         }
-        std::vector<int> all;
-        for (std::size_t k = 0; k < p_.areas.size(); ++k)
-            all.push_back(static_cast<int>(k));
-        const int k = preferred(all, p_.areas, pref.to);
+        const int k =
+            preferred(which(p_.areas, [](const Sprite&) { return true; }), p_.areas, pref.to);
         if (k < 0) return std::nullopt;
         const Sprite* area = p_.areas[static_cast<std::size_t>(k)];
         return pressOn(area, centreOf(area), true);
@@ -275,10 +266,9 @@ class TapAwayStep : public Step {
         layer.follow(t_.after);
     }
     std::optional<Aim> aim(const TaskLayer&, const Preference& pref) const override {
-        std::vector<int> left;
-        for (std::size_t k = 0; k < t_.targets.size(); ++k)
-            if (t_.targets[k]->opacity() == kAvailable) left.push_back(static_cast<int>(k));
-        const int k = preferred(left, t_.targets, pref.to);
+        const int k =
+            preferred(which(t_.targets, [](const Sprite& s) { return s.opacity() == kAvailable; }),
+                      t_.targets, pref.to);
         if (k < 0) return std::nullopt;
         const Sprite* s = t_.targets[static_cast<std::size_t>(k)];
         return pressOn(s, centreOf(s), true);

@@ -18,34 +18,20 @@ class StrikeStep : public CarryStep {
 
   private:
     void dragged(TaskLayer& layer, Sprite& tool) override {
-        const engine::Rect sq = square(tool);
         // No stop at a hit: a square over two targets knocks at both.
         for (Sprite* target : t_.targets) {
-            if (target->opacity() != kAvailable || !sq.intersectsRect(target->boundingBox()))
-                continue;
+            if (target->opacity() != kAvailable || !t_.hit.hits(tool, *target)) continue;
             knock(layer, &tool, target);
         }
     }
-    std::optional<Aim> goal(const TaskLayer&, const Sprite&,
+    std::optional<Aim> goal(const TaskLayer&, const Sprite& tool,
                             const Preference& pref) const override {
-        std::vector<int> left;
-        std::vector<engine::Rect> ends;
-        for (std::size_t k = 0; k < t_.targets.size(); ++k) {
-            if (t_.targets[k]->opacity() != kAvailable) continue;
-            left.push_back(static_cast<int>(k));
-            ends.push_back(t_.targets[k]->boundingBox());
-        }
+        const std::vector<int> left =
+            which(t_.targets, [](const Sprite& s) { return s.opacity() == kAvailable; });
         const int k = preferred(left, t_.targets, pref.to);
         if (k < 0) return std::nullopt;
-        // The square's middle on the target's.
-        const Vec2 c = centreOf(t_.targets[static_cast<std::size_t>(k)]);
-        return Aim{.to = c - t_.square - Vec2{t_.size.width / 2, t_.size.height / 2} - t_.tool.lift,
-                   .ends = std::move(ends)};
-    }
-
-    engine::Rect square(const Sprite& tool) const {
-        const Vec2 c = tool.position() + t_.square;
-        return {c.x, c.y, t_.size.width, t_.size.height};
+        return Aim{.to = t_.hit.aim(tool, *t_.targets[static_cast<std::size_t>(k)]) - t_.tool.lift,
+                   .ends = boxesOf(t_.targets, left)};
     }
     void knock(TaskLayer& layer, Sprite* tool, Sprite* target) {
         layer.holdTouchOff(t_.hold);

@@ -34,10 +34,7 @@ bool stillHidden(const Sprite& s) {
 }
 
 std::vector<int> Targets::remaining() const {
-    std::vector<int> out;
-    for (std::size_t k = 0; k < sprites.size(); ++k)
-        if (sprites[k] && filter(*sprites[k])) out.push_back(static_cast<int>(k));
-    return out;
+    return which(sprites, filter);
 }
 
 int Targets::chosen() const {
@@ -106,19 +103,6 @@ void Hint::show(HintHelper* hand) const {
     // Every call restarts the hand, so it ends on the last one.
     for (int k : over->remaining())
         call(over->sprites, k);
-}
-
-std::optional<Hint::Shown> Hint::shown() const {
-    if (kind == Kind::None) return std::nullopt;
-    Sprites targets;
-    int k = -1;
-    if (over) {
-        k = over->chosen();
-        if (k < 0) return std::nullopt;
-        targets = over->sprites;
-    }
-    const Vec2 to_ = to.at(targets, k);
-    return Shown{kind == Kind::Press ? to_ : from.at(targets, k), to_};
 }
 
 // --- hit tests and dirt rules ------------------------------------------------------------------

@@ -87,11 +87,6 @@ struct Hint {
         return *this;
     }
     void show(HintHelper* hand) const;
-    // Where the hand points (a press) or glides to, and from; nothing when no call is made.
-    struct Shown {
-        engine::Vec2 from, to;
-    };
-    std::optional<Shown> shown() const;
 };
 
 // --- what a phase does -------------------------------------------------------------------------
@@ -151,8 +146,6 @@ class Step {
     virtual void began(TaskLayer&) {}
     virtual void moved(TaskLayer&) {}
     virtual void ended(TaskLayer&) {}
-    // Every frame while the phase runs.
-    virtual void frame(TaskLayer&) {}
     // The finger's next move; nothing while there is nothing to do (an animation running, a
     // delayed finish due).
     virtual std::optional<Aim> aim(const TaskLayer&, const Preference&) const {
@@ -349,15 +342,14 @@ struct TapAway {
 };
 StepPtr tapAway(TapAway t);
 
-// A tool struck at targets: its square (from the tool's position) meeting a target at 255
+// A tool struck at targets: its hit test meeting a target at 255
 // holds touches off for `hold` seconds while the tool knocks at it, then the target is gone
 // (opacity 0) with a particle; the tool stays held. When all are gone, the tool is put away
 // and `after`.
 struct TimedStrike {
     Carry tool;
     Sprites targets;
-    engine::Vec2 square{0, -350};
-    engine::Size size{50, 50};
+    HitTest hit;
     float hold = 2;
     // The knock: from `knockFrom` to `knockTo` above the target and back, `knocks` times.
     engine::Vec2 knockFrom{0, 320}, knockTo{0, 350};

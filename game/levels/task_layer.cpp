@@ -182,7 +182,6 @@ void TaskLayer::update(float) {
         *r.flag = false;
         r.reaction();
     }
-    if (Phase* p = phaseAt(phase); p && p->step) p->step->frame(*this);
 }
 
 } // namespace levels

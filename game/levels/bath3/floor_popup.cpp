@@ -75,6 +75,7 @@ void FloorPopup::setPhases() {
                                                .restingZ = std::nullopt,
                                                .stopOnReturn = true},
                                       .targets = tiles,
+                                      .hit = squareMeets({0, -350}),
                                       .dust = dustEmitter}),
                  // The hand ends on the last tile still there.
                  .hint = Hint::glide(floorToolHomes[0], Spot::target())
