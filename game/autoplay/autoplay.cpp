@@ -85,10 +85,6 @@ float Autoplay::uniform(float lo, float hi) {
     return std::uniform_real_distribution<float>(lo, hi)(rng_);
 }
 
-int Autoplay::target() const {
-    return level_;
-}
-
 bool Autoplay::over() const {
     return stopped_ || allDone_ || !report_.stuck.empty();
 }
@@ -208,7 +204,7 @@ void Autoplay::navigate() {
         report_.finished = false;
     }
     if (is_loading || map->busy || map->contentLayer->numberOfRunningActions() > 0) return;
-    const engine::Sprite* button = map->buttonFor(target());
+    const engine::Sprite* button = map->buttonFor(level_);
     if (!button) {
         allDone_ = true;
         return;
@@ -224,8 +220,15 @@ void Autoplay::navigate() {
 
 // --- a level -------------------------------------------------------------------------------------
 
-levels::Preference Autoplay::preference(const levels::TaskLayer& layer) {
+std::optional<Autoplay::HandShows> Autoplay::hand(const levels::TaskLayer& layer) {
     const HintHelper* hint = layer.hintLayer;
+    if (!hint || !hint->hands[0]->isVisible()) return std::nullopt;
+    const HintHelper::Shown& s = hint->shown[0];
+    return HandShows{s.glide, layer.convertToNodeSpace(hint->convertToWorldSpace(s.from)),
+                     layer.convertToNodeSpace(hint->convertToWorldSpace(s.to))};
+}
+
+levels::Preference Autoplay::preference(const levels::TaskLayer& layer) {
     if (hintLayer_ != &layer || hintPhase_ != layer.phase) {
         hintLayer_ = &layer;
         hintPhase_ = layer.phase;
@@ -234,24 +237,21 @@ levels::Preference Autoplay::preference(const levels::TaskLayer& layer) {
         // A new task: a moment to look at it (and at the hand) first.
         pause_ = static_cast<int>(uniform(10, 24));
     }
-    if (hint && hint->hands[0]->isVisible()) {
-        const HintHelper::Shown& s = hint->shown[0];
-        hintFrom_ = layer.convertToNodeSpace(hint->convertToWorldSpace(s.from));
-        hintTo_ = layer.convertToNodeSpace(hint->convertToWorldSpace(s.to));
+    if (const auto shows = hand(layer)) {
+        hintFrom_ = shows->from;
+        hintTo_ = shows->to;
     }
     return {hintFrom_, hintTo_};
 }
 
 void Autoplay::checkHint(const levels::TaskLayer& layer, const levels::Aim& aim) {
-    const HintHelper* hint = layer.hintLayer;
-    if (!hint || !hint->hands[0]->isVisible() || !aim.pressing()) return;
-    const HintHelper::Shown& s = hint->shown[0];
-    const Vec2 from = layer.convertToNodeSpace(hint->convertToWorldSpace(s.from));
-    const Vec2 to = layer.convertToNodeSpace(hint->convertToWorldSpace(s.to));
+    const auto shows = hand(layer);
+    if (!shows || !aim.pressing()) return;
+    const auto [glide, from, to] = *shows;
     // A little slack: the hand's point may sit on the edge of what it shows.
     const Rect pressed = grown(aim.box, 6);
-    bool ok = pressed.containsPoint(s.glide ? from : to);
-    if (ok && s.glide) {
+    bool ok = pressed.containsPoint(glide ? from : to);
+    if (ok && glide) {
         ok = false;
         for (const Rect& r : aim.ends)
             ok = ok || grown(r, 6).containsPoint(to);
@@ -262,7 +262,7 @@ void Autoplay::checkHint(const levels::TaskLayer& layer, const levels::Aim& aim)
         what += " " + sprite->texture();
     report_.hintMismatches.push_back(
         {report_.scene, layer.phase,
-         s.glide ? "glide " + point(from) + " to " + point(to) : "press " + point(to),
+         glide ? "glide " + point(from) + " to " + point(to) : "press " + point(to),
          what + " at " + point(aim.at)});
 }
 

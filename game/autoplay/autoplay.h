@@ -68,7 +68,6 @@ class Autoplay {
     bool touching() const { return down_; }
 
   private:
-    int target() const;
     void navigate();
     void play(levels::TaskLayer& room);
     void tapNode(const engine::Node* n);
@@ -77,6 +76,12 @@ class Autoplay {
     void moveToward(engine::Vec2 to);
     void watchProgress();
     void checkHint(const levels::TaskLayer& layer, const levels::Aim& aim);
+    // What the layer's hint hand shows, in the layer's points, while it shows.
+    struct HandShows {
+        bool glide;
+        engine::Vec2 from, to;
+    };
+    static std::optional<HandShows> hand(const levels::TaskLayer& layer);
     levels::Preference preference(const levels::TaskLayer& layer);
     float uniform(float lo, float hi);
 
