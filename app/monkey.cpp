@@ -4,6 +4,7 @@
 #include "app/json.h"
 #include "app/scene_walk.h"
 #include "engine/director.h"
+#include "game/guidance/hint_helper.h"
 #include "game/shell/globals.h"
 
 #include <chrono>
@@ -22,18 +23,8 @@ using engine::Vec2;
 namespace {
 
 constexpr float kWidth = 1024, kHeight = 768;
-constexpr const char* kHand = "HandIndication.png";
 // How long a found fault is shrunk for.
 constexpr double kShrinkSeconds = 60;
-
-// Seconds a hint hand may stay hidden and still be the same hint.
-constexpr double kHandGone = 0.3;
-// Seconds of a hint hand's moves that tell its glide: one glide and its way back take 1.2 s.
-constexpr double kGlideWindow = 1.5;
-
-float distance(Vec2 a, Vec2 b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
 
 class Monkey {
   public:
@@ -53,37 +44,13 @@ class Monkey {
     const std::set<std::string>& screens() const { return screens_; }
 
   private:
-    // A hint hand seen on the screen, kept in the order first seen so that the same seed picks
-    // the same hand in every run. Its glide is read from where it was seen lately (somewhat
-    // more than one glide, so a new hint soon replaces the old): the ends are the two points
-    // farthest apart, the way is the way most moves between them went (the jump back to the
-    // start is one move a glide).
+    // What a hint hand on the screen shows, on the design screen: a press where `from` is, or
+    // a glide from `from` to `to`. Kept in the order the tree is walked, so that the same seed
+    // picks the same hand in every run.
     struct Hand {
-        const engine::Node* node;
-        std::vector<std::pair<double, Vec2>> seen; // game time, fingertip
         Vec2 from, to;
-        bool glides() const { return distance(from, to) >= 1; }
-        void see(double t, Vec2 p) {
-            std::erase_if(seen, [t](const auto& s) { return s.first < t - kGlideWindow; });
-            seen.emplace_back(t, p);
-            std::size_t a = 0, b = 0;
-            for (std::size_t i = 0; i < seen.size(); ++i)
-                for (std::size_t j = i + 1; j < seen.size(); ++j)
-                    if (distance(seen[i].second, seen[j].second) >
-                        distance(seen[a].second, seen[b].second))
-                        a = i, b = j;
-            from = seen[a].second;
-            to = seen[b].second;
-            const Vec2 way{to.x - from.x, to.y - from.y};
-            int votes = 0;
-            for (std::size_t k = 1; k < seen.size(); ++k) {
-                const Vec2 step{seen[k].second.x - seen[k - 1].second.x,
-                                seen[k].second.y - seen[k - 1].second.y};
-                const float along = step.x * way.x + step.y * way.y;
-                votes += along > 0 ? 1 : along < 0 ? -1 : 0;
-            }
-            if (votes < 0) std::swap(from, to);
-        }
+        bool glide = false;
+        bool glides() const { return glide; }
     };
 
     static std::uint64_t mix(unsigned seed) {
@@ -116,12 +83,21 @@ class Monkey {
     // What is on the screen now: the boxes of the sprites drawn, and where hint hands are.
     void look() {
         boxes_.clear();
+        hands_.clear();
         const engine::Scene* scene = Director::instance().runningScene();
         if (!scene) return;
-        const double now = Director::instance().time();
         NodeVisitor v;
         v.enter = [&](const engine::Node& n) {
             if (!n.isVisible()) return false;
+            if (const auto* hint = dynamic_cast<const HintHelper*>(&n)) {
+                // What each hand that shows was asked to show.
+                for (int i = 0; i < HintHelper::kHandCount; ++i) {
+                    const HintHelper::Shown& shown = hint->shown[i];
+                    const Vec2 from = hint->convertToWorldSpace(shown.from);
+                    if (hint->hands[i]->isVisible() && onScreen(from))
+                        hands_.push_back({from, hint->convertToWorldSpace(shown.to), shown.glide});
+                }
+            }
             if (*n.className()) screens_.insert(n.className());
             const auto* sprite = dynamic_cast<const engine::Sprite*>(&n);
             if (!sprite || n.opacity() == 0) return true;
@@ -130,22 +106,9 @@ class Monkey {
             const float x1 = std::min(b.origin.x + b.size.width, kWidth);
             const float y1 = std::min(b.origin.y + b.size.height, kHeight);
             if (x1 - x0 >= 1 && y1 - y0 >= 1) boxes_.push_back(Rect(x0, y0, x1 - x0, y1 - y0));
-            if (sprite->texture() == kHand && n.parent()) {
-                // The fingertip.
-                const Vec2 tip = n.parent()->convertToWorldSpace(n.position());
-                if (!onScreen(tip)) return true;
-                auto h = std::find_if(hands_.begin(), hands_.end(),
-                                      [&n](const Hand& e) { return e.node == &n; });
-                if (h == hands_.end()) h = hands_.insert(hands_.end(), Hand{&n, {}, tip, tip});
-                h->see(now, tip);
-            }
             return true;
         };
         walk(*scene, v);
-        // A glide hides the hand for a moment on its way back; a hand gone longer has
-        // finished its hint.
-        std::erase_if(hands_,
-                      [now](const Hand& h) { return now - h.seen.back().first > kHandGone; });
     }
     static bool onScreen(Vec2 p) {
         return p.x >= -20 && p.x <= kWidth + 20 && p.y >= -20 && p.y <= kHeight + 20;
