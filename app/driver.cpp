@@ -220,7 +220,7 @@ void Driver::touch(int phase, double x, double y) {
         phase, at);
 }
 
-std::string autoplayReport(const game::AutoplayReport& r) {
+std::string autoplayReport(const game::AutoplayReport& r, const std::vector<std::string>* touches) {
     Json j;
     j.beginObject().key("autoplay").beginObject();
     j.key("scene").value(r.scene).key("finished").value(r.finished);
@@ -235,7 +235,14 @@ std::string autoplayReport(const game::AutoplayReport& r) {
         j.beginObject().key("scene").value(m.scene).key("phase").value(m.phase);
         j.key("shown").value(m.shown).key("done").value(m.done).endObject();
     }
-    j.endArray().endObject().endObject();
+    j.endArray();
+    if (touches) {
+        j.key("touches").beginArray();
+        for (const std::string& l : *touches)
+            j.value(l);
+        j.endArray();
+    }
+    j.endObject().endObject();
     return j.str();
 }
 
@@ -269,17 +276,7 @@ void Driver::autoplay(double seconds, int level, bool record) {
     }
     play.stop();
     flushIdle();
-    std::string report = autoplayReport(play.report());
-    if (record) {
-        Json j;
-        j.beginArray();
-        for (const std::string& l : lines)
-            j.value(l);
-        j.endArray();
-        // Into the report's object, after its other fields.
-        report.insert(report.size() - 2, ",\"touches\":" + j.str());
-    }
-    out_ << report << '\n';
+    out_ << autoplayReport(play.report(), record ? &lines : nullptr) << '\n';
 }
 
 bool Driver::run(const Command& c) {

@@ -94,8 +94,9 @@ class Driver {
     long commands_ = 0;
 };
 
-// Autoplay's report as one JSON line: {"autoplay": {...}}.
-std::string autoplayReport(const game::AutoplayReport& r);
+// Autoplay's report as one JSON line: {"autoplay": {...}}, with the touches it made when given.
+std::string autoplayReport(const game::AutoplayReport& r,
+                           const std::vector<std::string>* touches = nullptr);
 
 // The whole command line: returns the process's exit status.
 int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
