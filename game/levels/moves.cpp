@@ -83,13 +83,25 @@ std::optional<Aim> pressOneOf(Sprites sprites, const std::vector<int>& candidate
     return a;
 }
 
-// An available sprite under the finger becomes held; its outline, if any, is shown.
+bool ready(const Carry& c) {
+    if (c.body) return c.sprite->scale() != 0 && !isParked(c.sprite);
+    return c.sprite->opacity() == kAvailable && still(c.sprite);
+}
+
 bool pick(TaskLayer& layer, const Carry& c) {
-    if (!layer.touched(c.sprite, kAvailable)) return false;
+    if (c.body) {
+        if (!layer.touched(c.sprite) || c.sprite->scale() == 0) return false;
+    } else if (!layer.touched(c.sprite, kAvailable)) {
+        return false;
+    }
     TapSound();
     layer.hideHint();
     c.sprite->setOpacity(kHeld);
     if (c.outline) c.outline->setOpacity(kAvailable);
+    if (c.body) {
+        c.sprite->setScale(0);
+        c.body->setPosition(layer.touchPoint + c.lift);
+    }
     return true;
 }
 
@@ -98,38 +110,62 @@ void drag(TaskLayer& layer, Sprite* s, Vec2 lift) {
     s->setPosition(layer.touchPoint + lift);
 }
 
-// A held sprite flies home over 0.5 s with touches off for 0.55 s; then the hint, its resting
-// z and opacity 255.
 void sendHome(TaskLayer& layer, const Carry& c) {
     if (!c.sprite || c.sprite->opacity() != kHeld) return;
-    Sprite* s = c.flies ? c.flies : c.sprite;
+    Sprite* s = c.moving();
     if (c.outline) c.outline->setOpacity(kHidden);
     layer.holdTouchOff(kHoldAfterReturn);
     if (c.stopOnReturn) s->stopAllActions();
     const std::optional<int> z = c.restingZ;
     Sprite* held = c.sprite;
-    s->runAction(
-        engine::Seq(engine::MoveTo(kFlightHome, c.home), engine::CallFunc([&layer, s, held, z] {
-                        layer.displayIndication();
-                        if (z) s->setLocalZOrder(*z);
-                        held->setOpacity(kAvailable);
-                    })));
+    Sprite* body = c.body;
+    s->runAction(engine::Seq(engine::MoveTo(kFlightHome, c.home),
+                             engine::CallFunc([&layer, s, held, body, z] {
+                                 layer.displayIndication();
+                                 if (z) s->setLocalZOrder(*z);
+                                 held->setOpacity(kAvailable);
+                                 if (body) {
+                                     held->setScale(1);
+                                     park(body);
+                                 }
+                             })));
 }
 
-// A tool whose task is done: spent and parked, at once or when `then` is due.
-void putAway(TaskLayer& layer, Sprite* tool, Then then, unsigned char spent) {
-    auto away = [tool, spent] {
-        // A tool let go meanwhile is flying home: it stays parked.
-        tool->stopAllActions();
-        tool->setOpacity(spent);
-        park(tool);
-    };
-    if (then.delay <= 0) {
+void complete(TaskLayer& layer, const std::function<void()>& onDone, Then then,
+              std::function<void()> first) {
+    if (onDone) onDone();
+    layer.follow(then, std::move(first));
+}
+
+void putAway(TaskLayer& layer, const Carry& c, const std::function<void()>& onDone, Then then) {
+    switch (c.away) {
+    case PutAway::FlyHome:
+        sendHome(layer, c);
+        break;
+    case PutAway::HideAtHome:
+        c.moving()->stopAllActions();
+        c.sprite->setOpacity(kHidden);
+        c.moving()->setPosition(c.home);
+        break;
+    case PutAway::Park: {
+        Sprite* state = c.sprite;
+        Sprite* moving = c.moving();
+        const unsigned char spent = c.spent;
+        auto away = [state, moving, spent] {
+            // A tool let go meanwhile is flying home: it stays parked.
+            moving->stopAllActions();
+            state->setOpacity(spent);
+            park(moving);
+        };
+        if (then.delay > 0) {
+            complete(layer, onDone, then, away);
+            return;
+        }
         away();
-        layer.follow(then);
-    } else {
-        layer.follow(then, away);
+        break;
     }
+    }
+    complete(layer, onDone, then);
 }
 
 } // namespace levels::moves

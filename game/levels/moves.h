@@ -33,14 +33,21 @@ std::optional<engine::Vec2> freePoint(const engine::Node* n,
 Aim pressOn(const engine::Node* n, engine::Vec2 at, bool tap = false);
 // Pressing sprite k of a list where the highest-numbered of those under the finger is taken.
 std::optional<Aim> pressOneOf(Sprites sprites, const std::vector<int>& candidates, int k);
-// An available sprite under the finger becomes held; its outline, if any, is shown.
+// The carried thing can be picked: available and still, or an icon that shows.
+bool ready(const Carry& c);
+// A ready carry under the finger becomes held; its outline, if any, is shown; an icon hides and
+// its body comes under the finger.
 bool pick(TaskLayer& layer, const Carry& c);
 void drag(TaskLayer& layer, engine::Sprite* s, engine::Vec2 lift);
-// A held sprite flies home over 0.5 s with touches off for 0.55 s; then the hint, its resting
-// z and opacity 255.
+// A held thing flies home over 0.5 s with touches off for 0.55 s; then the hint, its resting
+// z and opacity 255 (an icon shown again, its body parked).
 void sendHome(TaskLayer& layer, const Carry& c);
-// A tool whose task is done: `spent` (and parked), at once or when `then` is due.
-void putAway(TaskLayer& layer, engine::Sprite* tool, Then then, unsigned char spent = kSpent);
+// A task done: its effect, then what follows.
+void complete(TaskLayer& layer, const std::function<void()>& onDone, Then then,
+              std::function<void()> first = {});
+// A tool whose task is done, put away as its carry says, then the task completes. A park waits
+// for `then`'s delay, if any.
+void putAway(TaskLayer& layer, const Carry& c, const std::function<void()>& onDone, Then then);
 
 // Picked when available, dragged while held, sent home when let go early; what a drag does
 // is the kind's own.
@@ -50,17 +57,17 @@ class CarryStep : public Step {
     void began(TaskLayer& layer) override { pick(layer, carry_); }
     void moved(TaskLayer& layer) override {
         if (carry_.sprite->opacity() != kHeld) return;
-        drag(layer, carry_.sprite, carry_.lift);
-        dragged(layer, *carry_.sprite);
+        drag(layer, carry_.moving(), carry_.lift);
+        dragged(layer, *carry_.moving());
     }
     void ended(TaskLayer& layer) override { sendHome(layer, carry_); }
     std::optional<Aim> aim(const TaskLayer& layer, const Preference& pref) const override {
         const engine::Sprite* s = carry_.sprite;
         std::optional<Aim> a;
         if (s->opacity() == kHeld) {
-            a = goal(layer, *s, pref);
-        } else if (s->opacity() == kAvailable && still(s)) {
-            a = goal(layer, *s, pref);
+            a = goal(layer, *carry_.moving(), pref);
+        } else if (ready(carry_)) {
+            a = goal(layer, *carry_.moving(), pref);
             if (a) {
                 Aim press = pressOn(s, centreOf(s));
                 press.ends = std::move(a->ends);

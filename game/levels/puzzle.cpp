@@ -30,7 +30,7 @@ class PuzzleStep : public Step {
         if (picked_ == 0) return;
         const auto k = static_cast<std::size_t>(picked_ - 1);
         Sprite* piece = p_.pieces[k];
-        drag(layer, piece, {0, 0});
+        drag(layer, piece, p_.lift);
         const bool there = p_.fit == PiecePuzzle::Fit::ContainsTarget
                                ? piece->boundingBox().containsPoint(p_.targets[k])
                                : piece->boundingBox().intersectsRect(p_.guides[k]->boundingBox());
@@ -48,7 +48,7 @@ class PuzzleStep : public Step {
         picked_ = 0;
         for (std::size_t i = 0; i < p_.pieces.size(); ++i)
             if (!snapped(i)) return;
-        layer.follow(p_.after);
+        complete(layer, p_.onDone, p_.after);
     }
     void ended(TaskLayer& layer) override {
         if (picked_ == 0) return;
@@ -70,7 +70,7 @@ class PuzzleStep : public Step {
     std::optional<Aim> aim(const TaskLayer&, const Preference& pref) const override {
         if (picked_ != 0) {
             const auto k = static_cast<std::size_t>(picked_ - 1);
-            return Aim{.to = p_.targets[k], .ends = {placeBox(k)}};
+            return Aim{.to = p_.targets[k] - p_.lift, .ends = {placeBox(k)}};
         }
         const std::vector<int> loose = which(p_.pieces, [](const Sprite& s) {
             return s.opacity() == kAvailable && !isParked(&s) && still(&s);
@@ -136,7 +136,7 @@ class JoinStep : public Step {
         picked_ = 0;
         for (const Wire& other : j_.wires)
             if (!isParked(other.leftPiece)) return;
-        layer.follow(j_.after);
+        complete(layer, j_.onDone, j_.after);
     }
     void ended(TaskLayer&) override {
         if (picked_ == 0) return;

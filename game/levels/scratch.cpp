@@ -26,7 +26,7 @@ class ScratchStep : public CarryStep {
     explicit ScratchStep(ScratchCanvas s) : CarryStep(s.tool), s_(std::move(s)) {}
 
   private:
-    void dragged(TaskLayer& layer, Sprite& tool) override {
+    void dragged(TaskLayer& layer, Sprite&) override {
         const Vec2 cur = layer.touchPoint;
         const Vec2 prev = layer.previousTouchPoint;
         s_.probe->setPosition(cur + s_.offset);
@@ -45,7 +45,7 @@ class ScratchStep : public CarryStep {
         s_.canvas->clear();
         layer.particleAt(s_.doneAt);
         park(s_.probe);
-        putAway(layer, &tool, s_.after);
+        putAway(layer, carry(), s_.onDone, s_.after);
     }
     // One erasing stamp a whole point of the way, from here back toward the last point.
     void stroke(Vec2 cur, Vec2 prev) {

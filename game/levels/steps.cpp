@@ -12,33 +12,69 @@ using namespace moves;
 
 namespace {
 
-// --- tap to animate ----------------------------------------------------------------------------
+// --- taps --------------------------------------------------------------------------------------
 
 class TapStep : public Step {
   public:
-    explicit TapStep(TapToAnimate t) : t_(std::move(t)) {}
+    explicit TapStep(Tap t) : t_(std::move(t)) {}
     void began(TaskLayer& layer) override {
-        Sprite* s = t_.sprite;
-        if (!layer.touched(s, kAvailable)) return;
-        TapSound();
-        layer.hideHint();
-        if (t_.markHeld) s->setOpacity(kHeld);
-        const int from = layer.phase;
-        const Then after = t_.after;
-        s->runAction(engine::Seq(t_.animation(), engine::CallFunc([&layer, s, from, after] {
-                                     layer.particleAt(s->position());
-                                     // Tapped twice, the first ending moved the phase on.
-                                     if (layer.phase == from) layer.follow(after);
-                                 })));
+        using C = Tap::Completes;
+        bool any = false;
+        // No early stop: every target under the finger is tapped.
+        for (std::size_t i = 0; i < t_.targets.size(); ++i) {
+            Sprite* s = t_.targets[i];
+            if (!layer.touched(s, t_.ready)) continue;
+            const int k = static_cast<int>(i);
+            TapSound();
+            layer.hideHint();
+            if (t_.leaves) s->setOpacity(*t_.leaves);
+            if (t_.effect) t_.effect(k);
+            any = true;
+            if (t_.animation) {
+                const int from = layer.phase;
+                s->runAction(
+                    engine::Seq(t_.animation(), engine::CallFunc([this, &layer, s, k, from] {
+                                    t_.particle.show(layer, *s, k);
+                                    // Tapped twice, the first ending moved the phase on.
+                                    if (t_.completes == C::AfterAnimation && layer.phase == from)
+                                        complete(layer, t_.onDone, t_.after);
+                                })));
+            } else {
+                t_.particle.show(layer, *s, k);
+            }
+            if (t_.completes == C::AtOnce || (t_.completes == C::AfterAnimation && !t_.animation)) {
+                complete(layer, t_.onDone, t_.after);
+                return;
+            }
+        }
+        if (!any || t_.completes != C::WhenAllDone) return;
+        if (allDone()) {
+            complete(layer, t_.onDone, t_.after);
+            return;
+        }
+        layer.displayIndication();
     }
 
-    std::optional<Aim> aim(const TaskLayer&, const Preference&) const override {
-        if (t_.sprite->opacity() != kAvailable || !still(t_.sprite)) return std::nullopt;
-        return pressOn(t_.sprite, centreOf(t_.sprite), true);
+    std::optional<Aim> aim(const TaskLayer&, const Preference& pref) const override {
+        // A target may move of its own (an insect pulsing); only its tap's animation waits.
+        const unsigned char ready = t_.ready;
+        const bool animated = static_cast<bool>(t_.animation);
+        const std::vector<int> left = which(t_.targets, [ready, animated](const Sprite& s) {
+            return s.opacity() == ready && (!animated || still(&s));
+        });
+        const int k = preferred(left, t_.targets, pref.to);
+        if (k < 0) return std::nullopt;
+        const Sprite* s = t_.targets[static_cast<std::size_t>(k)];
+        return pressOn(s, centreOf(s), true);
     }
 
   private:
-    TapToAnimate t_;
+    bool allDone() const {
+        for (const Sprite* s : t_.targets)
+            if (!t_.leaves || s->opacity() != *t_.leaves) return false;
+        return true;
+    }
+    Tap t_;
 };
 
 // --- carried things: an object to its place, a tool over dirt ----------------------------------
@@ -65,8 +101,7 @@ class PlaceStep : public CarryStep {
             p_.placed->setOpacity(kAvailable);
         }
         layer.particleAt(p_.target ? *p_.target : p_.placed->position());
-        if (p_.onPlaced) p_.onPlaced();
-        layer.follow(p_.after);
+        complete(layer, p_.onDone, p_.after);
     }
     std::optional<Aim> goal(const TaskLayer&, const Sprite&, const Preference&) const override {
         // The object stands where the finger is, lifted: put it on its place.
@@ -93,11 +128,11 @@ class RubStep : public CarryStep {
         if (!changed) return;
         for (const Sprite* d : r_.dirt)
             if (!r_.rule.cleared(*d)) return;
-        putAway(layer, &tool, r_.after, r_.spent);
+        putAway(layer, r_.tool, r_.onDone, r_.after);
     }
     std::optional<Aim> goal(const TaskLayer&, const Sprite& tool,
                             const Preference& pref) const override {
-        const Filter cleared = r_.rule.cleared;
+        const auto& cleared = r_.rule.cleared;
         const std::vector<int> left =
             which(r_.dirt, [cleared](const Sprite& d) { return !cleared(d); });
         const int k = preferred(left, r_.dirt, pref.to);
@@ -150,7 +185,7 @@ class LitterStep : public Step {
             if (s->tag() != kBinnedTag) return;
         Sprite* back = bin.back;
         Sprite* front = bin.front;
-        layer.follow(l_.after, [back, front] {
+        complete(layer, l_.onDone, l_.after, [back, front] {
             park(back);
             park(front);
         });
@@ -244,43 +279,9 @@ class PanelStep : public Step {
     OpenPanel p_;
 };
 
-// --- tap away ----------------------------------------------------------------------------------
-
-class TapAwayStep : public Step {
-  public:
-    explicit TapAwayStep(TapAway t) : t_(std::move(t)) {}
-    void began(TaskLayer& layer) override {
-        bool any = false;
-        for (Sprite* s : t_.targets) {
-            if (!layer.touched(s, kAvailable)) continue;
-            TapSound();
-            s->setOpacity(kHidden);
-            layer.hideHint();
-            layer.particleAt(s->position());
-            layer.displayIndication();
-            any = true;
-        }
-        if (!any) return;
-        for (const Sprite* s : t_.targets)
-            if (s->opacity() != kHidden) return;
-        layer.follow(t_.after);
-    }
-    std::optional<Aim> aim(const TaskLayer&, const Preference& pref) const override {
-        const int k =
-            preferred(which(t_.targets, [](const Sprite& s) { return s.opacity() == kAvailable; }),
-                      t_.targets, pref.to);
-        if (k < 0) return std::nullopt;
-        const Sprite* s = t_.targets[static_cast<std::size_t>(k)];
-        return pressOn(s, centreOf(s), true);
-    }
-
-  private:
-    TapAway t_;
-};
-
 } // namespace
 
-StepPtr tapToAnimate(TapToAnimate t) {
+StepPtr tap(Tap t) {
     return std::make_unique<TapStep>(std::move(t));
 }
 StepPtr placeObject(PlaceObject p) {
@@ -291,9 +292,6 @@ StepPtr rubDirt(RubDirt r) {
 }
 StepPtr litterIntoBin(LitterIntoBin l) {
     return std::make_unique<LitterStep>(std::move(l));
-}
-StepPtr tapAway(TapAway t) {
-    return std::make_unique<TapAwayStep>(std::move(t));
 }
 StepPtr openPanel(OpenPanel p) {
     return std::make_unique<PanelStep>(std::move(p));

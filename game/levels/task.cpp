@@ -131,15 +131,37 @@ HitTest squareContains(Vec2 offset, engine::Size size) {
         }};
 }
 
+namespace {
+// The finger at the tool's anchor with the tool's box centred on a point.
+Vec2 boxCentredOn(const Sprite& tool, Vec2 p) {
+    const engine::Rect b = tool.boundingBox();
+    return p - (Vec2{b.midX(), b.midY()} - tool.position());
+}
+} // namespace
+
+HitTest boxContains() {
+    return {
+        [](const Sprite& tool, const Sprite& dirt) {
+            return tool.boundingBox().containsPoint(dirt.position());
+        },
+        [](const Sprite& tool, const Sprite& dirt) { return boxCentredOn(tool, dirt.position()); }};
+}
+
+HitTest boxMeets() {
+    return {[](const Sprite& tool, const Sprite& dirt) {
+                return tool.boundingBox().intersectsRect(dirt.boundingBox());
+            },
+            [](const Sprite& tool, const Sprite& dirt) {
+                const engine::Rect b = dirt.boundingBox();
+                return boxCentredOn(tool, {b.midX(), b.midY()});
+            }};
+}
+
 HitTest toolContains(Vec2 point) {
     return {[point](const Sprite& tool, const Sprite&) {
                 return tool.boundingBox().containsPoint(point);
             },
-            [point](const Sprite& tool, const Sprite&) {
-                // The finger at the anchor; the box's centre over the point.
-                const engine::Rect b = tool.boundingBox();
-                return point - (Vec2{b.midX(), b.midY()} - tool.position());
-            }};
+            [point](const Sprite& tool, const Sprite&) { return boxCentredOn(tool, point); }};
 }
 
 DirtRule fade(int limit) {
@@ -185,18 +207,48 @@ engine::Rect spotAround(Vec2 p, float side) {
     return {p.x - side / 2, p.y - side / 2, side, side};
 }
 
-DirtRule wipeOnce() {
-    return {[](TaskLayer& layer, Sprite& d) {
-                if (d.tag() == kBinnedTag) return false;
-                layer.particleAt(d.position());
-                d.setTag(kBinnedTag);
-                d.runAction(engine::FadeTo(kWipeFade, 0));
+DirtRule once(Once o) {
+    auto touched = [o](const Sprite& d) {
+        return o.byTag ? d.tag() == kBinnedTag : d.opacity() == o.state;
+    };
+    return {[o, touched](TaskLayer& layer, Sprite& d) {
+                // A mark by state needs the dirt untouched (255); a mark by tag only its tag.
+                if (touched(d) || (!o.byTag && d.opacity() != kAvailable)) return false;
+                if (o.particle) layer.particleAt(d.position());
+                if (o.byTag)
+                    d.setTag(kBinnedTag);
+                else
+                    d.setOpacity(o.state);
+                if (o.action) d.runAction(o.action());
                 return true;
             },
-            [](const Sprite& d) { return d.tag() == kBinnedTag; }};
+            touched};
+}
+
+DirtRule wipeOnce() {
+    return once({.action = [] { return engine::FadeTo(kWipeFade, 0); }, .particle = true});
 }
 
 // --- factories ---------------------------------------------------------------------------------
+
+void ParticleAt::show(TaskLayer& layer, const Sprite& target, int k) const {
+    switch (kind) {
+    case Kind::None:
+        return;
+    case Kind::Target:
+        layer.particleAt(target.position());
+        return;
+    case Kind::Point:
+        layer.particleAt(point);
+        return;
+    case Kind::Sprite: {
+        if (sprites.empty()) return;
+        const auto i = sprites.size() == 1 ? 0 : static_cast<std::size_t>(k);
+        if (i < sprites.size() && sprites[i]) layer.particleAt(sprites[i]->position());
+        return;
+    }
+    }
+}
 
 std::function<engine::ActionPtr()> turnAndMove(float degrees, Vec2 to) {
     return [degrees, to] {
@@ -206,14 +258,14 @@ std::function<engine::ActionPtr()> turnAndMove(float degrees, Vec2 to) {
 
 // --- whole phases ------------------------------------------------------------------------------
 
-Phase tapPhase(TapToAnimate t, Spot at, float angle) {
-    return {.step = tapToAnimate(std::move(t)), .hint = Hint::press(at, angle)};
+Phase tapPhase(Tap t, Spot at, float angle) {
+    return {.step = tap(std::move(t)), .hint = Hint::press(at, angle)};
 }
 
 Phase placePhase(PlaceObject p) {
     const Vec2 home = p.object.home;
-    Sprite* placed = p.placed;
-    return {.step = placeObject(std::move(p)), .hint = Hint::glide(home, placed)};
+    const Spot to = p.target ? Spot(*p.target) : Spot(p.placed);
+    return {.step = placeObject(std::move(p)), .hint = Hint::glide(home, to)};
 }
 
 Phase rubPhase(RubDirt r, Order hint, float angle) {

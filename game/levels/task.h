@@ -102,10 +102,19 @@ struct Then {
     static Then nothing() { return {Kind::Nothing, 0}; }
 };
 
+// How a tool is put away once its task is done: parked out of play in its spent state (at
+// once, or when what follows is due), hidden at its home to be used again later, or flown home
+// as when it is let go early.
+enum class PutAway { Park, HideAtHome, FlyHome };
+
 // A tool or object the finger picks up and drags, and how it goes back when let go early.
+// `sprite` holds the state (255 ready, 254 held); `body`, when given, is what the finger moves
+// and what meets the targets: the sprite is then an icon in a panel, picked while it shows
+// (scale not 0), hidden while its body is out, and shown again when the body is home and parked.
 struct Carry {
     engine::Sprite* sprite = nullptr;
     engine::Vec2 home;
+    engine::Sprite* body = nullptr;
     // Where it stands relative to the finger while dragged.
     engine::Vec2 lift{0, 0};
     // Its z once home again; unchanged when empty.
@@ -114,8 +123,10 @@ struct Carry {
     engine::Sprite* outline = nullptr;
     // Its running actions stopped before it flies home.
     bool stopOnReturn = false;
-    // What flies home when it is let go, if not the sprite itself (a held icon whose tool goes).
-    engine::Sprite* flies = nullptr;
+    PutAway away = PutAway::Park;
+    // Its state once parked.
+    unsigned char spent = kSpent;
+    engine::Sprite* moving() const { return body ? body : sprite; }
 };
 
 // What a finger does next for a task, read off the task itself (autoplay plays by it). Points
@@ -147,17 +158,23 @@ class Step {
     virtual void moved(TaskLayer&) {}
     virtual void ended(TaskLayer&) {}
     // The finger's next move; nothing while there is nothing to do (an animation running, a
-    // delayed finish due).
-    virtual std::optional<Aim> aim(const TaskLayer&, const Preference&) const {
-        return std::nullopt;
-    }
+    // delayed finish due). Every kind says it: autoplay plays by it.
+    virtual std::optional<Aim> aim(const TaskLayer&, const Preference&) const = 0;
 };
 using StepPtr = std::unique_ptr<Step>;
 
-// A sprite put into a state when the phase begins (a tool shown, a trigger armed).
+// A sprite put into a state when the phase begins (a tool shown, a trigger armed), and moved
+// where it is wanted (a panel's icon to its slot, the last one parked).
 struct Reveal {
     engine::Sprite* sprite = nullptr;
-    unsigned char state = kAvailable;
+    std::optional<unsigned char> state = kAvailable;
+    std::optional<engine::Vec2> at;
+};
+
+// Something that comes on before the phase shows its task (a plate sliding in).
+struct Arrival {
+    engine::Sprite* sprite = nullptr;
+    std::function<engine::ActionPtr()> action;
 };
 
 struct Phase {
@@ -166,23 +183,52 @@ struct Phase {
     Hint hint;
     // Anything else the phase sets up as it begins (a picture captured into a canvas).
     std::function<void()> begins;
+    // With an arrival, what the phase shows and its hint wait until the arrival has run.
+    Arrival arrives;
+    // What the phase does once its hint is shown.
+    std::function<void()> afterHint;
 };
 
 // --- the kinds of task -------------------------------------------------------------------------
+
+// Where a particle shows: nowhere, at the target, at a fixed point, or at another sprite (the
+// target's partner in a list of the same length, or the one sprite of a list of one).
+struct ParticleAt {
+    enum class Kind { None, Target, Point, Sprite };
+    Kind kind = Kind::Target;
+    engine::Vec2 point;
+    Sprites sprites;
+    static ParticleAt none() { return {Kind::None, {}, {}}; }
+    static ParticleAt target() { return {Kind::Target, {}, {}}; }
+    static ParticleAt at(engine::Vec2 p) { return {Kind::Point, p, {}}; }
+    static ParticleAt on(Sprites s) { return {Kind::Sprite, {}, s}; }
+    // Shows it for target k.
+    void show(TaskLayer& layer, const engine::Sprite& target, int k) const;
+};
 
 // The animation of a thing set right with a tap: it turns to `degrees` while it moves to `to`,
 // both over 0.5 s.
 std::function<engine::ActionPtr()> turnAndMove(float degrees, engine::Vec2 to);
 
-// A tap on the sprite in `state` starts `animation`; when it ends, `then` (a particle at the
-// sprite, then `after`). With `markHeld` the sprite is held at once so it cannot be tapped twice.
-struct TapToAnimate {
-    engine::Sprite* sprite = nullptr;
+// Taps on targets in their `ready` state. A tap leaves the target in `leaves` (unchanged when
+// empty) and runs its `effect`; with an animation the particle shows when it ends, else at once.
+// Every target under the finger is tapped. It completes after the animation (at once when there
+// is none), at once even while an animation runs, or when every target is in its `leaves`
+// state (the hint coming back after each tap until then).
+struct Tap {
+    Sprites targets;
+    unsigned char ready = kAvailable;
+    std::optional<unsigned char> leaves;
     std::function<engine::ActionPtr()> animation;
-    bool markHeld = false;
+    std::function<void(int k)> effect;
+    ParticleAt particle = ParticleAt::target();
+    enum class Completes { AfterAnimation, AtOnce, WhenAllDone };
+    Completes completes = Completes::AfterAnimation;
+    // Runs once when the task completes, before what follows (also before a finish).
+    std::function<void()> onDone;
     Then after = Then::next();
 };
-StepPtr tapToAnimate(TapToAnimate t);
+StepPtr tap(Tap t);
 
 // An object dragged onto its place: it is put there when the test passes during the drag.
 enum class PlaceTest {
@@ -198,7 +244,7 @@ struct PlaceObject {
     std::optional<engine::Vec2> target;
     float snapScale = 1;
     // What else changes in the room the moment it is placed.
-    std::function<void()> onPlaced;
+    std::function<void()> onDone;
     Then after = Then::next();
 };
 StepPtr placeObject(PlaceObject p);
@@ -215,6 +261,10 @@ HitTest squareMeets(engine::Vec2 offset, engine::Size size = {50, 50});
 HitTest squareContains(engine::Vec2 offset, engine::Size size = {50, 50});
 // The tool's box contains a fixed point (the dirt lies there, whatever its box).
 HitTest toolContains(engine::Vec2 point);
+// The tool's box contains the dirt's position.
+HitTest boxContains();
+// The tool's box meets the dirt's box.
+HitTest boxMeets();
 
 // The rubbing tools every room shares: the picture, the point of it under the finger, and where
 // its rub square lies from there.
@@ -231,10 +281,19 @@ inline constexpr ToolKind kFloorWiper{"RC_CleanTool3.png", {1, 1}, {-100, -150}}
 struct DirtRule {
     std::function<bool(TaskLayer&, engine::Sprite& dirt)> apply;
     // The dirt no longer needs the tool.
-    Filter cleared;
+    std::function<bool(const engine::Sprite&)> cleared;
 };
 // Lowers the opacity by 5 while it is at `limit` or more; below, a particle and opacity 0.
 DirtRule fade(int limit);
+// One touch is enough: a dirt not yet touched is marked (tag 10, or with `byTag` false the
+// `state` opacity) and runs `action`; with `particle`, a particle at once.
+struct Once {
+    bool byTag = true;
+    unsigned char state = kHeld;
+    std::function<engine::ActionPtr()> action;
+    bool particle = false;
+};
+DirtRule once(Once o);
 // One touch: a particle, tag 10, a fade to 0 over 0.3 s.
 DirtRule wipeOnce();
 // A meter that rises: each hit adds `step` to the opacity; at `full` or more it becomes 255,
@@ -243,16 +302,15 @@ DirtRule fill(int step, int full);
 // As fade(limit), and every hit also drains `drained` by 5 (to 0 below 6).
 DirtRule fadeDraining(int limit, engine::Sprite* drained);
 
-// A tool rubbed over dirt. Done on the move that clears the last of it: the tool is spent and
-// parked (after `after`'s delay, if any), then `after`.
+// A tool rubbed over dirt. Done on the move that clears the last of it: the tool is put away
+// (a park waits for `after`'s delay, if any), then `after`.
 struct RubDirt {
     Carry tool;
     Sprites dirt;
     HitTest hit;
     DirtRule rule;
+    std::function<void()> onDone;
     Then after = Then::next();
-    // The tool's state once its task is done.
-    unsigned char spent = kSpent;
 };
 StepPtr rubDirt(RubDirt r);
 
@@ -270,12 +328,14 @@ struct LitterIntoBin {
     Dustbin bin;
     int droppedZ = 3;
     int restingZ = 1;
+    std::function<void()> onDone;
     Then after = Then::next(0.35f);
 };
 StepPtr litterIntoBin(LitterIntoBin l);
 
 // A trigger in its ready state opens a panel on top of the layer at z 100 and drops one step,
-// so it cannot open a second. The panel is made by `open`.
+// so it cannot open a second. The panel is made by `open`; the layer learns of its end from the
+// panel's report.
 // A room's spot may be no sprite: with `opened` given, a touch inside `spot` or inside any of
 // `areas` opens the panel once, and the flag stays set.
 struct OpenPanel {
@@ -291,10 +351,11 @@ engine::Rect spotAround(engine::Vec2 p, float side = 100);
 StepPtr openPanel(OpenPanel p);
 
 // Pieces from a tray onto their places. The higher-numbered of overlapping loose pieces is
-// taken; its guide (a faint copy, an outline), if any, shows while it is held. At its place it
-// snaps during the drag: either the loose piece is parked and its guide shown in full, or the
-// piece itself stays at its target in the `snapped` state; a snapped piece is never picked
-// again. Let go short, it flies back (touches off for `hold`). When all are snapped, `after`.
+// taken and dragged `lift` from the finger; its guide (a faint copy, an outline), if any, shows
+// while it is held. At its place it snaps during the drag: either the loose piece is parked and
+// its guide shown in full, or the piece itself stays at its target in the `snapped` state; a
+// snapped piece is never picked again. Let go short, it flies back (touches off for `hold`).
+// When all are snapped, `after`.
 struct PiecePuzzle {
     Sprites pieces;
     Points targets;
@@ -306,6 +367,7 @@ struct PiecePuzzle {
     bool parkOnSnap = true;
     unsigned char snapped = kPlaced;
     std::optional<int> snappedZ;
+    engine::Vec2 lift{0, 0};
     // A held piece grows to full size over 0.2 s and shrinks back to `looseScale` going home.
     bool grows = false;
     float looseScale = 1;
@@ -313,6 +375,7 @@ struct PiecePuzzle {
     int restingZ = 1;
     // The layer's count of the piece being held (from 1; 0 = none).
     int* picked = nullptr;
+    std::function<void()> onDone;
     Then after = Then::finish(1);
 };
 StepPtr piecePuzzle(PiecePuzzle p);
@@ -330,33 +393,50 @@ struct JoinWires {
     std::vector<Wire> wires;
     // The layer's count of the wire being joined (from 1; 0 = none).
     int* picked = nullptr;
+    std::function<void()> onDone;
     Then after = Then::finish(1);
 };
 StepPtr joinWires(JoinWires j);
 
-// Things tapped away one by one (opacity 0, a particle, the hint again); when all are gone,
-// `after`.
-struct TapAway {
+// A tool that sets off a scripted sequence when it meets a target still `ready`: touches are
+// held off for `hold` from the hit, the tool's actions stop and it is set at `at` (with
+// `fromTarget`, the target's position plus `at`, or plus its entry of `offsets`), in the
+// `during` state if given; `plays` starts the sequence on the tool and whatever else moves.
+// After `lasts` comes the outcome for that target and the particle; the tool is held again if it
+// was put in another state. Each target is struck once; when all have been, the tool is put away
+// and `after` follows (its delay counted from that last outcome).
+struct ToolTrigger {
+    Carry tool;
     Sprites targets;
+    Filter ready = notHidden;
+    HitTest hit;
+    float hold = 2;
+    engine::Vec2 at;
+    bool fromTarget = false;
+    Points offsets;
+    std::optional<unsigned char> during;
+    std::function<void(engine::Sprite& tool, int k)> plays;
+    float lasts = 2;
+    std::function<void(int k)> outcome;
+    ParticleAt particle = ParticleAt::target();
+    std::function<void()> onDone;
     Then after = Then::next();
 };
-StepPtr tapAway(TapAway t);
+StepPtr toolTrigger(ToolTrigger t);
 
-// A tool struck at targets: its hit test meeting a target at 255
-// holds touches off for `hold` seconds while the tool knocks at it, then the target is gone
-// (opacity 0) with a particle; the tool stays held. When all are gone, the tool is put away
-// and `after`.
+// The tool trigger as a hammer knocking at targets at 255: from `knockFrom` to `knockTo` above
+// the target and back, `knocks` times, for `hold` seconds; then the target is gone (opacity 0)
+// with a particle, the tool still held. `dust` shows at the target while it is struck.
 struct TimedStrike {
     Carry tool;
     Sprites targets;
     HitTest hit;
     float hold = 2;
-    // The knock: from `knockFrom` to `knockTo` above the target and back, `knocks` times.
     engine::Vec2 knockFrom{0, 320}, knockTo{0, 350};
     int knocks = 10;
     float knockTime = 0.1f;
-    // Shown at the target while it is struck.
     engine::Node* dust = nullptr;
+    std::function<void()> onDone;
     Then after = Then::next();
 };
 StepPtr timedStrike(TimedStrike t);
@@ -376,6 +456,7 @@ struct ScratchCanvas {
     engine::Vec2 doneAt;
     // The stamps of the last move, kept until the next.
     std::vector<std::unique_ptr<engine::Sprite>>* stamps = nullptr;
+    std::function<void()> onDone;
     Then after = Then::next();
 };
 StepPtr scratchCanvas(ScratchCanvas s);
@@ -384,9 +465,9 @@ void captureInto(engine::Canvas* canvas, std::initializer_list<const engine::Nod
 
 // --- whole phases of the usual shape -----------------------------------------------------------
 
-// A tap on the sprite sets it right; the hand presses on `at`.
-Phase tapPhase(TapToAnimate t, Spot at, float angle = 60);
-// An object onto its place; the hand glides from its home to its placed copy.
+// A tap; the hand presses on `at`.
+Phase tapPhase(Tap t, Spot at, float angle = 60);
+// An object onto its place; the hand glides from its home to its placed copy (or target point).
 Phase placePhase(PlaceObject p);
 // The tool shown and rubbed over its dirt; the hand glides from the tool's home to the first or
 // the last dirt still there.

@@ -38,7 +38,10 @@ void TaskLayer::makeSharedLayers(SharedLayers which) {
         // and phase 1 begins when it ends.
         const float delay = static_cast<float>(StoryDelay);
         holdTouchOff(delay);
+        // A quick child may have moved the phase on during the story (level 1 starts in phase
+        // 1): phase 1 starts only where nothing has.
         runAction(engine::Seq(engine::DelayTime(delay), engine::CallFunc([this] {
+                                  if (phase > 1) return;
                                   phase = 1;
                                   displayScreen();
                               })));
@@ -107,7 +110,9 @@ void TaskLayer::finishSetUp() {
 Phase* TaskLayer::phaseAt(int n) {
     if (n < 0 || static_cast<std::size_t>(n) >= phases_.size()) return nullptr;
     Phase& p = phases_[static_cast<std::size_t>(n)];
-    return p.step || p.hint.kind != Hint::Kind::None || !p.show.empty() ? &p : nullptr;
+    return p.step || p.hint.kind != Hint::Kind::None || !p.show.empty() || p.arrives.sprite
+               ? &p
+               : nullptr;
 }
 
 const Phase* TaskLayer::currentPhase() const {
@@ -118,9 +123,27 @@ void TaskLayer::displayScreen() {
     const Phase* p = currentPhase();
     if (!p) return;
     if (p->begins) p->begins();
-    for (const Reveal& r : p->show)
-        if (r.sprite) r.sprite->setOpacity(r.state);
+    const Arrival& a = p->arrives;
+    if (a.sprite && a.action) {
+        const int n = phase;
+        a.sprite->runAction(engine::Seq(a.action(), engine::CallFunc([this, n] {
+                                            if (phase == n) showPhase();
+                                        })));
+        return;
+    }
+    showPhase();
+}
+
+void TaskLayer::showPhase() {
+    const Phase* p = currentPhase();
+    if (!p) return;
+    for (const Reveal& r : p->show) {
+        if (!r.sprite) continue;
+        if (r.state) r.sprite->setOpacity(*r.state);
+        if (r.at) r.sprite->setPosition(*r.at);
+    }
     displayIndication();
+    if (p->afterHint) p->afterHint();
 }
 
 void TaskLayer::displayIndication() {

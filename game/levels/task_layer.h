@@ -49,7 +49,8 @@ class TaskLayer : public TouchLayer {
     engine::Sprite* doneButton = nullptr;
 
     // --- the phase's methods: the level's prefixed methods call these ---------------------
-    // Shows what the phase shows, then its hint; a phase the layer does not have does nothing.
+    // Shows what the phase shows, then its hint (once its arrival, if any, has run); a phase the
+    // layer does not have does nothing.
     void displayScreen();
     void displayIndication();
     // The finger let go: the phase's held thing goes home.
@@ -95,6 +96,8 @@ class TaskLayer : public TouchLayer {
 
   private:
     Phase* phaseAt(int n);
+    // What the phase shows, its hint, and what follows the hint.
+    void showPhase();
     std::vector<Phase> phases_;
     struct Report {
         bool* flag;

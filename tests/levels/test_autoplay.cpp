@@ -38,9 +38,9 @@ class TinyRoom : public levels::Room<TinyRoom> {
     bool init() override {
         if (!setUpRoom({.className = "TinyRoom", .background = "RC_Bg.png"})) return false;
         pot = add("RC_FlowerPort.png", {300, 400});
-        setPhase(1, levels::tapPhase({.sprite = pot,
+        setPhase(1, levels::tapPhase({.targets = {&pot, 1},
+                                      .leaves = levels::kHeld,
                                       .animation = animation,
-                                      .markHeld = true,
                                       .after = levels::Then::finish()},
                                      hintAt));
         finishSetUp();

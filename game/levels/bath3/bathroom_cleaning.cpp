@@ -81,10 +81,10 @@ void BathroomCleaning::setPhases() {
                                     .placed = placedTools[i],
                                     .test = PlaceTest::ContainsPosition,
                                     // The fifth object mends the sink as it goes in.
-                                    .onPlaced = i == 4 ? std::function<void()>([this] {
+                                    .onDone = i == 4 ? std::function<void()>([this] {
                                         sinkParts[1]->setTexture("BTC_SinkPart3.png");
                                     })
-                                                       : nullptr,
+                                                     : nullptr,
                                     .after = Then::next(0.5f)}));
     setPhase(
         7, rubPhase(kScrubBrush,

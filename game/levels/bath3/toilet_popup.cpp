@@ -57,29 +57,31 @@ bool ToiletPopup::init() {
 void ToiletPopup::setPhases() {
     const Sprites bugs{insects, kInsects};
     const Sprites stains{toiletDirt, kStains};
-    setPhase(1, {.step = tapAway({.targets = bugs}),
-                 .hint = Hint::press(Spot::target()).about({bugs, notHidden, Order::First})});
+    setPhase(
+        1, {.step =
+                tap({.targets = bugs, .leaves = kHidden, .completes = Tap::Completes::WhenAllDone}),
+            .hint = Hint::press(Spot::target()).about({bugs, notHidden, Order::First})});
     // The cleaner rises 2 a pour up to full; each scrub of a stain drains it again.
     setPhase(2, {.show = {{cleanerTool}},
                  .step = rubDirt({.tool = {.sprite = cleanerTool,
                                            .home = toiletToolHomes[0],
                                            .restingZ = std::nullopt,
-                                           .stopOnReturn = true},
+                                           .stopOnReturn = true,
+                                           .spent = kHidden},
                                   .dirt = {&cleanerLayer, 1},
                                   .hit = squareMeets({-50, 150}),
-                                  .rule = fill(2, 250),
-                                  .spent = kHidden}),
+                                  .rule = fill(2, 250)}),
                  .hint = Hint::glide(toiletToolHomes[0], cleanerLayer, -30)});
     setPhase(3, {.show = {{scrubTool}},
                  .step = rubDirt({.tool = {.sprite = scrubTool,
                                            .home = toiletToolHomes[1],
                                            .restingZ = std::nullopt,
-                                           .stopOnReturn = true},
+                                           .stopOnReturn = true,
+                                           .spent = kHidden},
                                   .dirt = stains,
                                   .hit = squareMeets({0, -200}),
                                   .rule = fadeDraining(6, cleanerLayer),
-                                  .after = Then::finish(),
-                                  .spent = kHidden}),
+                                  .after = Then::finish()}),
                  .hint = Hint::glide(toiletToolHomes[1], Spot::target(), -30)
                              .about({stains, notHidden, Order::First})});
 }

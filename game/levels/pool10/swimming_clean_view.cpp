@@ -45,9 +45,9 @@ bool SwimmingCleanView::init() {
 
 void SwimmingCleanView::setPhases() {
     // Hints here point at the first dirt or litter still there.
-    setPhase(1, tapPhase({.sprite = chair,
-                          .animation = turnAndMove(-90, chairPoint + Vec2{10, 0}),
-                          .markHeld = true},
+    setPhase(1, tapPhase({.targets = {&chair, 1},
+                          .leaves = kHeld,
+                          .animation = turnAndMove(-90, chairPoint + Vec2{10, 0})},
                          chairPoint));
     setPhase(2, rubPhase(kScrubBrush, {.sprite = scrubber, .home = scrubberHome, .restingZ = 5},
                          {blackDirt, kStains}, 6, Order::First));

@@ -76,7 +76,7 @@ void RoomCleaningView1::setPhases() {
     const Sprites puddles{waterDirt, kPuddles};
     const Sprites floorDirts{floorDirt, kFloorDirts};
     // Every dirt and litter hint here ends on the last one still there.
-    setPhase(1, tapPhase({.sprite = flowerPot, .animation = turnAndMove(90, {322, 547})},
+    setPhase(1, tapPhase({.targets = {&flowerPot, 1}, .animation = turnAndMove(90, {322, 547})},
                          flowerPotPoint));
 
     struct Belonging {

@@ -55,9 +55,9 @@ bool BedRoomCleaningView2::init() {
 
 void BedRoomCleaningView2::setPhases() {
     // Hints here point at the first dirt or litter still there.
-    setPhase(1, tapPhase({.sprite = lamp,
-                          .animation = turnAndMove(90, lampPoint + Vec2{30, 30}),
-                          .markHeld = true},
+    setPhase(1, tapPhase({.targets = {&lamp, 1},
+                          .leaves = kHeld,
+                          .animation = turnAndMove(90, lampPoint + Vec2{30, 30})},
                          lampPoint));
     for (int k = 0; k < kItems; ++k)
         setPhase(k + 2, placePhase({.object = {.sprite = messyItems[k],
