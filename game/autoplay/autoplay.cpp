@@ -27,11 +27,11 @@ namespace {
 // No progress for this long and the level is stuck.
 constexpr double kStuckAfter = 20;
 
-// A panel open on the room, front-most first; else the room itself.
+// A panel open on the room (any task layer on it), the front-most; else the room itself.
 levels::TaskLayer& topLayer(levels::TaskLayer& room) {
     levels::TaskLayer* top = &room;
     for (engine::Node* c : room.sortedChildren())
-        if (auto* p = dynamic_cast<levels::Panel*>(c)) top = p;
+        if (auto* p = dynamic_cast<levels::TaskLayer*>(c)) top = p;
     return *top;
 }
 
@@ -150,7 +150,12 @@ void Autoplay::step() {
     }
     Node* screen = runningScreen();
     if (auto* room = dynamic_cast<levels::TaskLayer*>(screen)) {
-        if (leaving_) return;
+        if (leaving_) {
+            // A Done or Next that led into the level's next scene: play on there.
+            if (d.runningScene() == leftScene_) return;
+            leaving_.reset();
+            leftScene_ = nullptr;
+        }
         play(*room);
     } else {
         navigate();
@@ -247,6 +252,11 @@ levels::Preference Autoplay::preference(const levels::TaskLayer& layer) {
 void Autoplay::checkHint(const levels::TaskLayer& layer, const levels::Aim& aim) {
     const auto shows = hand(layer);
     if (!shows || !aim.pressing()) return;
+    const engine::Sprite* rule = nullptr;
+    if (const levels::Phase* p = layer.currentPhase(); p && p->hint.over) {
+        const int k = p->hint.over->chosen();
+        if (k >= 0) rule = p->hint.over->sprites[static_cast<std::size_t>(k)];
+    }
     const auto [glide, from, to] = *shows;
     // A little slack: the hand's point may sit on the edge of what it shows.
     const Rect pressed = grown(aim.box, 6);
@@ -255,6 +265,11 @@ void Autoplay::checkHint(const levels::TaskLayer& layer, const levels::Aim& aim)
         ok = false;
         for (const Rect& r : aim.ends)
             ok = ok || grown(r, 6).containsPoint(to);
+    }
+    // A hint about the targets of a rule shows the one the rule names, at either end.
+    if (ok && rule) {
+        const Rect named = grown(rule->boundingBox(), 6);
+        ok = named.containsPoint(from) || named.containsPoint(to);
     }
     if (ok) return;
     std::string what = aim.press ? "press" : "press the spot";
@@ -304,7 +319,10 @@ void Autoplay::play(levels::TaskLayer& room) {
         // (A tapped one is parked, its scale still 1, until the panel has reported.)
         if (layer.doneButton && layer.doneButton->scale() == 1 &&
             !levels::isParked(layer.doneButton)) {
-            if (&layer == &room) leaving_ = room.done().mapEntry;
+            if (&layer == &room) {
+                leaving_ = room.done().mapEntry;
+                leftScene_ = d.runningScene();
+            }
             tapNode(layer.doneButton);
         }
         return;

@@ -101,8 +101,10 @@ class Autoplay {
     engine::Vec2 finger_{512, 384};
     float speed_ = 10;
     int letGoAfter_ = -1;
-    // After the Done button: the entry of LSLevelEnable the map should show marked (-1: none).
+    // After the Done button: the entry of LSLevelEnable the map should show marked (-1: none),
+    // and the scene it was tapped in.
     std::optional<int> leaving_;
+    const void* leftScene_ = nullptr;
     std::size_t signature_ = 0;
     double lastProgress_ = 0;
     // The hint last seen in a phase, to follow while the hand is hidden under the finger.
