@@ -19,6 +19,8 @@ class TapStep : public Step {
     explicit TapStep(Tap t) : t_(std::move(t)) {}
     void began(TaskLayer& layer) override {
         using C = Tap::Completes;
+        // A target left ready (no state to leave) must not finish the task twice.
+        if (completed_) return;
         bool any = false;
         // No early stop: every target under the finger is tapped.
         for (std::size_t i = 0; i < t_.targets.size(); ++i) {
@@ -43,19 +45,20 @@ class TapStep : public Step {
                 t_.particle.show(layer, *s, k);
             }
             if (t_.completes == C::AtOnce || (t_.completes == C::AfterAnimation && !t_.animation)) {
-                complete(layer, t_.onDone, t_.after);
+                done(layer);
                 return;
             }
         }
         if (!any || t_.completes != C::WhenAllDone) return;
         if (allDone()) {
-            complete(layer, t_.onDone, t_.after);
+            done(layer);
             return;
         }
         layer.displayIndication();
     }
 
     std::optional<Aim> aim(const TaskLayer&, const Preference& pref) const override {
+        if (completed_) return std::nullopt;
         // A target may move of its own (an insect pulsing); only its tap's animation waits.
         const unsigned char ready = t_.ready;
         const bool animated = static_cast<bool>(t_.animation);
@@ -69,12 +72,18 @@ class TapStep : public Step {
     }
 
   private:
+    void done(TaskLayer& layer) {
+        if (completed_) return;
+        completed_ = true;
+        complete(layer, t_.onDone, t_.after);
+    }
     bool allDone() const {
         for (const Sprite* s : t_.targets)
             if (!t_.leaves || s->opacity() != *t_.leaves) return false;
         return true;
     }
     Tap t_;
+    bool completed_ = false;
 };
 
 // --- carried things: an object to its place, a tool over dirt ----------------------------------
