@@ -128,80 +128,73 @@ class KindsRoom : public Room<KindsRoom> {
                                 .target = kBookTarget,
                                 .snapScale = 0.5f,
                                 .onDone = logged()}));
-        setPhase(4, {.show = {{sweepIcon, std::nullopt, kSlot},
-                              {leaves[0]},
-                              {leaves[1]},
-                              {leaves[2]}},
-                     .step = rubDirt({.tool = {.sprite = sweepIcon,
-                                               .home = kSlot,
-                                               .body = sweeper,
-                                               .stopOnReturn = true,
-                                               .away = PutAway::FlyHome},
-                                      .dirt = leafList,
-                                      .hit = boxMeets(),
-                                      .rule = once({.byTag = false,
-                                                    .action =
-                                                        [] {
-                                                            return engine::MoveBy(0.5f, {0, -500});
-                                                        }}),
-                                      .onDone = logged(),
-                                      .after = Then::next(0.55f)}),
-                     .hint = Hint::glide(kSlot, Spot::target(), -30)
-                                 .about({leafList, notPlaced})});
-        setPhase(5, {.show = {{sponge}},
-                     .step = rubDirt({.tool = {.sprite = sponge,
-                                               .home = kSpongeHome,
-                                               .away = PutAway::HideAtHome},
-                                      .dirt = {&soap, 1},
-                                      .hit = toolContains(kSink),
-                                      .rule = fill(5, 250),
-                                      .onDone = logged()}),
-                     .hint = Hint::glide(kSpongeHome, kSink)});
-        Phase litterP = litterPhase({.pieces = {litter, 2},
-                                     .homes = {kLitterHomes, 2},
-                                     .bin = bin,
-                                     .onDone = logged()},
-                                    Order::First, HintFrom::Home);
+        setPhase(4,
+                 {.show = {{sweepIcon, std::nullopt, kSlot}, {leaves[0]}, {leaves[1]}, {leaves[2]}},
+                  .step = rubDirt({.tool = {.sprite = sweepIcon,
+                                            .home = kSlot,
+                                            .body = sweeper,
+                                            .stopOnReturn = true,
+                                            .away = PutAway::FlyHome},
+                                   .dirt = leafList,
+                                   .hit = boxMeets(),
+                                   .rule = once({.byTag = false,
+                                                 .action =
+                                                     [] {
+                                                         return engine::MoveBy(0.5f, {0, -500});
+                                                     }}),
+                                   .onDone = logged(),
+                                   .after = Then::next(0.55f)}),
+                  .hint = Hint::glide(kSlot, Spot::target(), -30).about({leafList, notPlaced})});
+        setPhase(5,
+                 {.show = {{sponge}},
+                  .step = rubDirt(
+                      {.tool = {.sprite = sponge, .home = kSpongeHome, .away = PutAway::HideAtHome},
+                       .dirt = {&soap, 1},
+                       .hit = toolContains(kSink),
+                       .rule = fill(5, 250),
+                       .onDone = logged()}),
+                  .hint = Hint::glide(kSpongeHome, kSink)});
+        Phase litterP = litterPhase(
+            {.pieces = {litter, 2}, .homes = {kLitterHomes, 2}, .bin = bin, .onDone = logged()},
+            Order::First, HintFrom::Home);
         litterP.show.push_back({litter[0]});
         litterP.show.push_back({litter[1]});
         setPhase(6, std::move(litterP));
         setPhase(7, {.show = {{pipeIcon, std::nullopt, kSlot}, {pipe}},
-                     .step = toolTrigger({.tool = {.sprite = pipeIcon,
-                                                   .home = kSlot,
-                                                   .body = pipeTool,
-                                                   .stopOnReturn = true,
-                                                   .away = PutAway::FlyHome},
-                                          .targets = {&pipe, 1},
-                                          .hit = boxContains(),
-                                          .hold = 1,
-                                          .at = {560, 300},
-                                          .plays =
-                                              [this](Sprite& tool, int) {
-                                                  tool.runAction(engine::RotateTo(0.9f, -30));
-                                                  pipe->runAction(engine::RotateTo(0.6f, 20));
-                                              },
-                                          .lasts = 0.9f,
-                                          .outcome =
-                                              [this](int) { pipe->setTexture("BTC_PipePart2.png"); },
-                                          .onDone = logged(),
-                                          .after = Then::next(0.55f)}),
+                     .step = toolTrigger(
+                         {.tool = {.sprite = pipeIcon,
+                                   .home = kSlot,
+                                   .body = pipeTool,
+                                   .stopOnReturn = true,
+                                   .away = PutAway::FlyHome},
+                          .targets = {&pipe, 1},
+                          .hit = boxContains(),
+                          .hold = 1,
+                          .at = {560, 300},
+                          .plays =
+                              [this](Sprite& tool, int) {
+                                  tool.runAction(engine::RotateTo(0.9f, -30));
+                                  pipe->runAction(engine::RotateTo(0.6f, 20));
+                              },
+                          .lasts = 0.9f,
+                          .outcome = [this](int) { pipe->setTexture("BTC_PipePart2.png"); },
+                          .onDone = logged(),
+                          .after = Then::next(0.55f)}),
                      .hint = Hint::glide(kSlot, pipe, -30)});
-        setPhase(8, {.show = {{clippers}, {trees[0]}, {trees[1]}},
-                     .step = toolTrigger({.tool = {.sprite = clippers, .home = {150, 150}},
-                                          .targets = treeList,
-                                          .hit = boxContains(),
-                                          .fromTarget = true,
-                                          .offsets = {kTreeOffsets, 2},
-                                          .during = kSpent,
-                                          .plays =
-                                              [](Sprite& tool, int) {
-                                                  tool.runAction(engine::RotateTo(0.4f, 20));
-                                              },
-                                          .lasts = 1.6f,
-                                          .outcome =
-                                              [this](int k) { trees[k]->setOpacity(kHidden); },
-                                          .onDone = logged()}),
-                     .hint = Hint::glide(Vec2{150, 150}, Spot::target()).about({treeList})});
+        setPhase(
+            8, {.show = {{clippers}, {trees[0]}, {trees[1]}},
+                .step = toolTrigger(
+                    {.tool = {.sprite = clippers, .home = {150, 150}},
+                     .targets = treeList,
+                     .hit = boxContains(),
+                     .fromTarget = true,
+                     .offsets = {kTreeOffsets, 2},
+                     .during = kSpent,
+                     .plays = [](Sprite& tool, int) { tool.runAction(engine::RotateTo(0.4f, 20)); },
+                     .lasts = 1.6f,
+                     .outcome = [this](int k) { trees[k]->setOpacity(kHidden); },
+                     .onDone = logged()}),
+                .hint = Hint::glide(Vec2{150, 150}, Spot::target()).about({treeList})});
         setPhase(9, {.show = {{hammer}, {tiles[0]}, {tiles[1]}},
                      .step = timedStrike({.tool = {.sprite = hammer, .home = {150, 150}},
                                           .targets = tileList,
@@ -284,45 +277,54 @@ TEST_F(Kinds, EachTaskLeavesWhatItSaysBehind) {
         std::function<bool(const KindsRoom&)> holds;
     };
     const Row rows[] = {
-        {1, "a tapped pot is held, turned", [](const KindsRoom& r) {
-             return r.pot->opacity() == kHeld && r.pot->rotation() == 90;
-         }},
-        {2, "stickers gone, their partners shown", [](const KindsRoom& r) {
+        {1, "a tapped pot is held, turned",
+         [](const KindsRoom& r) { return r.pot->opacity() == kHeld && r.pot->rotation() == 90; }},
+        {2, "stickers gone, their partners shown",
+         [](const KindsRoom& r) {
              for (int k = 0; k < 3; ++k)
                  if (r.stickers[k]->opacity() != kHidden || r.partners[k]->opacity() != kAvailable)
                      return false;
              return true;
          }},
-        {3, "the book set on its point, spent, at half size", [](const KindsRoom& r) {
+        {3, "the book set on its point, spent, at half size",
+         [](const KindsRoom& r) {
              return r.book->position() == KindsRoom::kBookTarget && r.book->opacity() == kSpent &&
                     r.book->scale() == 0.5f;
          }},
-        {4, "flown home: the icon shows again at its slot, its body parked", [](const KindsRoom& r) {
+        {4, "flown home: the icon shows again at its slot, its body parked",
+         [](const KindsRoom& r) {
              return r.sweepIcon->opacity() == kAvailable && r.sweepIcon->scale() == 1 &&
                     r.sweepIcon->position() == KindsRoom::kSlot && isParked(r.sweeper) &&
                     r.leaves[2]->opacity() == kHeld;
          }},
-        {5, "hidden at home: the sponge waits there, the meter full", [](const KindsRoom& r) {
-             return r.sponge->opacity() == kHidden && r.sponge->position() == KindsRoom::kSpongeHome &&
+        {5, "hidden at home: the sponge waits there, the meter full",
+         [](const KindsRoom& r) {
+             return r.sponge->opacity() == kHidden &&
+                    r.sponge->position() == KindsRoom::kSpongeHome &&
                     r.soap->opacity() == kAvailable;
          }},
-        {6, "every piece in the bin, the bins parked", [](const KindsRoom& r) {
+        {6, "every piece in the bin, the bins parked",
+         [](const KindsRoom& r) {
              return r.litter[0]->tag() == kBinnedTag && r.litter[1]->tag() == kBinnedTag &&
                     isParked(r.bin.back) && isParked(r.bin.front);
          }},
-        {7, "the pipe's outcome, the tool flown back to its slot", [](const KindsRoom& r) {
+        {7, "the pipe's outcome, the tool flown back to its slot",
+         [](const KindsRoom& r) {
              return r.pipe->texture() == "BTC_PipePart2.png" && isParked(r.pipeTool) &&
                     r.pipeIcon->scale() == 1;
          }},
-        {8, "both trees cut, the clippers parked spent", [](const KindsRoom& r) {
+        {8, "both trees cut, the clippers parked spent",
+         [](const KindsRoom& r) {
              return r.trees[0]->opacity() == kHidden && r.trees[1]->opacity() == kHidden &&
                     isParked(r.clippers) && r.clippers->opacity() == kSpent;
          }},
-        {9, "both tiles knocked out, the hammer parked", [](const KindsRoom& r) {
+        {9, "both tiles knocked out, the hammer parked",
+         [](const KindsRoom& r) {
              return r.tiles[0]->opacity() == kHidden && r.tiles[1]->opacity() == kHidden &&
                     isParked(r.hammer);
          }},
-        {10, "the pieces on their targets", [](const KindsRoom& r) {
+        {10, "the pieces on their targets",
+         [](const KindsRoom& r) {
              return r.pieces[0]->position() == KindsRoom::kPieceTargets[0] &&
                     r.pieces[1]->opacity() == kPlaced;
          }},
@@ -420,7 +422,9 @@ TEST_F(Kinds, AnIconPicksItsBodyWhichGoesBackToTheSlot) {
     EXPECT_EQ(room->sweepIcon->scale(), 0);
     const Vec2 at{300, 650};
     move(screen(room->sweeper, at));
-    EXPECT_LT(std::abs(room->sweeper->position().x - at.x) + std::abs(room->sweeper->position().y - at.y), 0.01f);
+    EXPECT_LT(std::abs(room->sweeper->position().x - at.x) +
+                  std::abs(room->sweeper->position().y - at.y),
+              0.01f);
     EXPECT_EQ(room->sweepIcon->position(), KindsRoom::kSlot) << "the icon stays at its slot";
     up(screen(room->sweeper, at));
     seconds(0.6);
@@ -442,9 +446,9 @@ class LeadingRoom : public Room<LeadingRoom> {
                         .background = "RC_Bg.png",
                         .layers = SharedLayers::HintPause,
                         .startPhase = 1,
-                        .done = {.file = "Common_Done.png",
-                                 .delay = 2,
-                                 .next = [] { return BedRoomCleaningView2::createScene(); }}}))
+                        .done = {.file = "Common_Done.png", .delay = 2, .next = [] {
+                                     return BedRoomCleaningView2::createScene();
+                                 }}}))
             return false;
         pot = add("RC_FlowerPort.png", {300, 400});
         setPhase(1, tapPhase({.targets = {&pot, 1}, .after = Then::finish()}, pot));

@@ -1,4 +1,5 @@
 #include "engine/particles.h"
+#include "game/autoplay/autoplay.h"
 #include "game/guidance/hint_helper.h"
 #include "game/levels/room1/room_cleaning_view1.h"
 #include "game/levels/room1/room_cleaning_view1_jigsaw.h"
@@ -380,6 +381,35 @@ TEST_F(Level1, TheFloorToolLetGoJustAfterTheLastWipeStaysParked) {
     EXPECT_EQ(room->phase, 9);
     EXPECT_TRUE(levels::isParked(room->floorTool));
     EXPECT_EQ(room->floorTool->opacity(), 253);
+}
+
+} // namespace
+
+namespace {
+
+// A quick child: the pot tapped and the teddy put away while the story still shows. The story's
+// end leaves the phase where the child took it, and the level can still be finished.
+TEST_F(Level1, TasksDoneDuringTheStoryStayDoneWhenItEnds) {
+    room = open<RoomCleaningView1>();
+    frames(2);
+    tap(centre(room->flowerPot));
+    seconds(0.6);
+    ASSERT_EQ(room->phase, 2);
+    down(centre(room->teddy));
+    move(screen(room->teddy, room->placedTeddy->position() - Vec2{0, 40}));
+    up({0, 0});
+    ASSERT_EQ(room->phase, 3);
+    ASSERT_TRUE(isStoryPopupEnable);
+    seconds(StoryDelay);
+    EXPECT_EQ(room->phase, 3);
+    EXPECT_EQ(room->teddy->opacity(), 253);
+    game::Autoplay play({.seed = 5}, [](game::Autoplay::Phase p, Vec2 at) { touch(p, at); });
+    for (int i = 0; i < 60 * 600 && !play.over(); ++i) {
+        play.step();
+        frames(1);
+    }
+    EXPECT_TRUE(play.report().finished) << play.report().stuck;
+    EXPECT_EQ(LSLevelEnable[0], 1);
 }
 
 } // namespace

@@ -33,7 +33,9 @@ TEST_F(Machinery, EveryHitTestHitsWhereItAimsAndMissesFarAway) {
         HitTest hit;
     } rows[] = {{"square meets", squareMeets({-50, 50})},
                 {"square contains", squareContains({-5, -200})},
-                {"tool contains", toolContains(fixed)}};
+                {"tool contains", toolContains(fixed)},
+                {"box contains", boxContains()},
+                {"box meets", boxMeets()}};
     for (const Row& r : rows) {
         Sprite* tool = sprite({100, 100}, {1, 0});
         Sprite* dirt = sprite(r.name == std::string("tool contains") ? fixed : Vec2{400, 500});
