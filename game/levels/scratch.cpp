@@ -25,6 +25,11 @@ class ScratchStep : public CarryStep {
   public:
     explicit ScratchStep(ScratchCanvas s) : CarryStep(s.tool), s_(std::move(s)) {}
 
+    void ended(TaskLayer& layer) override {
+        if (s_.parkProbeOnLetGo && carry().sprite->opacity() == kHeld) park(s_.probe);
+        CarryStep::ended(layer);
+    }
+
   private:
     void dragged(TaskLayer& layer, Sprite&) override {
         const Vec2 cur = layer.touchPoint;

@@ -452,6 +452,8 @@ struct ScratchCanvas {
     float brushScale = 1.5f;
     engine::Vec2 offset{-150, -150};
     engine::Sprite* probe = nullptr;
+    // The probe is parked when the tool is let go (it stays where it was otherwise).
+    bool parkProbeOnLetGo = false;
     Sprites checkpoints;
     engine::Vec2 doneAt;
     // The stamps of the last move, kept until the next.

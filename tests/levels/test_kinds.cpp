@@ -236,10 +236,13 @@ class Kinds : public testing_support::LevelTest {
         ASSERT_NE(room, nullptr);
         frames(2);
     }
-    // Autoplay plays on until the room reaches `phase` (or is over).
+    // Autoplay plays on until the room reaches `phase` or is finished.
     void playUntil(int phase, unsigned seed = 1) {
         game::Autoplay play({.seed = seed}, [](game::Autoplay::Phase p, Vec2 at) { touch(p, at); });
-        for (int i = 0; i < 60 * 120 && room->phase < phase && !play.over(); ++i) {
+        // The finished room waits for its Done, which would leave it: stop there.
+        for (int i = 0;
+             i < 60 * 120 && room->phase < phase && room->doneButton->scale() != 1 && !play.over();
+             ++i) {
             play.step();
             frames(1);
         }
@@ -370,7 +373,7 @@ TEST_F(Kinds, AToolTriggerHoldsTouchesPlaysAndStrikesEachTargetOnce) {
     Sprite* tool = room->clippers;
     down(centre(tool));
     ASSERT_EQ(tool->opacity(), kHeld);
-    // The tools box over the first tree's position.
+    // The tool's box over the first tree's position.
     const engine::Rect b = tool->boundingBox();
     const Vec2 toCentre = Vec2{b.midX(), b.midY()} - tool->position();
     move(screen(tool, room->trees[0]->position() - toCentre));
