@@ -108,6 +108,16 @@ TEST_F(Level3, PlaysFromTheMapThroughEveryPhaseAndPanelBackToTheMapMarkedFinishe
     }
     EXPECT_EQ(room->sinkParts[1]->texture(), "BTC_SinkPart3.png");
     ASSERT_EQ(room->phase, 7);
+    // Stains here fade down to 6: a rub leaves one at 6 still there, at 1, and takes one at 5
+    // away. The hand then points at the first stain still there.
+    room->blackDirt[0]->setOpacity(5);
+    room->blackDirt[1]->setOpacity(6);
+    rubAll(room->scrubber, {-50, 50}, {room->blackDirt, 2}, 1);
+    EXPECT_EQ(room->blackDirt[0]->opacity(), 0);
+    EXPECT_EQ(room->blackDirt[1]->opacity(), 1);
+    up({0, 0});
+    seconds(0.6);
+    EXPECT_TRUE(near(handAfterScreen(room).to, Room::kBlackDirtPoints[1]));
     rubAll(room->scrubber, {-50, 50}, {room->blackDirt, Room::kStains}, 51);
     up({0, 0});
     ASSERT_EQ(room->phase, 8);
