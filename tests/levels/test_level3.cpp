@@ -121,11 +121,18 @@ TEST_F(Level3, PlaysFromTheMapThroughEveryPhaseAndPanelBackToTheMapMarkedFinishe
     rubAll(room->scrubber, {-50, 50}, {room->blackDirt, Room::kStains}, 51);
     up({0, 0});
     ASSERT_EQ(room->phase, 8);
+    // From the first piece's home, and on to the first puddle.
+    EXPECT_TRUE(near(handAfterScreen(room).from, Room::kLitterHomes[0]));
     binAll({room->litter, Room::kLitter}, room->dustbinMouth);
     ASSERT_EQ(room->phase, 9);
+    EXPECT_TRUE(near(handAfterScreen(room).to, Room::kWaterDirtPoints[0]));
     rubAll(room->wiper, {-5, -200}, {room->waterDirt, Room::kPuddles}, 50);
     up({0, 0});
     ASSERT_EQ(room->phase, 10);
+    // A press on the pipe spot itself.
+    const Seen pipeHint = handAfterScreen(room);
+    EXPECT_TRUE(pipeHint.press);
+    EXPECT_TRUE(near(pipeHint.to, {477, 349}));
 
     playPipes();
     ASSERT_EQ(room->phase, 11);
