@@ -104,6 +104,9 @@ TEST_F(Level3, PlaysFromTheMapThroughEveryPhaseAndPanelBackToTheMapMarkedFinishe
     for (int i = 0; i < Room::kTools; ++i) {
         placeOn(room->messyTools[i], room->placedTools[i]);
         ASSERT_EQ(room->placedTools[i]->opacity(), 255) << i;
+        // The fifth one mends the sink.
+        EXPECT_EQ(room->sinkParts[1]->texture(), i >= 4 ? "BTC_SinkPart3.png" : "BTC_SinkPart2.png")
+            << i;
         seconds(0.5);
     }
     EXPECT_EQ(room->sinkParts[1]->texture(), "BTC_SinkPart3.png");
