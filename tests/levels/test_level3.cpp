@@ -101,6 +101,19 @@ TEST_F(Level3, PlaysFromTheMapThroughEveryPhaseAndPanelBackToTheMapMarkedFinishe
     EXPECT_EQ(WhichLevel, 3);
     seconds(StoryDelay);
     ASSERT_EQ(room->phase, 1);
+    // A belonging goes in only when its box holds its place's point: its box over the edge of
+    // its place's box is not enough, it stays held.
+    Sprite* first = room->messyTools[0];
+    const engine::Rect place = room->placedTools[0]->boundingBox();
+    const float halfWidth = first->boundingBox().size.width / 2;
+    const Vec2 at{place.maxX() + halfWidth - 4, place.midY()};
+    ASSERT_GT(at.x - halfWidth, room->placedTools[0]->position().x);
+    down(centre(first));
+    move(screen(first, at - Vec2{0, 40}));
+    EXPECT_EQ(first->opacity(), 254);
+    EXPECT_EQ(room->placedTools[0]->opacity(), 0);
+    up({0, 0});
+    seconds(0.6);
     for (int i = 0; i < Room::kTools; ++i) {
         placeOn(room->messyTools[i], room->placedTools[i]);
         ASSERT_EQ(room->placedTools[i]->opacity(), 255) << i;
