@@ -68,6 +68,8 @@ class Level3 : public testing_support::RoomTest<Room> {
         strokeOver(floor->floorTools[1], floor->checkpoints, FloorPopup::kCheckpoints);
         ASSERT_EQ(floor->phase, 3);
         for (int k = 0; k < FloorPopup::kTiles; ++k) {
+            // The first two new tiles start at full size, the rest smaller.
+            EXPECT_FLOAT_EQ(floor->newTiles[k]->scale(), k < 2 ? 1.0f : 0.7f) << k;
             down(centre(floor->newTiles[k]));
             move(screen(floor->newTiles[k], floor->tileTargets[k]));
             EXPECT_EQ(floor->newTiles[k]->opacity(), 253) << k;
