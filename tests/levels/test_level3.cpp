@@ -65,6 +65,12 @@ class Level3 : public testing_support::RoomTest<Room> {
         }
         up({0, 0});
         ASSERT_EQ(floor->phase, 2);
+        // A stroke just clear of a check point leaves it.
+        down(centre(floor->floorTools[1]));
+        strokeUnder(floor->floorTools[1], floor->checkpoints[11]);
+        EXPECT_EQ(floor->checkpoints[11]->opacity(), 255);
+        up({0, 0});
+        seconds(0.6);
         strokeOver(floor->floorTools[1], floor->checkpoints, FloorPopup::kCheckpoints);
         ASSERT_EQ(floor->phase, 3);
         for (int k = 0; k < FloorPopup::kTiles; ++k) {
@@ -230,6 +236,9 @@ TEST_F(Wall, OnlyAStrokeThatReachesEveryCheckPointFinishesThePlaster) {
     for (Sprite* c : panel->checkpoints)
         left += c->opacity() != 0;
     EXPECT_EQ(left, WallDamagePopup::kCheckpoints);
+    // Nor is the lowest one by a stroke just clear of it.
+    strokeUnder(panel->plasterTool, panel->checkpoints[14]);
+    EXPECT_EQ(panel->checkpoints[14]->opacity(), 255);
     up({0, 0});
     seconds(0.6);
     strokeOver(panel->plasterTool, panel->checkpoints, WallDamagePopup::kCheckpoints);
