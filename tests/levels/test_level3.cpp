@@ -287,6 +287,27 @@ TEST_F(Toilet, AnInsectGoesOnceAndTheCleanerFillsOnItsHundredAndTwentySixthPour)
     EXPECT_EQ(panel->cleanerLayer->opacity(), 255);
     EXPECT_EQ(panel->phase, 3);
     EXPECT_TRUE(levels::isParked(panel->cleanerTool));
+
+    // Each scrub of a stain drains the cleaner by 5, to 0 below 6. The scrub square (50 x 50,
+    // 200 below the finger) need only meet the stain's box, not hold its centre.
+    Sprite* stain = panel->toiletDirt[2];
+    const engine::Rect box = stain->boundingBox();
+    struct Row {
+        const char* name;
+        Vec2 square; // its lower-left corner
+        unsigned char cleaner, drained, stainLeft;
+    } rows[] = {
+        {"over its right edge", {box.maxX() - 4, box.midY() - 25}, 6, 1, 250},
+        {"on its centre", {box.midX() - 25, box.midY() - 25}, 5, 0, 245},
+        {"on its centre, the cleaner low", {box.midX() - 25, box.midY() - 25}, 4, 0, 240},
+    };
+    down(centre(panel->scrubTool));
+    for (const Row& r : rows) {
+        panel->cleanerLayer->setOpacity(r.cleaner);
+        move(screen(panel->scrubTool, r.square + Vec2{0, 200}));
+        EXPECT_EQ(panel->cleanerLayer->opacity(), r.drained) << r.name;
+        EXPECT_EQ(stain->opacity(), r.stainLeft) << r.name;
+    }
 }
 
 } // namespace
