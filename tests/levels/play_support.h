@@ -86,6 +86,14 @@ class PlayTest : public LevelTest {
         up({0, 0});
     }
 
+    // A stroke along under a check point with the probe 135 below its centre: the probe's box
+    // (150 across) stays 10 points clear of the check point's (100 across).
+    static void strokeUnder(const engine::Node* tool, const engine::Sprite* checkpoint) {
+        for (float dx = -20; dx <= 20; dx += 5)
+            move(screen(tool,
+                        checkpoint->position() + engine::Vec2{dx, -135} + engine::Vec2{150, 150}));
+    }
+
     // The object picked and dragged so that it stands on its placed copy.
     static void placeOn(engine::Sprite* object, engine::Sprite* placed) {
         down(centre(object));

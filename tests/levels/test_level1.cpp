@@ -260,6 +260,14 @@ TEST_F(Level1, AnObjectDroppedShortFliesHomeAndItsOutlineHides) {
     seconds(0.6);
     EXPECT_EQ(room->teddy->position(), room->teddyHome);
     EXPECT_EQ(room->teddy->opacity(), 255);
+    // Here its box meeting its place's box is enough, over the edge, away from the place's point.
+    const engine::Rect place = room->placedTeddy->boundingBox();
+    const float halfWidth = room->teddy->boundingBox().size.width / 2;
+    const Vec2 at{place.maxX() + halfWidth - 4, place.midY()};
+    ASSERT_GT(at.x - halfWidth, room->placedTeddy->position().x);
+    pickAndDragTo(room->teddy, at - Vec2{0, 40});
+    EXPECT_EQ(room->placedTeddy->opacity(), 255);
+    EXPECT_EQ(room->teddy->opacity(), 253);
 }
 
 TEST_F(Level1, TheDoneButtonWorksOnlyAtFullSizeAndOnlyOnce) {

@@ -65,9 +65,17 @@ class Level3 : public testing_support::RoomTest<Room> {
         }
         up({0, 0});
         ASSERT_EQ(floor->phase, 2);
+        // A stroke just clear of a check point leaves it.
+        down(centre(floor->floorTools[1]));
+        strokeUnder(floor->floorTools[1], floor->checkpoints[11]);
+        EXPECT_EQ(floor->checkpoints[11]->opacity(), 255);
+        up({0, 0});
+        seconds(0.6);
         strokeOver(floor->floorTools[1], floor->checkpoints, FloorPopup::kCheckpoints);
         ASSERT_EQ(floor->phase, 3);
         for (int k = 0; k < FloorPopup::kTiles; ++k) {
+            // The first two new tiles start at full size, the rest smaller.
+            EXPECT_FLOAT_EQ(floor->newTiles[k]->scale(), k < 2 ? 1.0f : 0.7f) << k;
             down(centre(floor->newTiles[k]));
             move(screen(floor->newTiles[k], floor->tileTargets[k]));
             EXPECT_EQ(floor->newTiles[k]->opacity(), 253) << k;
@@ -101,21 +109,54 @@ TEST_F(Level3, PlaysFromTheMapThroughEveryPhaseAndPanelBackToTheMapMarkedFinishe
     EXPECT_EQ(WhichLevel, 3);
     seconds(StoryDelay);
     ASSERT_EQ(room->phase, 1);
+    // A belonging goes in only when its box holds its place's point: its box over the edge of
+    // its place's box is not enough, it stays held.
+    Sprite* first = room->messyTools[0];
+    const engine::Rect place = room->placedTools[0]->boundingBox();
+    const float halfWidth = first->boundingBox().size.width / 2;
+    const Vec2 at{place.maxX() + halfWidth - 4, place.midY()};
+    ASSERT_GT(at.x - halfWidth, room->placedTools[0]->position().x);
+    down(centre(first));
+    move(screen(first, at - Vec2{0, 40}));
+    EXPECT_EQ(first->opacity(), 254);
+    EXPECT_EQ(room->placedTools[0]->opacity(), 0);
+    up({0, 0});
+    seconds(0.6);
     for (int i = 0; i < Room::kTools; ++i) {
         placeOn(room->messyTools[i], room->placedTools[i]);
         ASSERT_EQ(room->placedTools[i]->opacity(), 255) << i;
+        // The fifth one mends the sink.
+        EXPECT_EQ(room->sinkParts[1]->texture(), i >= 4 ? "BTC_SinkPart3.png" : "BTC_SinkPart2.png")
+            << i;
         seconds(0.5);
     }
     EXPECT_EQ(room->sinkParts[1]->texture(), "BTC_SinkPart3.png");
     ASSERT_EQ(room->phase, 7);
+    // Stains here fade down to 6: a rub leaves one at 6 still there, at 1, and takes one at 5
+    // away. The hand then points at the first stain still there.
+    room->blackDirt[0]->setOpacity(5);
+    room->blackDirt[1]->setOpacity(6);
+    rubAll(room->scrubber, {-50, 50}, {room->blackDirt, 2}, 1);
+    EXPECT_EQ(room->blackDirt[0]->opacity(), 0);
+    EXPECT_EQ(room->blackDirt[1]->opacity(), 1);
+    up({0, 0});
+    seconds(0.6);
+    EXPECT_TRUE(near(handAfterScreen(room).to, Room::kBlackDirtPoints[1]));
     rubAll(room->scrubber, {-50, 50}, {room->blackDirt, Room::kStains}, 51);
     up({0, 0});
     ASSERT_EQ(room->phase, 8);
+    // From the first piece's home, and on to the first puddle.
+    EXPECT_TRUE(near(handAfterScreen(room).from, Room::kLitterHomes[0]));
     binAll({room->litter, Room::kLitter}, room->dustbinMouth);
     ASSERT_EQ(room->phase, 9);
+    EXPECT_TRUE(near(handAfterScreen(room).to, Room::kWaterDirtPoints[0]));
     rubAll(room->wiper, {-5, -200}, {room->waterDirt, Room::kPuddles}, 50);
     up({0, 0});
     ASSERT_EQ(room->phase, 10);
+    // A press on the pipe spot itself.
+    const Seen pipeHint = handAfterScreen(room);
+    EXPECT_TRUE(pipeHint.press);
+    EXPECT_TRUE(near(pipeHint.to, {477, 349}));
 
     playPipes();
     ASSERT_EQ(room->phase, 11);
@@ -195,6 +236,9 @@ TEST_F(Wall, OnlyAStrokeThatReachesEveryCheckPointFinishesThePlaster) {
     for (Sprite* c : panel->checkpoints)
         left += c->opacity() != 0;
     EXPECT_EQ(left, WallDamagePopup::kCheckpoints);
+    // Nor is the lowest one by a stroke just clear of it.
+    strokeUnder(panel->plasterTool, panel->checkpoints[14]);
+    EXPECT_EQ(panel->checkpoints[14]->opacity(), 255);
     up({0, 0});
     seconds(0.6);
     strokeOver(panel->plasterTool, panel->checkpoints, WallDamagePopup::kCheckpoints);
@@ -243,6 +287,27 @@ TEST_F(Toilet, AnInsectGoesOnceAndTheCleanerFillsOnItsHundredAndTwentySixthPour)
     EXPECT_EQ(panel->cleanerLayer->opacity(), 255);
     EXPECT_EQ(panel->phase, 3);
     EXPECT_TRUE(levels::isParked(panel->cleanerTool));
+
+    // Each scrub of a stain drains the cleaner by 5, to 0 below 6. The scrub square (50 x 50,
+    // 200 below the finger) need only meet the stain's box, not hold its centre.
+    Sprite* stain = panel->toiletDirt[2];
+    const engine::Rect box = stain->boundingBox();
+    struct Row {
+        const char* name;
+        Vec2 square; // its lower-left corner
+        unsigned char cleaner, drained, stainLeft;
+    } rows[] = {
+        {"over its right edge", {box.maxX() - 4, box.midY() - 25}, 6, 1, 250},
+        {"on its centre", {box.midX() - 25, box.midY() - 25}, 5, 0, 245},
+        {"on its centre, the cleaner low", {box.midX() - 25, box.midY() - 25}, 4, 0, 240},
+    };
+    down(centre(panel->scrubTool));
+    for (const Row& r : rows) {
+        panel->cleanerLayer->setOpacity(r.cleaner);
+        move(screen(panel->scrubTool, r.square + Vec2{0, 200}));
+        EXPECT_EQ(panel->cleanerLayer->opacity(), r.drained) << r.name;
+        EXPECT_EQ(stain->opacity(), r.stainLeft) << r.name;
+    }
 }
 
 } // namespace
