@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -185,6 +186,57 @@ bool writeAll(int fd, std::string_view data) {
     return true;
 }
 
+std::string_view kindOf(std::filesystem::file_type type) {
+    using Type = std::filesystem::file_type;
+    switch (type) {
+    case Type::directory:
+        return "a folder";
+    case Type::fifo:
+        return "a named pipe";
+    case Type::socket:
+        return "a socket";
+    case Type::block:
+    case Type::character:
+        return "a device";
+    default:
+        return "something other than a regular file";
+    }
+}
+
+std::string quoted(const std::filesystem::path& p) {
+    return '"' + p.string() + '"';
+}
+
+// Where a flush may write: the settings path itself, or the file that the symbolic link (or
+// chain of links) there names, so that the link stays. Only a regular file or nothing may stand
+// there; otherwise nullopt, with why when something else stands there (empty when the place
+// could not even be looked at, as a flush that fails anyway).
+std::optional<std::filesystem::path> placeToWrite(const std::filesystem::path& path,
+                                                  std::string* why) {
+    namespace fs = std::filesystem;
+    // As many links as the system itself follows before it gives up.
+    constexpr int kMaxLinks = 40;
+    fs::path place = path;
+    for (int links = 0; links <= kMaxLinks; ++links) {
+        std::error_code ec;
+        const fs::file_status st = fs::symlink_status(place, ec);
+        if (st.type() == fs::file_type::not_found) return place;
+        if (ec) return std::nullopt;
+        if (st.type() == fs::file_type::regular) return place;
+        if (st.type() != fs::file_type::symlink) {
+            *why = quoted(path) + (place == path ? " is " : " links to ") +
+                   std::string(kindOf(st.type()));
+            if (place != path) *why += ", " + quoted(place);
+            return std::nullopt;
+        }
+        const fs::path to = fs::read_symlink(place, ec);
+        if (ec) return std::nullopt;
+        place = to.is_absolute() ? to : place.parent_path() / to;
+    }
+    *why = quoted(path) + " is a loop of symbolic links";
+    return std::nullopt;
+}
+
 template <class T>
 const T* lookup(const std::map<std::string, SettingsStore::Value>& values, const std::string& key) {
     const auto it = values.find(key);
@@ -243,18 +295,30 @@ void SettingsStore::setString(const std::string& key, const std::string& v) {
 
 bool SettingsStore::flush() {
     if (path_.empty()) return true;
+    std::string why;
+    const auto target = placeToWrite(path_, &why);
+    if (!target) {
+        if (!why.empty() && !refusalSaid_) {
+            std::fprintf(
+                stderr, "mossgrove: the settings are not saved: %s; they are kept in memory only\n",
+                why.c_str());
+            refusalSaid_ = true;
+        }
+        return false;
+    }
     const std::filesystem::path dir =
-        path_.has_parent_path() ? path_.parent_path() : std::filesystem::path(".");
+        target->has_parent_path() ? target->parent_path() : std::filesystem::path(".");
     std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
+    // Only our own folder is made; a link's target folder is the link's maker's business.
+    if (*target == path_) std::filesystem::create_directories(dir, ec);
     if (ec) return false;
 
-    std::string tmp = (dir / (path_.filename().string() + ".tmp.XXXXXX")).string();
+    std::string tmp = (dir / (target->filename().string() + ".tmp.XXXXXX")).string();
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0) return false;
     const bool written = writeAll(fd, serialise(values_)) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(tmp.c_str(), path_.c_str()) != 0) {
+    if (!written || !closed || ::rename(tmp.c_str(), target->c_str()) != 0) {
         ::unlink(tmp.c_str());
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <csignal>
 #include <cstdint>
@@ -9,8 +10,12 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -313,6 +318,134 @@ TEST_F(SettingsFile, FailedFlushKeepsTheOldFileWhole) {
         EXPECT_FALSE(c.flush(store, dir_));
         EXPECT_EQ(readRaw(), before);
         EXPECT_EQ(folderEntries(), std::vector<std::string>{"settings"});
+    }
+}
+
+namespace {
+
+// What the store writes on stderr while `fn` runs.
+std::string stderrOf(const std::function<void()>& fn) {
+    testing::internal::CaptureStderr();
+    fn();
+    return testing::internal::GetCapturedStderr();
+}
+
+// A socket's file at `p`, left behind when the socket closes.
+bool makeSocketFile(const fs::path& p) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0) return false;
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const std::string name = p.string();
+    if (name.size() >= sizeof addr.sun_path) return false;
+    std::copy(name.begin(), name.end(), addr.sun_path);
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
+    ::close(fd);
+    return bound;
+}
+
+} // namespace
+
+TEST_F(SettingsFile, WhatIsNotARegularFileIsLeftAloneAndSaidOnce) {
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& dir, const fs::path& file)> make;
+    } cases[] = {
+        {"a named pipe", [](const fs::path&, const fs::path& f) { ::mkfifo(f.c_str(), 0600); }},
+        {"a folder",
+         [](const fs::path&, const fs::path& f) {
+             fs::create_directory(f);
+             std::ofstream(f / "inside") << "kept";
+         }},
+        {"a socket", [](const fs::path&, const fs::path& f) { EXPECT_TRUE(makeSocketFile(f)); }},
+        {"a link to a named pipe",
+         [](const fs::path& d, const fs::path& f) {
+             ::mkfifo((d / "pipe").c_str(), 0600);
+             fs::create_symlink("pipe", f);
+         }},
+        {"a link to itself",
+         [](const fs::path&, const fs::path& f) { fs::create_symlink("settings", f); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : fs::directory_iterator(dir_))
+            fs::remove_all(e.path());
+        c.make(dir_, file_);
+        const auto typeOf = [](const fs::path& p) { return fs::symlink_status(p).type(); };
+        const std::vector<std::string> before = folderEntries();
+        std::map<std::string, fs::file_type> types;
+        for (const std::string& name : before)
+            types[name] = typeOf(dir_ / name);
+
+        SettingsStore store(file_);
+        store.setInt("level", 3);
+        bool first = true, second = true;
+        const std::string err = stderrOf([&] {
+            first = store.flush();
+            second = store.flush();
+        });
+        EXPECT_FALSE(first);
+        EXPECT_FALSE(second);
+        // One line, naming the place, however many flushes.
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find('"' + file_.string() + '"'), std::string::npos) << err;
+        EXPECT_NE(err.find("kept in memory"), std::string::npos) << err;
+        EXPECT_EQ(store.getInt("level"), 3);
+        // Nothing replaced, nothing left beside it.
+        EXPECT_EQ(folderEntries(), before);
+        for (const auto& [name, type] : types)
+            EXPECT_EQ(typeOf(dir_ / name), type) << name;
+        if (fs::is_directory(fs::symlink_status(file_))) {
+            std::ifstream in(file_ / "inside");
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+        }
+    }
+}
+
+TEST_F(SettingsFile, ALinkIsFollowedToItsFileAndKept) {
+    const fs::path real = dir_ / "real";
+    const struct {
+        const char* what;
+        fs::path link;   // what the settings path links to
+        fs::path target; // the file that holds the settings
+        bool existing;
+    } cases[] = {
+        {"an absolute link", real / "settings", real / "settings", true},
+        {"a relative link", "real/settings", real / "settings", true},
+        {"a link to a link", "real/link", real / "settings", true},
+        {"a link to a file not made yet", "real/new", real / "new", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : fs::directory_iterator(dir_))
+            fs::remove_all(e.path());
+        fs::create_directory(real);
+        fs::create_symlink("settings", real / "link");
+        if (c.existing) {
+            SettingsStore old(c.target);
+            old.setString("old", "kept");
+            ASSERT_TRUE(old.flush());
+        }
+        fs::create_symlink(c.link, file_);
+
+        SettingsStore store(file_);
+        EXPECT_EQ(store.getString("old"), c.existing ? "kept" : "");
+        store.setInt("level", 4);
+        bool flushed = false;
+        EXPECT_EQ(stderrOf([&] { flushed = store.flush(); }), "");
+        EXPECT_TRUE(flushed);
+        ASSERT_TRUE(fs::is_symlink(file_));
+        EXPECT_EQ(fs::read_symlink(file_), c.link);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c.target)));
+        EXPECT_EQ(SettingsStore(c.target).getInt("level"), 4);
+        EXPECT_EQ(SettingsStore(file_).getInt("level"), 4);
+        // No temporary file left in either folder.
+        EXPECT_EQ(folderEntries(), (std::vector<std::string>{"real", "settings"}));
+        std::vector<std::string> inReal;
+        for (const auto& e : fs::directory_iterator(real))
+            inReal.push_back(e.path().filename());
+        std::sort(inReal.begin(), inReal.end());
+        EXPECT_EQ(inReal, (std::vector<std::string>{"link", c.target.filename()}));
     }
 }
 
