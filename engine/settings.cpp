@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -186,6 +187,9 @@ bool writeAll(int fd, std::string_view data) {
     return true;
 }
 
+// Temporary files are the settings file's name, this, and mkstemp's six letters or digits.
+constexpr std::string_view kTempInfix = ".tmp.";
+
 std::string_view kindOf(std::filesystem::file_type type) {
     using Type = std::filesystem::file_type;
     switch (type) {
@@ -235,6 +239,38 @@ std::optional<std::filesystem::path> placeToWrite(const std::filesystem::path& p
     }
     *why = quoted(path) + " is a loop of symbolic links";
     return std::nullopt;
+}
+
+bool isTempName(std::string_view name, std::string_view stem) {
+    if (name.size() != stem.size() + 6 || !name.starts_with(stem)) return false;
+    for (const char c : name.substr(stem.size()))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+// A writer killed between its temporary file and the rename leaves the file behind, as large
+// as the settings. Removes those in `dir`: regular files with our temporary name that no
+// writer holds locked.
+void removeStaleTemporaries(const std::filesystem::path& dir, std::string_view stem) {
+    std::error_code ec;
+    using Entries = std::filesystem::directory_iterator;
+    for (Entries it(dir, ec); !ec && it != Entries(); it.increment(ec)) {
+        const std::filesystem::path file = it->path();
+        if (!isTempName(file.filename().string(), stem)) continue;
+        struct stat named {};
+        if (::lstat(file.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) continue;
+        const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat opened {};
+        // Still the file looked at, and its writer gone: a live one holds the lock. Where
+        // locks do not work at all, a leftover matters more than one other flush that fails.
+        if (::fstat(fd, &opened) == 0 && opened.st_dev == named.st_dev &&
+            opened.st_ino == named.st_ino &&
+            (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK))
+            ::unlink(file.c_str());
+        ::close(fd);
+    }
 }
 
 template <class T>
@@ -313,15 +349,21 @@ bool SettingsStore::flush() {
     if (*target == path_) std::filesystem::create_directories(dir, ec);
     if (ec) return false;
 
-    std::string tmp = (dir / (target->filename().string() + ".tmp.XXXXXX")).string();
+    const std::string stem = target->filename().string() + std::string(kTempInfix);
+    removeStaleTemporaries(dir, stem);
+    std::string tmp = (dir / (stem + "XXXXXX")).string();
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0) return false;
+    // Locked until the rename is done (the copy keeps the lock once `fd` is closed), so that
+    // another flush of the same file sees it is still being written and leaves it alone.
+    ::flock(fd, LOCK_EX);
+    const int lockKeeper = ::dup(fd);
     const bool written = writeAll(fd, serialise(values_)) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(tmp.c_str(), target->c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
+    const bool renamed = written && closed && ::rename(tmp.c_str(), target->c_str()) == 0;
+    if (!renamed) ::unlink(tmp.c_str());
+    if (lockKeeper >= 0) ::close(lockKeeper);
+    if (!renamed) return false;
     // Makes the rename itself survive a power cut.
     const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {

@@ -33,10 +33,11 @@ class SettingsStore {
     bool has(const std::string& key) const { return values_.count(key) != 0; }
     const std::map<std::string, Value>& values() const { return values_; }
 
-    // Writes a temporary file beside the store and renames it over the old one. A symbolic
-    // link is followed and kept: its file is written. Returns false (and leaves the old file whole)
-    // when the folder cannot be written, or when something other than a regular file stands at the
-    // path: that is said once on stderr and the settings stay in memory only.
+    // Writes a temporary file beside the store and renames it over the old one, removing the
+    // temporary files of writers killed part way. A symbolic link is followed and kept: its
+    // file is written. Returns false (and leaves the old file whole) when the folder cannot be
+    // written, or when something other than a regular file stands at the path: that is said
+    // once on stderr and the settings stay in memory only.
     bool flush();
     const std::filesystem::path& path() const { return path_; }
 

@@ -16,6 +16,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -447,6 +448,77 @@ TEST_F(SettingsFile, ALinkIsFollowedToItsFileAndKept) {
         std::sort(inReal.begin(), inReal.end());
         EXPECT_EQ(inReal, (std::vector<std::string>{"link", c.target.filename()}));
     }
+}
+
+namespace {
+
+// Told by a writer stuck part way through its temporary file.
+int stuckSignal = -1;
+
+} // namespace
+
+TEST_F(SettingsFile, AWritersTemporaryFileIsLeftWhileItLivesAndGoesOnceItIsKilled) {
+    SettingsStore store(file_);
+    store.setString("kept", "old");
+    ASSERT_TRUE(store.flush());
+    // A writer in another process that stops part way through its temporary file: past the
+    // size limit a write raises a signal, and it waits in the handler until it is killed.
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipe[0]);
+        stuckSignal = pipe[1];
+        std::signal(SIGXFSZ, [](int) {
+            static_cast<void>(::write(stuckSignal, "x", 1));
+            for (;;)
+                ::pause();
+        });
+        rlimit lim{};
+        ::getrlimit(RLIMIT_FSIZE, &lim);
+        lim.rlim_cur = 1024;
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+        SettingsStore writer(file_);
+        writer.setString("big", std::string(64 * 1024, 'n'));
+        writer.flush();
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    char told = 0;
+    ASSERT_EQ(::read(pipe[0], &told, 1), 1);
+    ::close(pipe[0]);
+    std::vector<std::string> left = folderEntries();
+    ASSERT_EQ(left.size(), 2u);
+    const fs::path temporary = dir_ / left[1];
+    EXPECT_TRUE(left[1].starts_with("settings.")) << left[1];
+    EXPECT_EQ(fs::file_size(temporary), 1024u);
+
+    // While its writer lives, the file is its own.
+    store.setString("kept", "new");
+    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(fs::exists(temporary));
+    EXPECT_EQ(SettingsStore(file_).getString("kept"), "new");
+
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    // What only looks like one of ours stays.
+    for (const char* name : {"settings.tmp", "settings.tmp.abc", "settings.tmp.abcdefg",
+                             "settings.tmp.ab-c_d", "other.tmp.abcdef", "kept"})
+        std::ofstream(dir_ / name) << "not the store's";
+    fs::create_directory(dir_ / "settings.tmp.Folder");
+    fs::create_symlink("kept", dir_ / "settings.tmp.Linked");
+    std::vector<std::string> others = folderEntries();
+    std::erase(others, temporary.filename().string());
+
+    store.setString("kept", "newer");
+    EXPECT_TRUE(store.flush());
+    EXPECT_FALSE(fs::exists(temporary));
+    EXPECT_EQ(folderEntries(), others);
+    EXPECT_TRUE(fs::is_symlink(dir_ / "settings.tmp.Linked"));
+    EXPECT_EQ(SettingsStore(file_).getString("kept"), "newer");
 }
 
 TEST(SettingsPath, DefaultPathFollowsXdgDataHomeThenHome) {
