@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -87,7 +88,8 @@ TEST(Driver, ABadLineIsRefusedByNameBeforeAnythingRuns) {
 }
 
 TEST(Driver, AHugeBadLineIsShownOnlyByItsStart) {
-    const auto file = std::filesystem::path(testing::TempDir()) / "mossgrove-huge.script";
+    const auto file = std::filesystem::path(testing::TempDir()) /
+                      ("mossgrove-huge-" + std::to_string(::getpid()) + ".script");
     const std::size_t big = 4u << 20;
     const struct {
         std::string line;
