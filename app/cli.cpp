@@ -29,7 +29,7 @@ int checkAssets(std::ostream& out) {
 }
 
 void badLine(std::ostream& err, int n, const std::string& line, const std::string& why) {
-    err << "mossgrove: script line " << n << " (\"" << line << "\"): " << why << '\n';
+    err << "mossgrove: script line " << n << " (\"" << excerpt(line) << "\"): " << why << '\n';
 }
 
 // Reads every line first, so that a script with a bad line runs nothing.

@@ -113,6 +113,16 @@ bool readNumber(const std::string& word, double* v) {
 
 } // namespace
 
+std::string excerpt(const std::string& text) {
+    constexpr std::size_t kShown = 80;
+    if (text.size() <= kShown) return text;
+    // Not into the middle of a character.
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return text.substr(0, cut) + "... (" + std::to_string(text.size()) + " bytes in all)";
+}
+
 std::optional<Command> parseCommand(const std::string& line, std::string* error) {
     std::istringstream s(line);
     std::vector<std::string> words;
@@ -157,15 +167,16 @@ std::optional<Command> parseCommand(const std::string& line, std::string* error)
         for (std::size_t i = 0; i < n; ++i) {
             const std::string& word = words[i + 1];
             double v = 0;
-            if (!readNumber(word, &v)) return fail("\"" + word + "\" is not a finite number");
-            if (std::string why = refusal(syntax.args[i], words[0], word, v); !why.empty())
+            if (!readNumber(word, &v))
+                return fail("\"" + excerpt(word) + "\" is not a finite number");
+            if (std::string why = refusal(syntax.args[i], words[0], excerpt(word), v); !why.empty())
                 return fail(why);
             c.args.push_back(v);
             c.line += " " + word;
         }
         return c;
     }
-    return fail("unknown command \"" + words[0] + "\"");
+    return fail("unknown command \"" + excerpt(words[0]) + "\"");
 }
 
 Driver::Driver(std::ostream& out, engine::Application* app, unsigned seed)

@@ -45,6 +45,10 @@ struct Command {
     std::string line;
 };
 
+// The start of `text` for a message: a long line or word is cut, and says so, so that a huge
+// bad line does not flood stderr.
+std::string excerpt(const std::string& text);
+
 // Reads one line; blank and # lines give an empty command list entry (nullopt with no error).
 // A line that cannot be read gives nullopt and a reason.
 std::optional<Command> parseCommand(const std::string& line, std::string* error);

@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "game/menus/level_registry.h"
+
 #include <algorithm>
 #include <charconv>
 #include <ostream>
@@ -28,8 +30,9 @@ const Option kOptions[] = {
      [](Options& o, const std::string&, std::string*) { return o.autoplay = true; }},
     {{"--level", "N", "open level N at once, skipping the splash, the menu and the map"},
      [](Options& o, const std::string& v, std::string* why) {
-         if (readWhole(v, &o.level) && o.level >= 1) return true;
-         *why = "--level needs a level number, not \"" + v + "\"";
+         if (readWhole(v, &o.level) && o.level >= 1 && o.level <= game::kLevelCount) return true;
+         *why = "--level needs a level number from 1 to " + std::to_string(game::kLevelCount) +
+                ", not \"" + v + "\"";
          return false;
      }},
     {{"--seed", "N", "the seed of the one random source (default 1)"},
@@ -123,7 +126,7 @@ bool parseOptions(const std::vector<std::string>& args, Options* o, std::ostream
             value = args[++i];
         }
         if (!option->apply(*o, value, &why)) {
-            err << "mossgrove: " << why << '\n';
+            err << "mossgrove: " << why << '\n' << usage();
             return false;
         }
     }

@@ -142,13 +142,22 @@ Mix_Chunk* SdlAudio::chunk(const std::string& file, float pitch) {
     return raw;
 }
 
+int SdlAudio::freeChannel() const {
+    // The first that is not playing, as SDL_mixer itself picks one.
+    for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
+        if (!Mix_Playing(c)) return c;
+    return -1;
+}
+
 unsigned SdlAudio::playEffect(const std::string& file, bool loop, float pitch, float pan,
                               float gain) {
     const unsigned id = nextEffect_++;
     if (!open_) return id;
     Mix_Chunk* c = chunk(file, pitch);
     if (!c) return id;
-    const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    // The channel gets its volume and pan before it starts: the device plays on its own
+    // thread, and would otherwise play the first buffer centred and at the channel's old volume.
+    const int channel = freeChannel();
     if (channel < 0) return id;
     const float g = std::clamp(gain, 0.0f, 1.0f);
     gains_[channel] = g;
@@ -158,6 +167,7 @@ unsigned SdlAudio::playEffect(const std::string& file, bool loop, float pitch, f
     const auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f - p)));
     const auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f + p)));
     Mix_SetPanning(channel, left, right);
+    Mix_PlayChannel(channel, c, loop ? -1 : 0);
     return id;
 }
 

@@ -32,6 +32,8 @@ class SdlAudio : public AudioEngine {
 
   private:
     Mix_Chunk* chunk(const std::string& file, float pitch);
+    // A channel to start an effect on, or -1 when all are busy.
+    int freeChannel() const;
 
     std::unique_ptr<sdl::Subsystem> audio_;
     bool open_ = false;

@@ -2,11 +2,13 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -185,6 +187,92 @@ bool writeAll(int fd, std::string_view data) {
     return true;
 }
 
+// Temporary files are the settings file's name, this, and mkstemp's six letters or digits.
+constexpr std::string_view kTempInfix = ".tmp.";
+
+std::string_view kindOf(std::filesystem::file_type type) {
+    using Type = std::filesystem::file_type;
+    switch (type) {
+    case Type::directory:
+        return "a folder";
+    case Type::fifo:
+        return "a named pipe";
+    case Type::socket:
+        return "a socket";
+    case Type::block:
+    case Type::character:
+        return "a device";
+    default:
+        return "something other than a regular file";
+    }
+}
+
+std::string quoted(const std::filesystem::path& p) {
+    return '"' + p.string() + '"';
+}
+
+// Where a flush may write: the settings path itself, or the file that the symbolic link (or
+// chain of links) there names, so that the link stays. Only a regular file or nothing may stand
+// there; otherwise nullopt, with why when something else stands there (empty when the place
+// could not even be looked at, as a flush that fails anyway).
+std::optional<std::filesystem::path> placeToWrite(const std::filesystem::path& path,
+                                                  std::string* why) {
+    namespace fs = std::filesystem;
+    // As many links as the system itself follows before it gives up.
+    constexpr int kMaxLinks = 40;
+    fs::path place = path;
+    for (int links = 0; links <= kMaxLinks; ++links) {
+        std::error_code ec;
+        const fs::file_status st = fs::symlink_status(place, ec);
+        if (st.type() == fs::file_type::not_found) return place;
+        if (ec) return std::nullopt;
+        if (st.type() == fs::file_type::regular) return place;
+        if (st.type() != fs::file_type::symlink) {
+            *why = quoted(path) + (place == path ? " is " : " links to ") +
+                   std::string(kindOf(st.type()));
+            if (place != path) *why += ", " + quoted(place);
+            return std::nullopt;
+        }
+        const fs::path to = fs::read_symlink(place, ec);
+        if (ec) return std::nullopt;
+        place = to.is_absolute() ? to : place.parent_path() / to;
+    }
+    *why = quoted(path) + " is a loop of symbolic links";
+    return std::nullopt;
+}
+
+bool isTempName(std::string_view name, std::string_view stem) {
+    if (name.size() != stem.size() + 6 || !name.starts_with(stem)) return false;
+    for (const char c : name.substr(stem.size()))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+// A writer killed between its temporary file and the rename leaves the file behind, as large
+// as the settings. Removes those in `dir`: regular files with our temporary name that no
+// writer holds locked.
+void removeStaleTemporaries(const std::filesystem::path& dir, std::string_view stem) {
+    std::error_code ec;
+    using Entries = std::filesystem::directory_iterator;
+    for (Entries it(dir, ec); !ec && it != Entries(); it.increment(ec)) {
+        const std::filesystem::path file = it->path();
+        if (!isTempName(file.filename().string(), stem)) continue;
+        struct stat named {};
+        if (::lstat(file.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) continue;
+        const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat opened {};
+        // Still the file looked at, and its writer gone: a live one holds the lock. Where
+        // locks do not work at all, a leftover matters more than one other flush that fails.
+        if (::fstat(fd, &opened) == 0 && opened.st_dev == named.st_dev &&
+            opened.st_ino == named.st_ino &&
+            (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK))
+            ::unlink(file.c_str());
+        ::close(fd);
+    }
+}
+
 template <class T>
 const T* lookup(const std::map<std::string, SettingsStore::Value>& values, const std::string& key) {
     const auto it = values.find(key);
@@ -243,21 +331,39 @@ void SettingsStore::setString(const std::string& key, const std::string& v) {
 
 bool SettingsStore::flush() {
     if (path_.empty()) return true;
-    const std::filesystem::path dir =
-        path_.has_parent_path() ? path_.parent_path() : std::filesystem::path(".");
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) return false;
-
-    std::string tmp = (dir / (path_.filename().string() + ".tmp.XXXXXX")).string();
-    const int fd = ::mkstemp(tmp.data());
-    if (fd < 0) return false;
-    const bool written = writeAll(fd, serialise(values_)) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(tmp.c_str(), path_.c_str()) != 0) {
-        ::unlink(tmp.c_str());
+    std::string why;
+    const auto target = placeToWrite(path_, &why);
+    if (!target) {
+        if (!why.empty() && !refusalSaid_) {
+            std::fprintf(
+                stderr, "mossgrove: the settings are not saved: %s; they are kept in memory only\n",
+                why.c_str());
+            refusalSaid_ = true;
+        }
         return false;
     }
+    const std::filesystem::path dir =
+        target->has_parent_path() ? target->parent_path() : std::filesystem::path(".");
+    std::error_code ec;
+    // Only our own folder is made; a link's target folder is the link's maker's business.
+    if (*target == path_) std::filesystem::create_directories(dir, ec);
+    if (ec) return false;
+
+    const std::string stem = target->filename().string() + std::string(kTempInfix);
+    removeStaleTemporaries(dir, stem);
+    std::string tmp = (dir / (stem + "XXXXXX")).string();
+    const int fd = ::mkstemp(tmp.data());
+    if (fd < 0) return false;
+    // Locked until the rename is done (the copy keeps the lock once `fd` is closed), so that
+    // another flush of the same file sees it is still being written and leaves it alone.
+    ::flock(fd, LOCK_EX);
+    const int lockKeeper = ::dup(fd);
+    const bool written = writeAll(fd, serialise(values_)) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    const bool renamed = written && closed && ::rename(tmp.c_str(), target->c_str()) == 0;
+    if (!renamed) ::unlink(tmp.c_str());
+    if (lockKeeper >= 0) ::close(lockKeeper);
+    if (!renamed) return false;
     // Makes the rename itself survive a power cut.
     const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {

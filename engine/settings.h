@@ -10,13 +10,13 @@
 namespace engine {
 
 class SettingsStore {
-public:
+  public:
     using Value = std::variant<bool, int, float, std::string>;
 
     // A store kept in memory only: flush writes nothing.
     SettingsStore() = default;
     // A store backed by `file`. A missing, unreadable or corrupt file reads as empty and is
-    // replaced at the next flush.
+    // replaced at the next flush; what is not a regular file also reads as empty, but is left.
     explicit SettingsStore(std::filesystem::path file);
 
     // The per-user default: $XDG_DATA_HOME/<app>/settings, else ~/.local/share/<app>/settings.
@@ -33,14 +33,18 @@ public:
     bool has(const std::string& key) const { return values_.count(key) != 0; }
     const std::map<std::string, Value>& values() const { return values_; }
 
-    // Writes a temporary file beside the store and renames it over the old one. Returns false
-    // (and leaves the old file whole) when the folder cannot be written.
+    // Writes a temporary file beside the store and renames it over the old one, removing the
+    // temporary files of writers killed part way. A symbolic link is followed and kept: its
+    // file is written. Returns false (and leaves the old file whole) when the folder cannot be
+    // written, or when something other than a regular file stands at the path: that is said
+    // once on stderr and the settings stay in memory only.
     bool flush();
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
     std::map<std::string, Value> values_;
+    bool refusalSaid_ = false;
 };
 
 } // namespace engine

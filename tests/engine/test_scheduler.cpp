@@ -82,6 +82,31 @@ TEST_F(Scheduling, PerFrameStepGetsTheFrameTime) {
     EXPECT_NEAR(s->total, 1.0f, 1e-4);
 }
 
+TEST_F(Scheduling, PerFrameStepsRunBeforeTheOneShotTimersOfTheSameFrame) {
+    struct Stepper : Node {
+        std::vector<std::string>* log = nullptr;
+        const char* name = "";
+        void update(float) override { log->push_back(name); }
+    };
+    std::vector<std::string> log;
+    const auto stepper = [&](const char* name) {
+        auto* s = add<Stepper>(scene);
+        s->log = &log;
+        s->name = name;
+        s->scheduleUpdate();
+    };
+    Node* n = add(scene);
+    // Each timer is scheduled ahead of a step that still runs before it; among themselves,
+    // each kind keeps the order it was scheduled in.
+    n->scheduleOnce([&] { log.push_back("once a"); }, 0, "a");
+    stepper("step 1");
+    n->scheduleOnce([&] { log.push_back("once b"); }, 1.0f / 60, "b");
+    stepper("step 2");
+    frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"step 1", "step 2", "once a", "once b", "step 1",
+                                             "step 2"}));
+}
+
 TEST_F(Scheduling, StoppedFrameLoopStopsGameTime) {
     Node* n = add(scene);
     int runs = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <csignal>
 #include <cstdint>
@@ -9,8 +10,13 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -314,6 +320,205 @@ TEST_F(SettingsFile, FailedFlushKeepsTheOldFileWhole) {
         EXPECT_EQ(readRaw(), before);
         EXPECT_EQ(folderEntries(), std::vector<std::string>{"settings"});
     }
+}
+
+namespace {
+
+// What the store writes on stderr while `fn` runs.
+std::string stderrOf(const std::function<void()>& fn) {
+    testing::internal::CaptureStderr();
+    fn();
+    return testing::internal::GetCapturedStderr();
+}
+
+// A socket's file at `p`, left behind when the socket closes.
+bool makeSocketFile(const fs::path& p) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0) return false;
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const std::string name = p.string();
+    if (name.size() >= sizeof addr.sun_path) return false;
+    std::copy(name.begin(), name.end(), addr.sun_path);
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
+    ::close(fd);
+    return bound;
+}
+
+} // namespace
+
+TEST_F(SettingsFile, WhatIsNotARegularFileIsLeftAloneAndSaidOnce) {
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& dir, const fs::path& file)> make;
+    } cases[] = {
+        {"a named pipe", [](const fs::path&, const fs::path& f) { ::mkfifo(f.c_str(), 0600); }},
+        {"a folder",
+         [](const fs::path&, const fs::path& f) {
+             fs::create_directory(f);
+             std::ofstream(f / "inside") << "kept";
+         }},
+        {"a socket", [](const fs::path&, const fs::path& f) { EXPECT_TRUE(makeSocketFile(f)); }},
+        {"a link to a named pipe",
+         [](const fs::path& d, const fs::path& f) {
+             ::mkfifo((d / "pipe").c_str(), 0600);
+             fs::create_symlink("pipe", f);
+         }},
+        {"a link to itself",
+         [](const fs::path&, const fs::path& f) { fs::create_symlink("settings", f); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : fs::directory_iterator(dir_))
+            fs::remove_all(e.path());
+        c.make(dir_, file_);
+        const auto typeOf = [](const fs::path& p) { return fs::symlink_status(p).type(); };
+        const std::vector<std::string> before = folderEntries();
+        std::map<std::string, fs::file_type> types;
+        for (const std::string& name : before)
+            types[name] = typeOf(dir_ / name);
+
+        SettingsStore store(file_);
+        store.setInt("level", 3);
+        bool first = true, second = true;
+        const std::string err = stderrOf([&] {
+            first = store.flush();
+            second = store.flush();
+        });
+        EXPECT_FALSE(first);
+        EXPECT_FALSE(second);
+        // One line, naming the place, however many flushes.
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find('"' + file_.string() + '"'), std::string::npos) << err;
+        EXPECT_NE(err.find("kept in memory"), std::string::npos) << err;
+        EXPECT_EQ(store.getInt("level"), 3);
+        // Nothing replaced, nothing left beside it.
+        EXPECT_EQ(folderEntries(), before);
+        for (const auto& [name, type] : types)
+            EXPECT_EQ(typeOf(dir_ / name), type) << name;
+        if (fs::is_directory(fs::symlink_status(file_))) {
+            std::ifstream in(file_ / "inside");
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+        }
+    }
+}
+
+TEST_F(SettingsFile, ALinkIsFollowedToItsFileAndKept) {
+    const fs::path real = dir_ / "real";
+    const struct {
+        const char* what;
+        fs::path link;   // what the settings path links to
+        fs::path target; // the file that holds the settings
+        bool existing;
+    } cases[] = {
+        {"an absolute link", real / "settings", real / "settings", true},
+        {"a relative link", "real/settings", real / "settings", true},
+        {"a link to a link", "real/link", real / "settings", true},
+        {"a link to a file not made yet", "real/new", real / "new", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : fs::directory_iterator(dir_))
+            fs::remove_all(e.path());
+        fs::create_directory(real);
+        fs::create_symlink("settings", real / "link");
+        if (c.existing) {
+            SettingsStore old(c.target);
+            old.setString("old", "kept");
+            ASSERT_TRUE(old.flush());
+        }
+        fs::create_symlink(c.link, file_);
+
+        SettingsStore store(file_);
+        EXPECT_EQ(store.getString("old"), c.existing ? "kept" : "");
+        store.setInt("level", 4);
+        bool flushed = false;
+        EXPECT_EQ(stderrOf([&] { flushed = store.flush(); }), "");
+        EXPECT_TRUE(flushed);
+        ASSERT_TRUE(fs::is_symlink(file_));
+        EXPECT_EQ(fs::read_symlink(file_), c.link);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c.target)));
+        EXPECT_EQ(SettingsStore(c.target).getInt("level"), 4);
+        EXPECT_EQ(SettingsStore(file_).getInt("level"), 4);
+        // No temporary file left in either folder.
+        EXPECT_EQ(folderEntries(), (std::vector<std::string>{"real", "settings"}));
+        std::vector<std::string> inReal;
+        for (const auto& e : fs::directory_iterator(real))
+            inReal.push_back(e.path().filename());
+        std::sort(inReal.begin(), inReal.end());
+        EXPECT_EQ(inReal, (std::vector<std::string>{"link", c.target.filename()}));
+    }
+}
+
+namespace {
+
+// Told by a writer stuck part way through its temporary file.
+int stuckSignal = -1;
+
+} // namespace
+
+TEST_F(SettingsFile, AWritersTemporaryFileIsLeftWhileItLivesAndGoesOnceItIsKilled) {
+    SettingsStore store(file_);
+    store.setString("kept", "old");
+    ASSERT_TRUE(store.flush());
+    // A writer in another process that stops part way through its temporary file: past the
+    // size limit a write raises a signal, and it waits in the handler until it is killed.
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipe[0]);
+        stuckSignal = pipe[1];
+        std::signal(SIGXFSZ, [](int) {
+            static_cast<void>(::write(stuckSignal, "x", 1));
+            for (;;)
+                ::pause();
+        });
+        rlimit lim{};
+        ::getrlimit(RLIMIT_FSIZE, &lim);
+        lim.rlim_cur = 1024;
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+        SettingsStore writer(file_);
+        writer.setString("big", std::string(64 * 1024, 'n'));
+        writer.flush();
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    char told = 0;
+    ASSERT_EQ(::read(pipe[0], &told, 1), 1);
+    ::close(pipe[0]);
+    std::vector<std::string> left = folderEntries();
+    ASSERT_EQ(left.size(), 2u);
+    const fs::path temporary = dir_ / left[1];
+    EXPECT_TRUE(left[1].starts_with("settings.")) << left[1];
+    EXPECT_EQ(fs::file_size(temporary), 1024u);
+
+    // While its writer lives, the file is its own.
+    store.setString("kept", "new");
+    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(fs::exists(temporary));
+    EXPECT_EQ(SettingsStore(file_).getString("kept"), "new");
+
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    // What only looks like one of ours stays.
+    for (const char* name : {"settings.tmp", "settings.tmp.abc", "settings.tmp.abcdefg",
+                             "settings.tmp.ab-c_d", "other.tmp.abcdef", "kept"})
+        std::ofstream(dir_ / name) << "not the store's";
+    fs::create_directory(dir_ / "settings.tmp.Folder");
+    fs::create_symlink("kept", dir_ / "settings.tmp.Linked");
+    std::vector<std::string> others = folderEntries();
+    std::erase(others, temporary.filename().string());
+
+    store.setString("kept", "newer");
+    EXPECT_TRUE(store.flush());
+    EXPECT_FALSE(fs::exists(temporary));
+    EXPECT_EQ(folderEntries(), others);
+    EXPECT_TRUE(fs::is_symlink(dir_ / "settings.tmp.Linked"));
+    EXPECT_EQ(SettingsStore(file_).getString("kept"), "newer");
 }
 
 TEST(SettingsPath, DefaultPathFollowsXdgDataHomeThenHome) {

@@ -79,6 +79,43 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
     EXPECT_NE(bad.err.find(app::usage()), std::string::npos);
 }
 
+TEST(CommandLine, BadValuesAreRefusedWithTheUsage) {
+    const struct {
+        std::vector<std::string> args;
+        const char* named; // what the reason must name
+    } cases[] = {
+        {{"--level", "0"}, "\"0\""},
+        {{"--level", "12"}, "\"12\""},
+        {{"--level", "x"}, "\"x\""},
+        {{"--level", "-1"}, "\"-1\""},
+        {{"--level", "1.5"}, "\"1.5\""},
+        {{"--level", "99999999999"}, "\"99999999999\""},
+        {{"--level"}, "--level needs a value"},
+        {{"--seed", "abc"}, "\"abc\""},
+        {{"--seed", "-1"}, "\"-1\""},
+        {{"--screenshot", "x.png", "--at", "-1"}, "\"-1\""},
+        {{"--screenshot", "x.png", "--at", "3600.5"}, "\"3600.5\""},
+        {{"--screenshot", "x.png", "--at", "nan"}, "\"nan\""},
+        {{"--at", "2"}, "--at goes with --screenshot"},
+        {{"--levels", "1"}, "\"--levels\""},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"--headless"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::string line;
+        for (const std::string& a : c.args)
+            line += a + " ";
+        SCOPED_TRACE(line);
+        const Outcome r = run(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        // Why, in one line, then the usage.
+        EXPECT_TRUE(r.err.starts_with("mossgrove: ")) << r.err;
+        EXPECT_LT(r.err.find(c.named), r.err.find('\n')) << r.err;
+        EXPECT_EQ(r.err.substr(r.err.find('\n') + 1), app::usage()) << r.err;
+    }
+}
+
 TEST(CommandLine, TheReadmeTheHelpAndTheParserAgreeOnEveryOption) {
     const std::string readme = readFile(fs::path(MOSSGROVE_SOURCE_DIR) / "README.md");
     const auto start = readme.find("\n## Command line\n");

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -84,6 +85,40 @@ TEST(Driver, ABadLineIsRefusedByNameBeforeAnythingRuns) {
         EXPECT_EQ(fromInput.lines.size(), 1u);
         EXPECT_EQ(fromInput.err, fromFile.err);
     }
+}
+
+TEST(Driver, AHugeBadLineIsShownOnlyByItsStart) {
+    const auto file = std::filesystem::path(testing::TempDir()) /
+                      ("mossgrove-huge-" + std::to_string(::getpid()) + ".script");
+    const std::size_t big = 4u << 20;
+    const struct {
+        std::string line;
+        const char* why;
+    } cases[] = {
+        {std::string(big, 'x'), "unknown command"},
+        {"tap 1 " + std::string(big, 'y'), "is not a finite number"},
+        {"frames 1" + std::string(big, '0'), "is not a finite number"},
+        {"jump" + std::string(big, ' ') + "3", "unknown command"},
+        // Cut before a character, not through it.
+        {"jump " + std::string(74, 'a') + "\xc3\xa9" + std::string(big, 'b'), "unknown command"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.substr(0, 12));
+        const std::string script = "dump\n" + c.line + "\n";
+        std::ofstream(file) << script;
+        for (const Outcome& r : {run("", {"--script", file.string()}), run(script)}) {
+            EXPECT_EQ(r.status, 2);
+            EXPECT_LT(r.err.size(), 400u) << r.err.substr(0, 400);
+            EXPECT_NE(r.err.find("line 2 (\"" + c.line.substr(0, 40)), std::string::npos)
+                << r.err.substr(0, 400);
+            EXPECT_NE(r.err.find(std::to_string(c.line.size()) + " bytes in all"),
+                      std::string::npos)
+                << r.err.substr(0, 400);
+            EXPECT_NE(r.err.find(c.why), std::string::npos) << r.err.substr(0, 400);
+            EXPECT_EQ(r.err.find("\xc3..."), std::string::npos);
+        }
+    }
+    std::filesystem::remove(file);
 }
 
 TEST(Driver, TheLinesAtTheBoundsStillRun) {

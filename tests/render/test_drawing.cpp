@@ -66,20 +66,28 @@ TEST_F(Drawing, SpritesWithTheirWholeTransform) {
     EXPECT_EQ(Assets::instance().reported().count("no-such-picture.png"), 1u);
 }
 
-TEST_F(Drawing, MissingPictureShowsTheChecker) {
+TEST_F(Drawing, MissingPictureShowsTheCheckerOnEveryFrame) {
     put(scene, Sprite::create("no-such-picture.png"), {512, 384});
-    auto shot = capture();
-    ASSERT_NE(shot, nullptr);
-    // Inside the 64 x 64 placeholder: magenta and white squares, no black.
-    bool magenta = false, white = false;
-    for (int y = 360; y < 408; y += 4)
-        for (int x = 488; x < 536; x += 4) {
-            const SDL_Color c = pixel(shot.get(), x, y);
-            magenta = magenta || (c.r > 200 && c.g < 60 && c.b > 200);
-            white = white || (c.r > 200 && c.g > 200 && c.b > 200);
-        }
-    EXPECT_TRUE(magenta);
-    EXPECT_TRUE(white);
+    // The first frame finds the picture missing; the later ones draw what that left behind.
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        auto shot = capture();
+        ASSERT_NE(shot, nullptr);
+        // Inside the 64 x 64 placeholder: magenta and white squares, no black.
+        bool magenta = false, white = false, black = false;
+        for (int y = 360; y < 408; y += 4)
+            for (int x = 488; x < 536; x += 4) {
+                const SDL_Color c = pixel(shot.get(), x, y);
+                magenta = magenta || (c.r > 200 && c.g < 60 && c.b > 200);
+                white = white || (c.r > 200 && c.g > 200 && c.b > 200);
+                black = black || (c.r < 60 && c.g < 60 && c.b < 60);
+            }
+        EXPECT_TRUE(magenta);
+        EXPECT_TRUE(white);
+        EXPECT_FALSE(black);
+        frames(1);
+    }
+    EXPECT_EQ(Assets::instance().reported().count("no-such-picture.png"), 1u);
 }
 
 TEST_F(Drawing, LabelInItsBox) {

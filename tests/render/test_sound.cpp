@@ -53,6 +53,9 @@ void waitUntilSilent() {
     for (int i = 0; i < 5000 && Mix_Playing(-1); ++i)
         SDL_Delay(1);
     ASSERT_EQ(Mix_Playing(-1), 0);
+    // A channel reads as silent while the buffer that ended it is still being mixed; halting
+    // takes the device's lock, so that buffer has been heard whole before anyone counts.
+    Mix_HaltChannel(-1);
 }
 
 TEST_F(Sound, PitchResamplesTheEffect) {
