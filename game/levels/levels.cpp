@@ -4,6 +4,7 @@
 #include "game/levels/pool10/swimming_clean_view.h"
 #include "game/levels/room1/room_cleaning_view1.h"
 #include "game/levels/room2/bed_room_cleaning_view2.h"
+#include "game/levels/wash6/wash_basin_part1.h"
 #include "game/menus/level_registry.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void registerLevels() {
     registerLevelScene(1, [] { return RoomCleaningView1::createScene(); });
     registerLevelScene(2, [] { return BedRoomCleaningView2::createScene(); });
     registerLevelScene(3, [] { return BathroomCleaning::createScene(); });
+    registerLevelScene(6, [] { return WashBasin_Part1::createScene(); });
     registerLevelScene(10, [] { return SwimmingCleanView::createScene(); });
 }
 

@@ -1,0 +1,119 @@
+#include "game/levels/wash6/wash_basin_part1.h"
+
+#include "game/levels/wash6/wash_basin_part2.h"
+
+#include <algorithm>
+#include <iterator>
+
+using engine::Sprite;
+using engine::Vec2;
+using namespace levels;
+
+bool WashBasin_Part1::init() {
+    RoomSetup setup;
+    setup.className = "WashBasin_Part1";
+    setup.background = "WS1_Bg.png";
+    setup.layers = SharedLayers::HintPauseStory;
+    // Its Next button leads to the drying, 2 s after the tap.
+    setup.done = {.file = "Common_Next.png",
+                  .x = 100,
+                  .xOffsetSign = -1,
+                  .z = 50,
+                  .delay = 2,
+                  .next = [] { return WashBasin_Part2::createScene(); }};
+    if (!setUpRoom(setup)) return false;
+    nextButton = doneButton;
+
+    std::copy(std::begin(kDirtyPlateHomes), std::end(kDirtyPlateHomes), dirtyPlateHomes);
+    std::copy(std::begin(kRackPoints), std::end(kRackPoints), rackPoints);
+    std::copy(std::begin(kToolHomes), std::end(kToolHomes), toolHomes);
+    sinkPoint = {507, 228};
+
+    for (int i = 0; i < 2; ++i) {
+        taps[i] = add(numbered("WS1_Tap%d.png", i + 1), kTapPoint, 10);
+        dirtyPlates[i] = add("WS1_DirtyPlate.png", dirtyPlateHomes[i], 5, 0.5f);
+        sinkPlates[i] = addHidden("WS1_MiddlePlate.png", sinkPoint, 5);
+        sinkPlateDirt[i] = addHidden("WS1_MiddlePlateDirt.png", sinkPoint, 5);
+    }
+    for (int i = 0; i < 2; ++i) {
+        tools[i] = addHidden(numbered("WS1_Tool%d.png", i + 2), toolHomes[i], 10);
+        tools[i]->setAnchorPoint({0.5f, 0});
+    }
+    soapBubble = addHidden("WS1_Soapbubble.png", sinkPoint, 5);
+    waterParticle = addChild(engine::ParticleSystem::create("KZ_WaterTapParticle.plist"), 9);
+    waterParticle->setPosition(496, 398);
+    waterParticle->stopSystem();
+
+    setPhases();
+    finishSetUp();
+    return true;
+}
+
+void WashBasin_Part1::setPhases() {
+    Sprite* sponge = tools[0];
+    Sprite* rinser = tools[1];
+    // The phases of one plate; the second plate's start five phases later.
+    for (int i = 0; i < 2; ++i) {
+        const int first = 1 + 5 * i;
+        const bool last = i == 1;
+        Sprite* plate = sinkPlates[i];
+        Sprite* dirt = sinkPlateDirt[i];
+        // The dirty plate into the sink: the sink's copy and its dirt show.
+        setPhase(first, {.step = placeObject({.object = {.sprite = dirtyPlates[i],
+                                                         .home = dirtyPlateHomes[i],
+                                                         .restingZ = 4,
+                                                         .stopOnReturn = true},
+                                              .placed = plate,
+                                              .test = PlaceTest::ContainsPosition,
+                                              .onDone = [dirt] { dirt->setOpacity(kAvailable); }}),
+                         .hint = Hint::glide(dirtyPlateHomes[i], sinkPoint)});
+        // Sponged in the sink until the foam is full: the plate is clean under it. The sponge
+        // waits hidden at home for the second plate, and is put away after it.
+        setPhase(first + 1,
+                 {.show = {{sponge}},
+                  .step = rubDirt({.tool = {.sprite = sponge,
+                                            .home = toolHomes[0],
+                                            .restingZ = std::nullopt,
+                                            .stopOnReturn = true,
+                                            .away = last ? PutAway::Park : PutAway::HideAtHome},
+                                   .dirt = {&soapBubble, 1},
+                                   .hit = toolContains(sinkPoint),
+                                   .rule = fill(5, 250),
+                                   .onDone =
+                                       [dirt, plate] {
+                                           park(dirt);
+                                           plate->setTexture("WS1_MiddlePlate1.png");
+                                       }}),
+                  .hint = Hint::glide(toolHomes[0], sinkPoint)});
+        // The tap turns the water on: first from 255 to 254, then back.
+        setPhase(first + 2,
+                 {.step = tap({.targets = {&taps[0], 1},
+                               .ready = last ? kHeld : kAvailable,
+                               .leaves = last ? kAvailable : kHeld,
+                               .effect = [this](int) { waterParticle->resetSystem(); },
+                               .particle = ParticleAt::on({&sinkPlates[i], 1})}),
+                  .hint = Hint::press(Vec2{492, 534})});
+        // Rinsed until the foam is gone; the water stops.
+        setPhase(first + 3,
+                 {.show = {{rinser}},
+                  .step = rubDirt({.tool = {.sprite = rinser,
+                                            .home = toolHomes[1],
+                                            .restingZ = std::nullopt,
+                                            .stopOnReturn = true,
+                                            .away = last ? PutAway::Park : PutAway::HideAtHome},
+                                   .dirt = {&soapBubble, 1},
+                                   .hit = toolContains(sinkPoint),
+                                   .rule = fade(6),
+                                   .onDone = [this] { waterParticle->stopSystem(); }}),
+                  .hint = Hint::glide(toolHomes[1], sinkPoint)});
+        // The clean plate onto the rack, at half size.
+        setPhase(first + 4, {.step = placeObject({.object = {.sprite = plate,
+                                                             .home = sinkPoint,
+                                                             .restingZ = 5,
+                                                             .stopOnReturn = true},
+                                                  .target = rackPoints[i],
+                                                  .snapScale = 0.5f,
+                                                  .after = last ? Then::finish() : Then::next()}),
+                             .hint = Hint::glide(sinkPoint, rackPoints[i])});
+    }
+}
