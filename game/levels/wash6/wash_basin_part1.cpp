@@ -15,12 +15,10 @@ bool WashBasin_Part1::init() {
     setup.background = "WS1_Bg.png";
     setup.layers = SharedLayers::HintPauseStory;
     // Its Next button leads to the drying, 2 s after the tap.
-    setup.done = {.file = "Common_Next.png",
-                  .x = 100,
-                  .xOffsetSign = -1,
-                  .z = 50,
-                  .delay = 2,
-                  .next = [] { return WashBasin_Part2::createScene(); }};
+    setup.done = {
+        .file = "Common_Next.png", .x = 100, .xOffsetSign = -1, .z = 50, .delay = 2, .next = [] {
+            return WashBasin_Part2::createScene();
+        }};
     if (!setUpRoom(setup)) return false;
     nextButton = doneButton;
 
@@ -86,13 +84,12 @@ void WashBasin_Part1::setPhases() {
                                        }}),
                   .hint = Hint::glide(toolHomes[0], sinkPoint)});
         // The tap turns the water on: first from 255 to 254, then back.
-        setPhase(first + 2,
-                 {.step = tap({.targets = {&taps[0], 1},
-                               .ready = last ? kHeld : kAvailable,
-                               .leaves = last ? kAvailable : kHeld,
-                               .effect = [this](int) { waterParticle->resetSystem(); },
-                               .particle = ParticleAt::on({&sinkPlates[i], 1})}),
-                  .hint = Hint::press(Vec2{492, 534})});
+        setPhase(first + 2, {.step = tap({.targets = {&taps[0], 1},
+                                          .ready = last ? kHeld : kAvailable,
+                                          .leaves = last ? kAvailable : kHeld,
+                                          .effect = [this](int) { waterParticle->resetSystem(); },
+                                          .particle = ParticleAt::on({&sinkPlates[i], 1})}),
+                             .hint = Hint::press(Vec2{492, 534})});
         // Rinsed until the foam is gone; the water stops.
         setPhase(first + 3,
                  {.show = {{rinser}},

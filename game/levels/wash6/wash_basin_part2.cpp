@@ -15,12 +15,10 @@ bool WashBasin_Part2::init() {
     setup.background = "WS2_Bg.png";
     // No story here: the first plate comes in as the scene opens.
     setup.layers = SharedLayers::HintPause;
-    setup.done = {.file = "Common_Next.png",
-                  .x = 100,
-                  .xOffsetSign = -1,
-                  .z = 50,
-                  .delay = 2,
-                  .next = [] { return WashBasin_Part3::createScene(); }};
+    setup.done = {
+        .file = "Common_Next.png", .x = 100, .xOffsetSign = -1, .z = 50, .delay = 2, .next = [] {
+            return WashBasin_Part3::createScene();
+        }};
     if (!setUpRoom(setup)) return false;
     nextButton = doneButton;
     centrePoint = {537, 311};

@@ -37,7 +37,8 @@ bool WashBasin_Part3::init() {
     for (int i = 0; i < kFlowers; ++i) {
         flowerItems[i] = add(numbered("WS3_PanelFlower%d.png", i + 1), kParked, 1, 0);
         borderItems[i] = add(numbered("WS3_PanelBorder%d.png", i + 1), kParked, 1, 0);
-        if (i < kCloths) clothItems[i] = add(numbered("WS3_PanelCloth%d.png", i + 1), kParked, 1, 0);
+        if (i < kCloths)
+            clothItems[i] = add(numbered("WS3_PanelCloth%d.png", i + 1), kParked, 1, 0);
         stickerItems[i] = add(numbered("WS3_PanelSticker%d.png", i + 1), kParked, 1, 0);
     }
     for (int i = 0; i < kFlowers; ++i) {
@@ -55,37 +56,38 @@ bool WashBasin_Part3::init() {
     flowerLayer = addHidden("WS3_Flower1.png", windowCentre());
     stickerLayer = addHidden("WS3_Sticker1.png", windowCentre());
 
-    catalogue_ = {
-        .categories = {{.button = categoryButtons[0],
-                        .items = {flowerItems, kFlowers},
-                        .pages = {3, 3, 2},
-                        .apply = showOn(flowerLayer, "WS3_Flower%d.png"),
-                        .chosen = &flowerChosen},
-                       {.button = categoryButtons[1],
-                        .items = {borderItems, kBorders},
-                        .pages = {3, 3, 2},
-                        .apply = showOn(borderLayer, "WS3_Border%d.png"),
-                        .chosen = &borderChosen},
-                       {.button = categoryButtons[2],
-                        .items = {clothItems, kCloths},
-                        .pages = {3, 2},
-                        // The cloth is always there: only its picture changes.
-                        .apply = [this](int k) {
-                            clothLayer->setTexture(numbered("WS3_Cloth%d.png", k + 1));
-                        },
-                        .chosen = &clothChosen},
-                       {.button = categoryButtons[3],
-                        .items = {stickerItems, kStickers},
-                        .pages = {4, 4},
-                        .apply = showOn(stickerLayer, "WS3_Sticker%d.png"),
-                        .chosen = &stickerChosen}},
-        .close = closeButton,
-        .nextPage = nextPageButton,
-        .prevPage = prePageButton,
-        .category = &category,
-        .page = &page,
-        .particleAt = plateSprite->position(),
-        .doneShown = &doneShown};
+    catalogue_ = {.categories = {{.button = categoryButtons[0],
+                                  .items = {flowerItems, kFlowers},
+                                  .pages = {3, 3, 2},
+                                  .apply = showOn(flowerLayer, "WS3_Flower%d.png"),
+                                  .chosen = &flowerChosen},
+                                 {.button = categoryButtons[1],
+                                  .items = {borderItems, kBorders},
+                                  .pages = {3, 3, 2},
+                                  .apply = showOn(borderLayer, "WS3_Border%d.png"),
+                                  .chosen = &borderChosen},
+                                 {.button = categoryButtons[2],
+                                  .items = {clothItems, kCloths},
+                                  .pages = {3, 2},
+                                  // The cloth is always there: only its picture changes.
+                                  .apply =
+                                      [this](int k) {
+                                          clothLayer->setTexture(
+                                              numbered("WS3_Cloth%d.png", k + 1));
+                                      },
+                                  .chosen = &clothChosen},
+                                 {.button = categoryButtons[3],
+                                  .items = {stickerItems, kStickers},
+                                  .pages = {4, 4},
+                                  .apply = showOn(stickerLayer, "WS3_Sticker%d.png"),
+                                  .chosen = &stickerChosen}},
+                  .close = closeButton,
+                  .nextPage = nextPageButton,
+                  .prevPage = prePageButton,
+                  .category = &category,
+                  .page = &page,
+                  .particleAt = plateSprite->position(),
+                  .doneShown = &doneShown};
     setPhase(1, {.step = levels::catalogue(catalogue_)});
     finishSetUp();
     return true;

@@ -1,0 +1,212 @@
+// Level 6, the wash basin, scene by scene as a player meets it: two plates washed with the
+// same tools, dried one after the other, and the plate decorated from the paged panel; each
+// scene's Next or Done tapped twice starts one scene change.
+#include "engine/particles.h"
+#include "game/levels/wash6/wash_basin_part1.h"
+#include "game/levels/wash6/wash_basin_part2.h"
+#include "game/levels/wash6/wash_basin_part3.h"
+#include "game/menus/level_screen.h"
+#include "play_support.h"
+
+using engine::Sprite;
+using engine::Vec2;
+using namespace levels;
+
+namespace {
+
+class Level6 : public testing_support::PlayTest {
+  protected:
+    // Moves that keep the tool's box (its anchor at its bottom centre) over the point.
+    static void rubOver(Sprite* tool, Vec2 point, int moves) {
+        const engine::Rect b = tool->boundingBox();
+        const Vec2 finger = point - Vec2{b.midX(), b.midY()} + tool->position();
+        for (int m = 0; m < moves; ++m)
+            move(screen(tool, finger + Vec2{static_cast<float>(m % 2), 0}));
+    }
+    static bool emitting(const engine::ParticleSystem* p) { return p->isActive(); }
+};
+
+TEST_F(Level6, WashingTwoPlatesWithTheSameToolsThenOneSceneChangeToTheDrying) {
+    engine::Director::instance().runWithScene(Level_screen::createScene());
+    seconds(4.1);
+    auto* map = layer<Level_screen>();
+    ASSERT_NE(map, nullptr);
+    tap(centre(map->buttonFor(6)));
+    seconds(0.4);
+    auto* room = layer<WashBasin_Part1>();
+    ASSERT_NE(room, nullptr);
+    seconds(StoryDelay);
+    ASSERT_EQ(room->phase, 1);
+    Sprite* sponge = room->tools[0];
+    Sprite* rinser = room->tools[1];
+    for (int i = 0; i < 2; ++i) {
+        const int first = 1 + 5 * i;
+        SCOPED_TRACE(i);
+        // Into the sink: the plate's box over the sink point.
+        down(centre(room->dirtyPlates[i]));
+        move(screen(room->dirtyPlates[i], room->sinkPoint));
+        ASSERT_EQ(room->phase, first + 1);
+        EXPECT_EQ(room->sinkPlateDirt[i]->opacity(), 255);
+        up({0, 0});
+        // The same sponge both times, waiting hidden at home in between.
+        EXPECT_EQ(sponge->opacity(), 255);
+        EXPECT_EQ(sponge->position(), room->toolHomes[0]);
+        down(centre(sponge));
+        rubOver(sponge, room->sinkPoint, 25);
+        up({0, 0});
+        seconds(0.6);
+        EXPECT_EQ(room->soapBubble->opacity(), 125) << "lifted halfway, the foam stays";
+        down(centre(sponge));
+        rubOver(sponge, room->sinkPoint, 25);
+        EXPECT_EQ(room->soapBubble->opacity(), 250);
+        EXPECT_EQ(room->phase, first + 1);
+        rubOver(sponge, room->sinkPoint, 1);
+        ASSERT_EQ(room->phase, first + 2);
+        EXPECT_EQ(room->soapBubble->opacity(), 255);
+        EXPECT_TRUE(isParked(room->sinkPlateDirt[i]));
+        EXPECT_EQ(room->sinkPlates[i]->texture(), "WS1_MiddlePlate1.png");
+        up({0, 0});
+        // The tap: 255 to 254 for the first plate, back for the second.
+        EXPECT_EQ(room->taps[0]->opacity(), i == 0 ? 255 : 254);
+        tap(centre(room->taps[0]));
+        ASSERT_EQ(room->phase, first + 3);
+        EXPECT_EQ(room->taps[0]->opacity(), i == 0 ? 254 : 255);
+        EXPECT_TRUE(emitting(room->waterParticle));
+        down(centre(rinser));
+        rubOver(rinser, room->sinkPoint, 50);
+        EXPECT_EQ(room->soapBubble->opacity(), 5);
+        rubOver(rinser, room->sinkPoint, 1);
+        ASSERT_EQ(room->phase, first + 4);
+        EXPECT_EQ(room->soapBubble->opacity(), 0);
+        EXPECT_FALSE(emitting(room->waterParticle)) << "the water stops by itself";
+        up({0, 0});
+        // The clean plate onto the rack, at half size.
+        down(centre(room->sinkPlates[i]));
+        move(screen(room->sinkPlates[i], room->rackPoints[i]));
+        EXPECT_EQ(room->sinkPlates[i]->position(), room->rackPoints[i]);
+        EXPECT_EQ(room->sinkPlates[i]->scale(), 0.5f);
+        up({0, 0});
+    }
+    EXPECT_TRUE(isParked(sponge));
+    EXPECT_TRUE(isParked(rinser));
+    ASSERT_EQ(room->nextButton->scale(), 1);
+    const Vec2 next = centre(room->nextButton);
+    tap(next);
+    tap(next);
+    EXPECT_TRUE(isParked(room->nextButton));
+    seconds(1.9);
+    EXPECT_NE(layer<WashBasin_Part1>(), nullptr) << "Next waits 2 s";
+    seconds(0.2);
+    EXPECT_NE(layer<WashBasin_Part2>(), nullptr);
+    seconds(2.5);
+    EXPECT_NE(layer<WashBasin_Part2>(), nullptr) << "one scene change only";
+    EXPECT_EQ(LSLevelEnable[4], 0);
+}
+
+TEST_F(Level6, EachPlateSlidesInBeforeTheTowelAndTheTowelHidesWhileItShrinksAway) {
+    auto* room = open<WashBasin_Part2>();
+    ASSERT_NE(room, nullptr);
+    frames(2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        // Sliding in: the towel is not there yet.
+        down(centre(room->towel));
+        EXPECT_EQ(room->towel->opacity(), 0);
+        up({0, 0});
+        seconds(0.6);
+        EXPECT_TRUE(isParked(room->sidePlates[i]));
+        ASSERT_EQ(room->towel->opacity(), 255);
+        down(centre(room->towel));
+        rubOver(room->towel, room->centrePoint, 49);
+        EXPECT_EQ(room->wetPlates[i]->opacity(), 10);
+        rubOver(room->towel, room->centrePoint, 1);
+        EXPECT_EQ(room->wetPlates[i]->opacity(), 0);
+        EXPECT_EQ(room->towel->opacity(), 0);
+        EXPECT_EQ(room->towel->position(), room->towelHome);
+        up({0, 0});
+        // Its 2 s: the towel cannot be picked.
+        seconds(1);
+        down(centre(room->towel));
+        EXPECT_EQ(room->towel->opacity(), 0);
+        up({0, 0});
+        seconds(1.05);
+    }
+    EXPECT_EQ(room->dryPlates[1]->position(), room->finalPoints[1]);
+    EXPECT_FLOAT_EQ(room->dryPlates[1]->scale(), 0.35f);
+    ASSERT_EQ(room->nextButton->scale(), 1);
+    tap(centre(room->nextButton));
+    seconds(2.1);
+    EXPECT_NE(layer<WashBasin_Part3>(), nullptr);
+}
+
+TEST_F(Level6, DecoratingPagesReplacesAndShowsDoneOnceEveryCategoryHasAnItem) {
+    auto* room = open<WashBasin_Part3>();
+    ASSERT_NE(room, nullptr);
+    frames(2);
+    Sprite* const* buttons = room->categoryButtons;
+    tap(centre(buttons[0]));
+    EXPECT_EQ(room->category, 1);
+    EXPECT_EQ(room->prePageButton->opacity(), kDimmed);
+    EXPECT_EQ(room->nextPageButton->opacity(), 255);
+    EXPECT_EQ(buttons[0]->scale(), 0);
+    tap(centre(room->nextPageButton));
+    tap(centre(room->nextPageButton));
+    EXPECT_EQ(room->page, 3);
+    EXPECT_EQ(room->nextPageButton->opacity(), kDimmed) << "flowers have three pages";
+    tap(centre(room->nextPageButton));
+    EXPECT_EQ(room->page, 3) << "a dimmed button does nothing";
+    EXPECT_EQ(room->flowerItems[6]->scale(), 1);
+    EXPECT_EQ(room->flowerItems[0]->scale(), 0);
+    // A second flower replaces the first.
+    tap(centre(room->flowerItems[6]));
+    EXPECT_EQ(room->flowerLayer->texture(), "WS3_Flower7.png");
+    tap(centre(room->flowerItems[7]));
+    EXPECT_EQ(room->flowerLayer->texture(), "WS3_Flower8.png");
+    EXPECT_EQ(room->closeButton->opacity(), 255);
+    // Close: the categories again, the page buttons as they were; an active one still pages
+    // the last category.
+    tap(centre(room->closeButton));
+    EXPECT_EQ(buttons[1]->scale(), 1);
+    EXPECT_EQ(room->flowerItems[7]->scale(), 0);
+    EXPECT_EQ(room->prePageButton->opacity(), 255);
+    tap(centre(room->prePageButton));
+    EXPECT_EQ(room->page, 2);
+    EXPECT_EQ(room->flowerItems[3]->scale(), 1);
+    EXPECT_EQ(buttons[1]->scale(), 1);
+    // The other three categories; cloths have two pages.
+    struct Row {
+        int category;
+        Sprite* item;
+        Sprite* layer;
+        const char* picture;
+    } rows[] = {{1, room->borderItems[0], room->borderLayer, "WS3_Border1.png"},
+                {2, room->clothItems[1], room->clothLayer, "WS3_Cloth2.png"},
+                {3, room->stickerItems[3], room->stickerLayer, "WS3_Sticker4.png"}};
+    for (const Row& r : rows) {
+        EXPECT_EQ(room->doneButton->scale(), 0) << r.picture;
+        if (buttons[r.category]->scale() == 0) tap(centre(room->closeButton));
+        tap(centre(buttons[r.category]));
+        EXPECT_EQ(room->page, 1);
+        tap(centre(r.item));
+        EXPECT_EQ(r.layer->texture(), r.picture);
+        EXPECT_EQ(r.layer->opacity(), 255);
+        if (r.category == 2) {
+            tap(centre(room->nextPageButton));
+            EXPECT_EQ(room->nextPageButton->opacity(), kDimmed) << "cloths have two pages";
+        }
+    }
+    EXPECT_TRUE(room->doneShown);
+    ASSERT_EQ(room->doneButton->scale(), 1);
+    EXPECT_EQ(effects("view_complete.mp3"), 1);
+    tap(centre(room->stickerItems[3]));
+    frames(2);
+    EXPECT_EQ(effects("view_complete.mp3"), 1) << "shown once";
+    const Vec2 done = centre(room->doneButton);
+    tap(done);
+    tap(done);
+    EXPECT_EQ(LSLevelEnable[4], 1);
+    seconds(0.3);
+    EXPECT_NE(layer<Level_screen>(), nullptr);
+}
+
+} // namespace
