@@ -359,24 +359,24 @@ void tap(Canvas& cv, const Args& a) {
             withAlpha(kWhite, 0.9f));
         return;
     }
-    const P rose{32, 40};
-    std::vector<P> pipe{rose, {44, 40}};
-    for (const P& p : arcPoints({44, 54}, 16, 14, -90, 0, 10))
+    const P rose{38, 42};
+    std::vector<P> pipe{rose, {46, 42}};
+    for (const P& p : arcPoints({46, 56}, 14, 14, -90, 0, 10))
         pipe.push_back(p);
     pipe.push_back({60, mouth.y - 10});
     const Shape spout = polyline(pipe, 14);
     cv.fill(moved(spout, 0, 4), withAlpha(kInk, 0.15f), 4);
     body(cv, spout, kSteel, 3);
-    cv.fill(polyline({{44, 36}, {50, 37}, {54, 42}}, 3), withAlpha(kWhite, 0.9f));
+    cv.fill(polyline({{46, 38}, {51, 39}, {55, 44}}, 3), withAlpha(kWhite, 0.9f));
     body(cv, circle(rose, 15), kSteel, 3);
     cv.fill(ring(circle(rose, 9), 2), withAlpha(kSteelDeep, 0.7f));
     body(cv, collar, kSteel, 3);
     // The cross handle on top, a blue cap in its middle.
     body(cv, rrect(rose.x - 5, 20, rose.x + 5, 32, 2), kSteel, 2.5f);
-    const Shape bar = rrect(rose.x - 24, 13, rose.x + 24, 23, 5);
+    const Shape bar = rrect(rose.x - 22, 13, rose.x + 22, 23, 5);
     body(cv, bar, kSteel, 3);
     for (float s : {-1.0f, 1.0f})
-        body(cv, circle({rose.x + s * 24, 18}, 7), kSteel, 3);
+        body(cv, circle({rose.x + s * 22, 18}, 6.5f), kSteel, 3);
     body(cv, circle({rose.x, 17}, 9), kBlue, 3);
     cv.fill(circle({rose.x - 3, 14}, 3), withAlpha(kWhite, 0.7f));
 }
@@ -566,7 +566,6 @@ void dryingBackground(Canvas& cv, const Args&) {
     cv.fill(moved(circle(bowl, 74), 0, 6), withAlpha(kInk, 0.2f), 6);
     body(cv, circle(bowl, 74), kWhite, 3);
     cv.fill(ring(circle(bowl, 62), 4), withAlpha(kSky, 0.9f));
-    body(cv, polyline(arcPoints({bowl.x + 10, bowl.y + 20}, 44, 36, 200, 290, 14), 16), kYellow, 3);
     const std::tuple<P, Color, bool> fruit[] = {{{bowl.x - 24, bowl.y + 8}, kRed, true},
                                                 {{bowl.x + 22, bowl.y + 14}, kOrange, false},
                                                 {{bowl.x + 2, bowl.y - 26}, kLeaf, true}};
@@ -646,7 +645,10 @@ void teaTowel(Canvas& cv, const Args&) {
     }
     // The fold: the top half lies over the bottom, its edge shadowed.
     const Shape top = intersect(inner, rot(rrect(c.x - 50, c.y - 40, c.x + 50, c.y + 2, 0)));
-    cv.fill(rot(rrect(c.x - 44, c.y + 1, c.x + 44, c.y + 7, 0)), withAlpha(kInk, 0.15f), 3);
+    cv.fill(intersect(inner, rot(rrect(c.x - 50, c.y + 2, c.x + 50, c.y + 44, 0))),
+            withAlpha(kInk, 0.08f));
+    cv.fill(intersect(inner, rot(rrect(c.x - 44, c.y + 1, c.x + 44, c.y + 9, 0))),
+            withAlpha(kInk, 0.15f), 3);
     cv.fill(intersect(rot(segment({c.x - 44, c.y + 1}, {c.x + 44, c.y + 1}, 3)), inner), kInk);
     cv.fill(intersect(rot(rrect(c.x - 40, c.y - 32, c.x + 40, c.y - 26, 3)), top),
             withAlpha(kWhite, 0.5f));
@@ -875,8 +877,8 @@ void flowersOn(Canvas& cv, int k, P c, float r) {
     case 7: { // a bunch of lavender at the bottom right, tied with a ribbon
         const P tie = polar(c, 112 * u, 48);
         for (int i = 0; i < 5; ++i) {
-            const float ang = 190 + 18.0f * static_cast<float>(i);
-            const P tip = polar(tie, 70 * u, ang + 25);
+            const float ang = 225 + 15.0f * static_cast<float>(i);
+            const P tip = polar(tie, 56 * u, ang + 25);
             stem(cv, {tie, tip}, 3 * u, line);
             for (int j = 0; j < 6; ++j) {
                 const float t = 0.45f + 0.1f * static_cast<float>(j);
@@ -1006,7 +1008,8 @@ void stickerAt(Canvas& cv, int k, P c, float u) {
                 cv.fill(segment(q(s * 20, 12 + dy), q(s * 40, 10 + dy * 2), 1.8f * u), kInk);
         }
         cv.fill(polygon({q(-5, 8), q(5, 8), q(0, 13)}), kCoral);
-        cv.fill(polyline({q(-8, 18), q(0, 14), q(8, 18)}, 2 * u), kInk);
+        for (float s : {-1.0f, 1.0f})
+            cv.fill(polyline(arcPoints(q(s * 4, 14), 4 * u, 3.5f * u, 0, 180, 8), 2 * u), kInk);
         for (float dx : {-6.0f, 0.0f, 6.0f})
             cv.fill(segment(q(dx, -30), q(dx, -20), 3 * u), withAlpha(hex(0xd9823a), 0.9f));
         break;
@@ -1110,18 +1113,25 @@ void clothIn(Canvas& cv, int k, const Shape& area, float s) {
     }
 }
 
-// table_cloth K: the cloth over the table, its hem a little right of the panel's strip.
+// table_cloth K: a cloth laid over the table, its hem showing a little inside the edges and
+// clear of the panel's strip on the left.
 void tableCloth(Canvas& cv, const Args& a) {
     const Placed r = place(cv, {512, 384});
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
-    const float left = r.at(kClothLeft, 0).x;
-    cv.fill(rrect(left - 2, -2, left + 10, H + 2, 0), withAlpha(kInk, 0.25f), 6);
-    cv.fill(rrect(left - 3, -2, W + 2, H + 2, 0), kInk);
-    clothIn(cv, number(a, 0), rrect(left, -2, W + 2, H + 2, 0), 1);
-    // The hem along the left edge, stitched.
-    cv.fill(rrect(left, -2, left + 14, H + 2, 0), withAlpha(kInk, 0.12f));
-    for (float y = 6; y < H; y += 16)
-        cv.fill(rrect(left + 18, y, left + 21, y + 9, 1.5f), withAlpha(kWhite, 0.85f));
+    const Shape cloth = rrect(r.at(kClothLeft, 0).x, 16, W - 16, H - 18, 12);
+    cv.fill(moved(cloth, 2, 5), withAlpha(kInk, 0.22f), 6);
+    cv.fill(grow(cloth, 2.5f), kInk);
+    clothIn(cv, number(a, 0), cloth, 1);
+    // A stitched hem all round.
+    const Shape hem = grow(cloth, -12);
+    cv.fill(subtract(cloth, hem), withAlpha(kInk, 0.1f));
+    const float x0 = hem.box.x0 + 6, y0 = hem.box.y0 + 6, x1 = hem.box.x1 - 6, y1 = hem.box.y1 - 6;
+    for (float x = x0 + 8; x < x1 - 8; x += 18)
+        for (float y : {y0, y1})
+            cv.fill(rrect(x, y - 1.5f, x + 10, y + 1.5f, 1.5f), withAlpha(kWhite, 0.85f));
+    for (float y = y0 + 8; y < y1 - 8; y += 18)
+        for (float x : {x0, x1})
+            cv.fill(rrect(x - 1.5f, y, x + 1.5f, y + 10, 1.5f), withAlpha(kWhite, 0.85f));
 }
 
 void plateBorder(Canvas& cv, const Args& a) {
@@ -1153,7 +1163,7 @@ void decorCategory(Canvas& cv, const Args& a) {
     const int k = std::clamp(number(a, 0), 1, 4);
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const Color colours[] = {kPink, kBlue, kGreen, kYellow};
-    const Shape s = rrect(5, 4, W - 5, H - 9, 18);
+    const Shape s = rrect(6, 5, W - 6, H - 12, 18);
     shadow(cv, s, 4);
     body(cv, s, colours[k - 1]);
     const Shape face = grow(s, -7);
