@@ -102,7 +102,7 @@ void sparkle(Canvas& cv, P c, float r) {
     const Shape s = starShape(c, r, 0.28f, 4, -90);
     cv.fill(circle(c, r * 0.9f),
             radial(c, r * 0.9f, withAlpha(kWhite, 0.7f), withAlpha(kWhite, 0)));
-    cv.fill(grow(s, 1.2f), withAlpha(hex(0x9fd3ef), 0.9f));
+    cv.fill(grow(s, 1.6f), hex(0x6fb8e6));
     cv.fill(s, kWhite);
 }
 
