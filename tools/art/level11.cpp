@@ -314,7 +314,7 @@ void bluebellArch(const Sk& sk, float open, const std::vector<P>& below) {
     for (int i = 0; i < 5; ++i) {
         const P a = kBells[i];
         const float tilt = 10.0f - 6.0f * static_cast<float>(i);
-        const float size = open > 0.5f ? 0.9f - 0.05f * static_cast<float>(i) : 0.6f;
+        const float size = open > 0.5f ? 1.08f - 0.05f * static_cast<float>(i) : 0.62f;
         const P top{a.x, a.y - 5};
         sk.part(sk.curve({a, top}, 2), kStem, 2);
         if (open < 0.5f) {
@@ -340,18 +340,18 @@ void bluebellArch(const Sk& sk, float open, const std::vector<P>& below) {
 void poppyHead(const Sk& sk, float open) {
     const Color petal = look(kPoppy).petal;
     if (open < 0.5f) {
-        // A hairy bud, nodding a little.
-        const Shape bud = sk.turned(sk.oval(2, 12, 9, 14), 0, 0, 18);
+        // A hairy bud, nodding a little, the orange petals just showing through its split.
+        const Shape bud = sk.turned(sk.oval(2, 15, 11, 17), 0, 0, 18);
         sk.part(bud, kPoppyLeaf, 2.5f);
-        sk.flat(intersect(sk.turned(sk.curve({{2, -2}, {2, 26}}, 2), 0, 0, 18), bud),
-                withAlpha(petal, 0.85f));
-        for (int i = 0; i < 10; ++i) {
-            const float a = static_cast<float>(i) * 2 * kPi / 10;
-            const P p{2 + 10 * std::cos(a), 12 + 15 * std::sin(a)};
-            const P q{2 + 13 * std::cos(a), 12 + 18 * std::sin(a)};
+        sk.flat(intersect(sk.turned(sk.leaf({3, 10}, {2, 33}, 7, 1), 0, 0, 18), bud),
+                withAlpha(petal, 0.9f));
+        for (int i = 0; i < 12; ++i) {
+            const float a = static_cast<float>(i) * 2 * kPi / 12;
+            const P p{2 + 11.5f * std::cos(a), 15 + 17.5f * std::sin(a)};
+            const P q{2 + 14.5f * std::cos(a), 15 + 20.5f * std::sin(a)};
             sk.flat(sk.turned(sk.curve({p, q}, 1.1f), 0, 0, 18), withAlpha(kGreenDark, 0.8f));
         }
-        sk.flat(sk.turned(sk.oval(-2, 16, 2.5f, 5), 0, 0, 18), withAlpha(kWhite, 0.35f));
+        sk.flat(sk.turned(sk.oval(-3, 19, 2.5f, 6), 0, 0, 18), withAlpha(kWhite, 0.35f));
         return;
     }
     // Four broad petals, the back two darker, round a dark eye with its pale seed head.
@@ -507,20 +507,11 @@ struct HeadPlace {
     float size;
 };
 HeadPlace headPlace(int kind) {
-    switch (kind) {
-    case kTulip:
-        return {{3, 128}, 1.25f};
-    case kSunflower:
-        return {{0, 138}, 1};
-    case kDaisy:
-        return {{1, 130}, 1.2f};
-    case kRose:
-        return {{1, 146}, 1.15f};
-    case kBluebell:
-        return {{-12, 116}, 1.1f};
-    default:
-        return {{3, 144}, 1.1f};
-    }
+    static const HeadPlace places[] = {
+        {{3, 128}, 1.25f}, {{0, 138}, 1},       {{1, 130}, 1.2f},
+        {{1, 146}, 1.15f}, {{-15, 116}, 1.12f}, {{3, 144}, 1.1f},
+    };
+    return places[std::clamp(kind, 1, 6) - 1];
 }
 
 void plant(const Sk& sk, int kind, int stage) {
@@ -586,7 +577,7 @@ void plant(const Sk& sk, int kind, int stage) {
         const float k = headPlace(kind).size;
         auto rel = [&](P p) { return P{(p.x - top.x) / k, (p.y - top.y) / k}; };
         head(headSk, kind, open,
-             kind == kBluebell ? std::vector<P>{rel({0, 0}), rel({-9, 66})} : std::vector<P>{});
+             kind == kBluebell ? std::vector<P>{rel({0, 0}), rel({-11, 66})} : std::vector<P>{});
     }
     mound(sk);
 }
@@ -609,7 +600,7 @@ void labelFlower(Canvas& cv, int kind, Box label) {
         float x, y, s; // the head's point in the label (0..1 across and down) and its size
     };
     const Fit fits[] = {{0.5f, 0.64f, 0.5f},  {0.5f, 0.44f, 0.44f}, {0.5f, 0.44f, 0.62f},
-                        {0.5f, 0.48f, 0.52f}, {0.3f, 0.56f, 0.6f},  {0.5f, 0.46f, 0.5f}};
+                        {0.5f, 0.48f, 0.52f}, {0.3f, 0.54f, 0.5f},  {0.5f, 0.46f, 0.5f}};
     const Fit f = fits[kind - 1];
     const P headAt{label.x0 + (label.x1 - label.x0) * f.x, label.y0 + h * f.y};
     const float bottom = label.y1 - 3;
