@@ -645,7 +645,7 @@ void seedBottle(Canvas& cv, const Args& a) {
     // Glass: a bright streak down its left.
     cv.fill(intersect(rrect(cx - 22, 50, cx - 16, foot - 10, 3), inside), withAlpha(kWhite, 0.6f));
     cv.fill(intersect(rrect(cx + 16, 56, cx + 19, 70, 1.5f), inside), withAlpha(kWhite, 0.5f));
-    // The screw cap, a band of its colour round the neck, and the label.
+    // The screw cap and the label.
     const Shape cap = rrect(cx - 23, 10, cx + 23, 34, 7);
     body(cv, cap, k.bottle);
     for (int i = 0; i < 7; ++i) {
@@ -702,7 +702,8 @@ void sownSeeds(Canvas& cv, const Args&) {
 // --- The watering can -----------------------------------------------------------------------
 
 // Spout to the left, its rose's face where the water comes out: (28, 90) from the picture's
-// lower-left corner in stored pixels. It stands on the bench 2 points above its bottom edge.
+// lower-left corner in stored pixels. Its foot is 1.5 points above the picture's bottom edge,
+// so hung from its top at its place it stands on the bench.
 void wateringCan(Canvas& cv, const Args&) {
     const float H = static_cast<float>(cv.height());
     const P face{28 * kSqueeze, H - 90};
@@ -790,7 +791,7 @@ void flowerBedBackground(Canvas& cv, const Args&) {
                           picket),
                 withAlpha(kWhite, 0.3f));
     }
-    // The lawn, and a few flowers and bushes at the foot of the fence on the left.
+    // The lawn, and a few flowers and bushes at the foot of the fence.
     cv.fill(rrect(-2, fenceFoot, W + 2, H + 2, 0), vgrad(fenceFoot, kLeaf, bedBack, kGreen));
     cv.fill(rrect(-2, fenceFoot - 2, W + 2, fenceFoot + 2, 0), withAlpha(kInk, 0.3f));
     for (float x : {-70.0f, 40.0f, 560.0f}) {
