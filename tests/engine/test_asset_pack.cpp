@@ -211,9 +211,9 @@ TEST(AssetPack, EveryManifestNameIsIndexedOnceAndItsFileExists) {
 
 TEST(AssetPack, PicturesArePngsOfTheManifestSizeWithClearCorners) {
     // Full-screen backdrops are opaque to the edges; the two overlays are probed below.
-    const std::set<std::string> backdrops{"splash_bg.png", "MS_bg.png",  "Level_BG.png",
-                                          "RC_Bg.png",     "BRV_Bg.png", "SWC_Bg.png",
-                                          "BTC_bg.png",    "WD_Bg.png",  "TV_bg.png"};
+    const std::set<std::string> backdrops{
+        "splash_bg.png", "MS_bg.png",  "Level_BG.png", "RC_Bg.png", "BRV_Bg.png",
+        "SWC_Bg.png",    "BTC_bg.png", "WD_Bg.png",    "TV_bg.png", "PGF_bg.png"};
     const std::set<std::string> overlays{"Common_Transprent.png", "Level_BG1.png"};
     for (const auto& e : ofKind("picture")) {
         SCOPED_TRACE(e.name);

@@ -20,6 +20,7 @@ TEST(LevelScripts, TheDriverPlaysEachLevelToTheMapWithItsMark) {
         {"level2.script", "[0,1,0,0,0,0,0,0,0,0]", "LS_Level2_2.png"},
         {"level3.script", "[0,0,1,0,0,0,0,0,0,0]", "LS_Level3_2.png"},
         {"level10.script", "[0,0,0,0,0,0,0,0,0,0]", nullptr},
+        {"level11.script", "[0,0,0,0,0,0,0,0,0,0]", nullptr},
     };
     for (const Row& r : rows) {
         std::ifstream file(std::string(MOSSGROVE_SOURCE_DIR "/tools/screenshots/") + r.script);
