@@ -1,6 +1,7 @@
 #include "game/levels/levels.h"
 
 #include "game/levels/bath3/bathroom_cleaning.h"
+#include "game/levels/flower11/playground_flower_view.h"
 #include "game/levels/pool10/swimming_clean_view.h"
 #include "game/levels/room1/room_cleaning_view1.h"
 #include "game/levels/room2/bed_room_cleaning_view2.h"
@@ -15,6 +16,7 @@ void registerLevels() {
     registerLevelScene(3, [] { return BathroomCleaning::createScene(); });
     registerLevelScene(6, [] { return WashBasin_Part1::createScene(); });
     registerLevelScene(10, [] { return SwimmingCleanView::createScene(); });
+    registerLevelScene(11, [] { return Playground_FlowerView::createScene(); });
 }
 
 } // namespace game

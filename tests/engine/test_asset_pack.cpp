@@ -212,8 +212,9 @@ TEST(AssetPack, EveryManifestNameIsIndexedOnceAndItsFileExists) {
 TEST(AssetPack, PicturesArePngsOfTheManifestSizeWithClearCorners) {
     // Full-screen backdrops are opaque to the edges; the two overlays are probed below.
     const std::set<std::string> backdrops{
-        "splash_bg.png", "MS_bg.png", "Level_BG.png", "RC_Bg.png",  "BRV_Bg.png", "SWC_Bg.png",
-        "BTC_bg.png",    "WD_Bg.png", "TV_bg.png",    "WS1_Bg.png", "WS2_Bg.png", "WS3_Bg.png"};
+        "splash_bg.png", "MS_bg.png",  "Level_BG.png", "RC_Bg.png", "BRV_Bg.png",
+        "SWC_Bg.png",    "BTC_bg.png", "WD_Bg.png",    "TV_bg.png", "WS1_Bg.png",
+        "WS2_Bg.png",    "WS3_Bg.png", "PGF_bg.png"};
     const std::set<std::string> overlays{"Common_Transprent.png", "Level_BG1.png"};
     for (const auto& e : ofKind("picture")) {
         SCOPED_TRACE(e.name);

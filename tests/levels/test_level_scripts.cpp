@@ -21,6 +21,7 @@ TEST(LevelScripts, TheDriverPlaysEachLevelToTheMapWithItsMark) {
         {"level3.script", "[0,0,1,0,0,0,0,0,0,0]", "LS_Level3_2.png"},
         {"level6.script", "[0,0,0,0,1,0,0,0,0,0]", "LS_Level5_2.png"},
         {"level10.script", "[0,0,0,0,0,0,0,0,0,0]", nullptr},
+        {"level11.script", "[0,0,0,0,0,0,0,0,0,0]", nullptr},
     };
     for (const Row& r : rows) {
         std::ifstream file(std::string(MOSSGROVE_SOURCE_DIR "/tools/screenshots/") + r.script);

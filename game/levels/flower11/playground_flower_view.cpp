@@ -1,0 +1,76 @@
+#include "game/levels/flower11/playground_flower_view.h"
+
+#include "game/levels/pour.h"
+
+#include <algorithm>
+#include <iterator>
+
+using engine::Sprite;
+using engine::Vec2;
+using namespace levels;
+
+bool Playground_FlowerView::init() {
+    RoomSetup setup;
+    setup.className = "Playground_FlowerView";
+    setup.background = "PGF_bg.png";
+    setup.layers = SharedLayers::HintPauseStory;
+    // An outdoor level: its Done button, higher up here, only returns to the map.
+    setup.done = {.y = 350};
+    if (!setUpRoom(setup)) return false;
+    std::copy(std::begin(kSpotPoints), std::end(kSpotPoints), spotPoints);
+    std::copy(std::begin(kFlowerPoints), std::end(kFlowerPoints), flowerPoints);
+    bottleHome = {895, 381};
+    jugHome = {871, 479};
+
+    for (int i = 0; i < kSpots; ++i) {
+        // Until a bottle is poured there, a spot's kind is its own number.
+        seedKinds[i] = i + 1;
+        seeds[i] = addHidden("PGF_Seed.png", spotPoints[i], 10);
+        flowers[i] = addHidden(numbered("PGF_Flower%d_1.png", i + 1), flowerPoints[i], 10);
+        flowers[i]->setAnchorPoint({0.5f, 0.1f});
+        seedBottles[i] = add(numbered("PGF_SeedZBottle%d.png", i + 1), kParked, 11);
+    }
+    for (int i = 1; i < kSpots; i += 2)
+        flowers[i]->setLocalZOrder(9);
+    seedParticle = addChild(engine::ParticleSystem::create("PGF_SeedPar.plist"), 10);
+    seedParticle->stopSystem();
+    waterJug = add("PGF_WaterJug.png", kParked, 10);
+    waterJug->setAnchorPoint({0.5f, 1});
+    // The can pours all the time it is on the screen.
+    waterParticle = waterJug->addChild(engine::ParticleSystem::create("PGF_WaterPar.plist"), 10);
+    waterParticle->setPosition(28, 90);
+
+    setPhases();
+    finishSetUp();
+    return true;
+}
+
+void Playground_FlowerView::setPhases() {
+    const Sprites spots{seeds, kSpots};
+    for (int k = 0; k < kSpots; ++k)
+        setPhase(
+            k + 1,
+            {.show = {{seedBottles[k], std::nullopt, bottleHome}},
+             .step = pour({.bottle = {.sprite = seedBottles[k],
+                                      .home = bottleHome,
+                                      .lift = {0, 40},
+                                      .restingZ = std::nullopt,
+                                      .stopOnReturn = true},
+                           .seeds = spots,
+                           .kind = k + 1,
+                           .kinds = seedKinds,
+                           .falling = seedParticle}),
+             .hint = Hint::glide(bottleHome, Spot::target(), -30).about({spots, stillHidden})});
+    setPhase(7, {.show = {{waterJug, std::nullopt, jugHome}},
+                 .step = rubDirt(
+                     {.tool = {.sprite = waterJug,
+                               .home = jugHome,
+                               .lift = {0, 40},
+                               .restingZ = std::nullopt,
+                               .stopOnReturn = true},
+                      .dirt = spots,
+                      .hit = boxContains(),
+                      .rule = grows(spots, {flowers, kSpots}, seedKinds, "PGF_Flower%d_%d.png"),
+                      .after = Then::finish()}),
+                 .hint = Hint::glide(jugHome, Spot::target(), -30).about({spots, notHidden})});
+}

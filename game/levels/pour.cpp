@@ -1,0 +1,101 @@
+#include "game/levels/pour.h"
+
+#include "game/levels/moves.h"
+#include "game/levels/task_layer.h"
+#include "game/shell/helpers.h"
+
+#include <cstdio>
+#include <string>
+
+namespace levels {
+
+using engine::Sprite;
+using engine::Vec2;
+using namespace moves;
+
+namespace {
+
+class PourStep : public CarryStep {
+  public:
+    explicit PourStep(Pour p) : CarryStep(p.bottle), p_(std::move(p)) {}
+
+  private:
+    void dragged(TaskLayer& layer, Sprite& bottle) override {
+        // No stop at a pour: the bottle, set beside this spot, may still cover a later one.
+        for (std::size_t k = 0; k < p_.seeds.size(); ++k) {
+            Sprite* seed = p_.seeds[k];
+            if (seed->opacity() != kHidden || !bottle.boundingBox().containsPoint(seed->position()))
+                continue;
+            if (p_.kinds) p_.kinds[k] = p_.kind;
+            bottle.stopAllActions();
+            bottle.setOpacity(kSpent);
+            bottle.setPosition(seed->position() + p_.beside);
+            engine::ParticleSystem* falling = p_.falling;
+            const Vec2 from = p_.fallFrom;
+            Sprite* b = &bottle;
+            bottle.runAction(engine::Seq(
+                engine::RotateTo(p_.tiltTime, p_.tilt), engine::CallFunc([falling, b, from] {
+                    if (!falling) return;
+                    falling->setPosition(b->position() + from);
+                    falling->resetSystem();
+                }),
+                engine::DelayTime(p_.pourTime), engine::CallFunc([this, &layer, seed, b] {
+                    seed->setOpacity(kAvailable);
+                    if (p_.falling) p_.falling->stopSystem();
+                    layer.particleAt(seed->position());
+                    park(b);
+                    complete(layer, p_.onDone, p_.after);
+                })));
+        }
+    }
+    std::optional<Aim> goal(const TaskLayer&, const Sprite& bottle,
+                            const Preference& pref) const override {
+        const std::vector<int> free = which(p_.seeds, stillHidden);
+        const int k = preferred(free, p_.seeds, pref.to);
+        if (k < 0) return std::nullopt;
+        // The bottle's box centred on the spot.
+        const engine::Rect b = bottle.boundingBox();
+        const Vec2 spot = p_.seeds[static_cast<std::size_t>(k)]->position();
+        return Aim{.to = spot - (Vec2{b.midX(), b.midY()} - bottle.position()) - carry().lift,
+                   .ends = boxesOf(p_.seeds, free)};
+    }
+    Pour p_;
+};
+
+} // namespace
+
+StepPtr pour(Pour p) {
+    return std::make_unique<PourStep>(std::move(p));
+}
+
+DirtRule grows(Sprites seeds, Sprites flowers, const int* kinds, const char* pattern, int stages,
+               float step) {
+    return {[=](TaskLayer& layer, Sprite& seed) {
+                if (seed.opacity() != kAvailable) return false;
+                std::size_t k = 0;
+                while (k < seeds.size() && seeds[k] != &seed)
+                    ++k;
+                if (k >= flowers.size()) return false;
+                seed.setOpacity(kHidden);
+                Sprite* flower = flowers[k];
+                flower->setOpacity(kAvailable);
+                const int kind = kinds ? kinds[k] : static_cast<int>(k) + 1;
+                engine::ActionPtr growth = engine::DelayTime(step);
+                for (int s = 2; s <= stages; ++s) {
+                    char file[96];
+                    std::snprintf(file, sizeof file, pattern, kind, s);
+                    const std::string picture = file;
+                    growth = engine::Seq(std::move(growth), engine::CallFunc([flower, picture] {
+                                             flower->setTexture(picture);
+                                         }),
+                                         engine::DelayTime(step));
+                }
+                flower->runAction(engine::Seq(std::move(growth), engine::CallFunc([&layer, flower] {
+                                                  layer.particleAt(flower->position());
+                                              })));
+                return true;
+            },
+            [](const Sprite& seed) { return seed.opacity() == kHidden; }};
+}
+
+} // namespace levels
