@@ -4,6 +4,7 @@
 #include "game/autoplay/autoplay.h"
 #include "game/levels/bath3/floor_popup.h"
 #include "game/levels/cleaning_room.h"
+#include "game/levels/levels.h"
 #include "game/menus/level_registry.h"
 #include "level_fixture.h"
 
@@ -15,8 +16,16 @@ using engine::Vec2;
 
 namespace {
 
+std::vector<int> builtLevels() {
+    game::registerLevels();
+    std::vector<int> built;
+    for (int level = 1; level <= game::kLevelCount; ++level)
+        if (game::levelSceneFactory(level)) built.push_back(level);
+    return built;
+}
+
 TEST(Autoplay, FinishesEveryBuiltLevelFromLaunchWithTheHintAgreeing) {
-    for (int level : {1, 2, 3, 6, 10, 11}) {
+    for (int level : builtLevels()) {
         game::resetGlobals();
         std::istringstream in("autoplay 900 " + std::to_string(level) + "\nstate\n");
         std::ostringstream out, err;
@@ -127,7 +136,7 @@ namespace {
 
 // Whatever random play leaves behind, autoplay still finds its way to the level and finishes it.
 TEST(Autoplay, FinishesEachLevelAfterTheMonkeyHasPlayedInIt) {
-    for (int level : {1, 2, 3, 6, 10, 11}) {
+    for (int level : builtLevels()) {
         game::resetGlobals();
         const std::string l = std::to_string(level);
         std::istringstream in("level " + l + "\nadvance 6\nmonkey 1000\nautoplay 1500 " + l + "\n");
