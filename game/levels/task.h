@@ -145,9 +145,11 @@ struct Aim {
     std::vector<engine::Rect> ends;
 };
 // Where the hint hand starts and ends, when it is shown: of several targets a player takes the
-// one it points at.
+// one it points at. `whim` is drawn once for each task: a task that leaves the player a choice
+// makes it from that, so the same whim plays the same way.
 struct Preference {
     std::optional<engine::Vec2> from, to;
+    unsigned whim = 0;
 };
 
 // One kind of task: what a touch picks, what a move does, what a release sends home.
@@ -229,6 +231,23 @@ struct Tap {
     Then after = Then::next();
 };
 StepPtr tap(Tap t);
+
+// A choice among designs, then a confirm. A tap on a design in its `ready` state puts that
+// design's picture (`pattern` with its number, from 1) on every sprite of `shows`, available,
+// with the particle, and shows `confirm`; another design replaces it, as often as the player
+// likes. The confirm, tested after the designs in the same touch, completes the task while it
+// shows (with the particle again) and the last choice stays; nothing is chosen after it.
+struct Choose {
+    Sprites designs;
+    unsigned char ready = kAvailable;
+    Sprites shows;
+    const char* pattern = "";
+    engine::Sprite* confirm = nullptr;
+    ParticleAt particle = ParticleAt::target();
+    std::function<void()> onDone;
+    Then after = Then::next();
+};
+StepPtr choose(Choose c);
 
 // An object dragged onto its place: it is put there when the test passes during the drag.
 enum class PlaceTest {
