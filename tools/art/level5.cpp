@@ -298,7 +298,7 @@ void kitchenLamp(Canvas& cv, const Args&) {
             radial(bulb, 66, withAlpha(hex(0xfff2a8), 0.8f), withAlpha(hex(0xfff2a8), 0)));
     cv.fill(polygon({{cx - 40, 170}, {cx + 40, 170}, {cx + 62, H - 8}, {cx - 62, H - 8}}),
             vgrad(170, withAlpha(hex(0xfff6c4), 0.45f), H - 8, withAlpha(hex(0xfff6c4), 0)));
-    body(cv, ellipse({cx, 8}, 18, 5), kWhite, 2.5f);
+    body(cv, ellipse({cx, 11}, 18, 5), kWhite, 2.5f);
     cv.fill(segment({cx, 10}, {cx, 112}, 2.5f), kInk);
     body(cv, rrect(cx - 8, 104, cx + 8, 122, 3), kWoodDark, 2.5f);
     body(cv, ellipse(bulb, 14, 11), hex(0xfff6c0), 3);
@@ -358,7 +358,7 @@ void kitchenChair(Canvas& cv, const Args&) {
     auto bx = [&](float x0, float y0, float x1, float y1, float rad) {
         return t(boxShape(q(x0, y0), q(x1, y1), rad));
     };
-    const float u = H / 112, feet = W - 3;
+    const float u = H / 112, feet = W - 6;
     const Color wood = kWood, dark = kWoodDark;
     // The back legs, a little shorter, behind the seat; then the front legs and their rail.
     for (float x : {26.0f, 86.0f})
@@ -368,16 +368,16 @@ void kitchenChair(Canvas& cv, const Args&) {
         body(cv, bx(x * u - 7, 140, x * u + 7, feet, 3), wood, 3);
     // The back: two posts, a thick top rail and slats.
     for (float x : {22.0f, 90.0f})
-        body(cv, bx(x * u - 6, 14, x * u + 6, 126, 4), wood, 3);
+        body(cv, bx(x * u - 6, 18, x * u + 6, 126, 4), wood, 3);
     for (float x : {44.0f, 68.0f})
-        body(cv, bx(x * u - 5, 30, x * u + 5, 118, 3), mix(wood, kWhite, 0.15f), 2.5f);
+        body(cv, bx(x * u - 5, 34, x * u + 5, 118, 3), mix(wood, kWhite, 0.15f), 2.5f);
     body(cv, bx(16 * u, 78, 96 * u, 88, 3), wood, 2.5f);
-    const Shape rail = bx(4 * u, 4, 108 * u, 32, 10);
+    const Shape rail = bx(6 * u, 8, 106 * u, 36, 10);
     body(cv, rail, wood, 3);
-    cv.fill(bx(14 * u, 10, 98 * u, 14, 2), withAlpha(kWhite, 0.35f));
+    cv.fill(bx(16 * u, 14, 96 * u, 18, 2), withAlpha(kWhite, 0.35f));
     // The seat and its cushion.
-    body(cv, bx(2 * u, 138, 110 * u, 150, 4), dark, 3);
-    const Shape cushion = bx(6 * u, 118, 106 * u, 140, 9);
+    body(cv, bx(5 * u, 138, 107 * u, 150, 4), dark, 3);
+    const Shape cushion = bx(8 * u, 118, 104 * u, 140, 9);
     body(cv, cushion, kCoral, 3);
     for (float x : {30.0f, 56.0f, 82.0f})
         cv.fill(t(circle(q(x * u, 129), 2.5f)), withAlpha(kWhite, 0.7f));
@@ -432,18 +432,18 @@ void drawSalt(Pen& pen, P c) {
 // A jar of strawberry jam, a checked cloth tied over its lid.
 void drawJam(Pen& pen, P c) {
     auto q = [&](float x, float y) { return P{c.x - 18.4f + x, c.y - 36 + y}; };
-    const Shape jar = boxShape(q(3, 22), q(33.8f, 70), 8);
+    const Shape jar = boxShape(q(4.5f, 22), q(32.3f, 70), 8);
     pen.part(jar, hex(0xd9485a));
     pen.detail(boxShape(q(8, 38), q(28.8f, 56), 3), kCream);
     pen.detail(circle(q(18.4f, 47), 5), kRed);
     pen.detail(boxShape(q(6, 26), q(9, 64), 1.5f), withAlpha(kWhite, 0.45f));
-    const Shape cloth = polygon({q(1, 22), q(6, 6), q(30.8f, 6), q(35.8f, 22), q(18.4f, 26)});
+    const Shape cloth = polygon({q(3, 22), q(7, 6), q(29.8f, 6), q(33.8f, 22), q(18.4f, 26)});
     pen.part(cloth, kWhite, 2.5f);
     pen.detail(intersect(unite({boxShape(q(9, 4), q(14, 26), 0), boxShape(q(23, 4), q(28, 26), 0),
                                 boxShape(q(0, 12), q(37, 16), 0)}),
                          grow(cloth, -1)),
                withAlpha(kGingham, 0.8f));
-    pen.part(boxShape(q(3, 18), q(33.8f, 23), 2), kRed, 2);
+    pen.part(boxShape(q(4.5f, 18), q(32.3f, 23), 2), kRed, 2);
     pen.finish();
 }
 
@@ -580,19 +580,19 @@ void kitchenLitter(Canvas& cv, const Args& a) {
     const P c{W / 2, H / 2};
     auto rot = [&](const Shape& s, float deg) { return rotated(s, c, deg); };
     if (kind == "peel") { // a banana skin lying open
-        const P top{c.x + 4, c.y - H * 0.3f};
+        const P top{c.x, c.y - H * 0.24f};
         body(cv, segment({top.x, top.y - 2}, {top.x + 5, top.y - 9}, 5), kWoodDark, 2);
-        for (float ang : {-70.0f, -10.0f, 50.0f}) {
+        for (float ang : {-58.0f, 0.0f, 58.0f}) {
             const Shape flap =
-                rotated(unite(ellipse({top.x, top.y + H * 0.32f}, W * 0.1f, H * 0.33f),
+                rotated(unite(ellipse({top.x, top.y + H * 0.27f}, W * 0.09f, H * 0.27f),
                               circle(top, W * 0.07f)),
                         top, ang);
             body(cv, flap, kYellow, 3);
-            cv.fill(intersect(rotated(ellipse({top.x, top.y + H * 0.36f}, W * 0.04f, H * 0.22f),
+            cv.fill(intersect(rotated(ellipse({top.x, top.y + H * 0.32f}, W * 0.04f, H * 0.19f),
                                       top, ang),
                               flap),
                     hex(0xfff1b5));
-            cv.fill(rotated(circle({top.x, top.y + H * 0.6f}, 2.5f), top, ang), kWoodDark);
+            cv.fill(rotated(circle({top.x, top.y + H * 0.52f}, 2.5f), top, ang), kWoodDark);
         }
     } else if (kind == "eggshell") { // two halves of a broken egg shell
         for (int i = 0; i < 2; ++i) {
@@ -629,12 +629,12 @@ void kitchenLitter(Canvas& cv, const Args& a) {
         cv.fill(ellipse({c.x + 6, c.y + 4}, 7, 4), withAlpha(kRed, 0.8f));
     } else if (kind == "carton") { // an empty milk carton on its side
         const float t = -74;
-        const Shape box = rot(rrect(c.x - 16, c.y - 16, c.x + 16, c.y + 32, 3), t);
+        const Shape box = rot(rrect(c.x - 14, c.y - 14, c.x + 14, c.y + 26, 3), t);
         const Shape top =
-            rot(polygon({{c.x - 16, c.y - 16}, {c.x, c.y - 32}, {c.x + 16, c.y - 16}}), t);
+            rot(polygon({{c.x - 14, c.y - 14}, {c.x, c.y - 26}, {c.x + 14, c.y - 14}}), t);
         body(cv, top, hex(0xe6f1fb), 2.5f);
         body(cv, box, kWhite, 3);
-        cv.fill(intersect(rot(rrect(c.x - 17, c.y + 2, c.x + 17, c.y + 18, 0), t), box), kRed);
+        cv.fill(intersect(rot(rrect(c.x - 15, c.y + 2, c.x + 15, c.y + 16, 0), t), box), kRed);
         cv.fill(rot(circle({c.x, c.y - 4}, 4), t), withAlpha(kRed, 0.8f));
     } else if (kind == "fishbone") { // what is left of a fish
         const float t = -8;
@@ -652,15 +652,15 @@ void kitchenLitter(Canvas& cv, const Args& a) {
         body(cv, rot(ellipse({c.x + W * 0.3f, c.y}, W * 0.13f, 12), t), kStone, 2.5f);
         cv.fill(rot(circle({c.x + W * 0.33f, c.y - 3}, 2.5f), t), kInk);
     } else { // a yoghurt pot on its side, its lid peeled back
-        const Shape cup = rot(polygon({{c.x - 19, c.y - 22},
-                                       {c.x + 19, c.y - 22},
-                                       {c.x + 14, c.y + 24},
-                                       {c.x - 14, c.y + 24}}),
+        const Shape cup = rot(polygon({{c.x - 17, c.y - 18},
+                                       {c.x + 17, c.y - 18},
+                                       {c.x + 12, c.y + 24},
+                                       {c.x - 12, c.y + 24}}),
                               58);
         body(cv, cup, kWhite, 3);
-        cv.fill(intersect(rot(rrect(c.x - 30, c.y - 4, c.x + 30, c.y + 10, 0), 58), cup), kPurple);
-        body(cv, rot(ellipse({c.x, c.y - 26}, 21, 6), 58), kStone, 2.5f);
-        cv.fill(rot(circle({c.x + 2, c.y + 2}, 4), 58), kPink);
+        cv.fill(intersect(rot(rrect(c.x - 30, c.y - 1, c.x + 30, c.y + 12, 0), 58), cup), kPurple);
+        body(cv, rot(ellipse({c.x, c.y - 21}, 19, 5), 58), kStone, 2.5f);
+        cv.fill(rot(circle({c.x + 2, c.y + 5}, 4), 58), kPink);
     }
 }
 
@@ -761,12 +761,12 @@ void kitchenSticker(Canvas& cv, const Args& a) {
     const bool offered = a.size() > 1 && a[1] == "panel";
     const P c{W / 2, H / 2};
     if (offered) {
-        const Shape paper = rotated(rrect(6, 8, W - 6, H - 8, 6), c, -6);
+        const Shape paper = rotated(rrect(10, 12, W - 10, H - 12, 6), c, -6);
         const Shape peel =
-            rotated(polygon({{W - 26, H - 8}, {W - 6, H - 8}, {W - 6, H - 28}}), c, -6);
+            rotated(polygon({{W - 30, H - 12}, {W - 10, H - 12}, {W - 10, H - 32}}), c, -6);
         shadow(cv, paper, 3, 0.18f);
         outlined(cv, subtract(paper, peel), solid(hex(0xf2f6f8)), 2.5f);
-        body(cv, rotated(polygon({{W - 26, H - 8}, {W - 6, H - 28}, {W - 24, H - 26}}), c, -6),
+        body(cv, rotated(polygon({{W - 30, H - 12}, {W - 10, H - 32}, {W - 28, H - 30}}), c, -6),
              kStone, 2);
         drawSticker(cv, k, {c.x, c.y - 2}, 1.05f);
         return;
@@ -918,19 +918,19 @@ void drawFood(Canvas& cv, int k, P base, float w) {
             cv.fill(
                 circle({base.x + (-16 + 11 * static_cast<float>(i)) * s, base.y - 6 * s}, 2 * s),
                 kYellow);
-    } else { // a slice of pizza: cheese, tomato, olives
-        const Shape slice = polygon({{base.x - 28 * s, base.y - 26 * s},
-                                     {base.x + 28 * s, base.y - 30 * s},
-                                     {base.x + 2 * s, base.y - 4 * s}});
-        body(cv, unite(slice, ellipse({base.x, base.y - 28 * s}, 29 * s, 6 * s)), hex(0xe0a45e),
+    } else { // a slice of pizza lying flat, its point to the front: cheese, tomato, olives
+        const Shape slice = polygon({{base.x - 28 * s, base.y - 19 * s},
+                                     {base.x + 28 * s, base.y - 21 * s},
+                                     {base.x + 2 * s, base.y - 2 * s}});
+        body(cv, unite(slice, ellipse({base.x, base.y - 20 * s}, 29 * s, 5 * s)), hex(0xe0a45e),
              2.5f);
-        const Shape cheese = polygon({{base.x - 22 * s, base.y - 25 * s},
-                                      {base.x + 22 * s, base.y - 28 * s},
-                                      {base.x + 2 * s, base.y - 8 * s}});
+        const Shape cheese = polygon({{base.x - 22 * s, base.y - 18 * s},
+                                      {base.x + 22 * s, base.y - 20 * s},
+                                      {base.x + 2 * s, base.y - 5 * s}});
         cv.fill(cheese, hex(0xffd45e));
-        for (auto [x, y] : {std::pair{-10.0f, -22.0f}, {8.0f, -23.0f}, {1.0f, -14.0f}})
-            body(cv, circle({base.x + x * s, base.y + y * s}, 4 * s), kRed, 1.8f);
-        for (auto [x, y] : {std::pair{-2.0f, -24.0f}, {12.0f, -18.0f}})
+        for (auto [x, y] : {std::pair{-10.0f, -15.0f}, {8.0f, -16.0f}, {1.0f, -9.0f}})
+            body(cv, circle({base.x + x * s, base.y + y * s}, 3.5f * s), kRed, 1.8f);
+        for (auto [x, y] : {std::pair{-1.0f, -17.0f}, {13.0f, -12.0f}})
             cv.fill(ring(circle({base.x + x * s, base.y + y * s}, 2.2f * s), 1.4f * s), kInk);
     }
 }
@@ -940,39 +940,48 @@ void kitchenFood(Canvas& cv, const Args& a) {
     const int k = a.empty() ? 1 : std::stoi(a[0]);
     const bool onTable = a.size() > 1 && a[1] == "table";
     if (onTable) {
-        // Its base on the plate's middle, the bottom of the picture.
-        drawFood(cv, k, {W / 2, H - 6}, W * 0.78f);
+        // The level stands a serving a little above and left of its plate's middle: the food
+        // sits low in its picture, over where the plate lies.
+        drawFood(cv, k, {W / 2 + 8, H - 14}, W * 0.7f);
         return;
     }
-    // Offered in a little white dish.
-    const Shape dish =
-        unite(ellipse({W / 2, H - 24}, W * 0.42f, 8),
-              intersect(ellipse({W / 2, H - 24}, W * 0.36f, 18), rrect(0, H - 24, W, H, 0)));
+    // Offered on a little white dish.
+    const Shape dish = ellipse({W / 2, H - 16}, W * 0.44f, 9);
     shadow(cv, dish, 3, 0.18f);
-    drawFood(cv, k, {W / 2, H - 24}, W * 0.7f);
-    body(cv, subtract(dish, ellipse({W / 2, H - 26}, W * 0.38f, 6)), kWhite, 2.5f);
+    body(cv, dish, kWhite, 2.5f);
+    cv.fill(ring(ellipse({W / 2, H - 17}, W * 0.3f, 5), 1.5f), withAlpha(kInk, 0.3f));
+    drawFood(cv, k, {W / 2, H - 14}, W * 0.8f);
 }
 
-// A bowl of fruit: an apple, an orange, a pear, grapes and a banana over them.
+// A bowl of fruit: grapes, an apple, a pear and an orange, a banana over the rim.
 void fruitBowl(Canvas& cv, const Args&) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
-    const float rimY = H * 0.55f, cx = W / 2;
-    body(cv, circle({cx - 20, rimY - 12}, 15), kRed, 2.5f);
-    body(cv, segment({cx - 19, rimY - 26}, {cx - 16, rimY - 33}, 3), kWoodDark, 1.8f);
-    body(cv, circle({cx + 21, rimY - 10}, 15), kOrange, 2.5f);
-    cv.fill(circle({cx + 25, rimY - 15}, 1.8f), withAlpha(kWoodDark, 0.7f));
-    body(cv, unite(circle({cx + 2, rimY - 14}, 12), circle({cx + 2, rimY - 28}, 8)), kLeaf, 2.5f);
-    for (int i = 0; i < 6; ++i)
-        body(cv, circle({cx - 36 + 6.0f * static_cast<float>(i % 3), rimY - 6 - 6.0f * (i / 3)}, 5),
+    const float rimY = H * 0.6f, cx = W / 2;
+    for (int i = 0; i < 7; ++i)
+        body(cv,
+             circle({cx - 36 + 6.5f * static_cast<float>(i % 3) + 3.0f * static_cast<float>(i / 3),
+                     rimY - 4 - 6.5f * static_cast<float>(i / 3)},
+                    5.5f),
              kPurple, 1.8f);
-    body(cv, polyline(arcPoints({cx + 4, rimY - 54}, 34, 28, 30, 150, 16), 10), kYellow, 2.5f);
-    cv.fill(circle({cx - 17, rimY - 17}, 4), withAlpha(kWhite, 0.5f));
+    body(cv, unite(circle({cx + 2, rimY - 20}, 13), circle({cx + 2, rimY - 36}, 8.5f)), kLeaf,
+         2.5f);
+    body(cv, segment({cx + 2, rimY - 44}, {cx + 5, rimY - 50}, 3), kWoodDark, 1.8f);
+    body(cv, circle({cx - 18, rimY - 12}, 15), kRed, 2.5f);
+    body(cv, segment({cx - 17, rimY - 26}, {cx - 14, rimY - 33}, 3), kWoodDark, 1.8f);
+    cv.fill(circle({cx - 23, rimY - 17}, 4), withAlpha(kWhite, 0.5f));
+    body(cv, circle({cx + 22, rimY - 10}, 15), kOrange, 2.5f);
+    cv.fill(circle({cx + 26, rimY - 16}, 1.8f), withAlpha(kWoodDark, 0.7f));
+    // The banana: a crescent lying over the right of the rim.
+    std::vector<P> banana = arcPoints({cx + 2, rimY - 36}, 36, 38, 22, 88, 14);
+    const std::vector<P> inner = arcPoints({cx + 2, rimY - 36}, 27, 29, 22, 88, 14);
+    banana.insert(banana.end(), inner.rbegin(), inner.rend());
+    body(cv, polygon(banana), kYellow, 2.5f);
     const Shape bowl =
-        unite(intersect(ellipse({cx, rimY}, W / 2 - 6, H * 0.4f), rrect(0, rimY, W, H, 0)),
-              ellipse({cx, rimY}, W / 2 - 6, 6));
-    body(cv, rrect(cx - 16, H - 14, cx + 16, H - 6, 3), kBlue, 2.5f);
+        unite(intersect(ellipse({cx, rimY}, W / 2 - 10, H * 0.32f), rrect(0, rimY, W, H, 0)),
+              ellipse({cx, rimY}, W / 2 - 10, 5));
+    body(cv, rrect(cx - 16, H - 12, cx + 16, H - 5, 3), kBlue, 2.5f);
     body(cv, bowl, kBlue);
-    cv.fill(intersect(ring(ellipse({cx, rimY + 16}, W / 2 - 16, 10), 3), bowl),
+    cv.fill(intersect(ring(ellipse({cx, rimY + 14}, W / 2 - 16, 9), 3), bowl),
             withAlpha(kWhite, 0.6f));
     gloss(cv, bowl);
 }
