@@ -497,6 +497,23 @@ Phase rubPhase(RubDirt r, Order hint, float angle = 60);
 // `limit`.
 Phase rubPhase(const ToolKind& kind, Carry tool, Sprites dirt, int limit, Order hint,
                float angle = 60, Then after = Then::next());
+// The rooms' usual tidying, each phase written once for all of them. A belonging put back: it
+// is carried 40 above the finger with its outline showing and goes in when its box holds its
+// placed copy's point, the next phase half a second later; let go early it flies home, its
+// actions stopped, to `restingZ`. The hand glides from its home to its placed copy.
+struct PutBack {
+    engine::Sprite* object = nullptr;
+    engine::Vec2 home;
+    engine::Sprite* placed = nullptr;
+    engine::Sprite* outline = nullptr;
+    std::optional<int> restingZ = 1;
+    std::function<void()> onDone;
+};
+Phase putBackPhase(PutBack b);
+// Stains scrubbed away below opacity 6, puddles mopped below 11; the hand glides to the first
+// still there (at -30 for the mop).
+Phase scrubPhase(Carry scrubber, Sprites stains, Then after = Then::next());
+Phase mopPhase(Carry mop, Sprites puddles, Then after = Then::next());
 // The bins shown and the litter dropped in; the hand glides from the first or last piece still
 // there (from its home, or from where it lies) to the bin's mouth.
 enum class HintFrom { Home, WhereItLies };

@@ -8,13 +8,12 @@ using engine::Vec2;
 using namespace levels;
 
 bool KitchenView::init() {
-    RoomSetup setup;
-    setup.className = "KitchenView";
-    setup.background = "KV_bg.png";
-    setup.layers = SharedLayers::HintPauseStory;
     // The Done button stands at the left here, above everything.
-    setup.done = {.x = 100, .xOffsetSign = -1, .z = 50, .mapEntry = 5};
-    if (!setUpRoom(setup)) return false;
+    if (!setUpRoom({.className = "KitchenView",
+                    .background = "KV_bg.png",
+                    .layers = SharedLayers::HintPauseStory,
+                    .done = {.x = 100, .xOffsetSign = -1, .z = 50, .mapEntry = 5}}))
+        return false;
 
     std::copy(std::begin(kToolHomes), std::end(kToolHomes), toolHomes);
     std::copy(std::begin(kBlackDirtPoints), std::end(kBlackDirtPoints), blackDirtPoints);
@@ -94,28 +93,18 @@ void KitchenView::setPhases() {
                           .animation = turnAndMove(90, chairHome + Vec2{100, 50})},
                          chairHome - Vec2{100, 0}));
     for (int i = 0; i < kTools; ++i)
-        setPhase(i + 2, placePhase({.object = {.sprite = messyTools[i],
-                                               .home = toolHomes[i],
-                                               .lift = {0, 40},
-                                               .restingZ = 4,
-                                               .outline = shadows[i],
-                                               .stopOnReturn = true},
-                                    .placed = placedTools[i],
-                                    .test = PlaceTest::ContainsPosition,
-                                    .after = Then::next(0.5f)}));
+        setPhase(i + 2, putBackPhase({messyTools[i], toolHomes[i], placedTools[i], shadows[i], 4}));
     setPhase(
         11,
-        rubPhase(kScrubBrush,
-                 {.sprite = scrubber, .home = scrubberHome, .restingZ = 5, .stopOnReturn = true},
-                 {blackDirt, kStains}, 6, Order::First));
+        scrubPhase({.sprite = scrubber, .home = scrubberHome, .restingZ = 5, .stopOnReturn = true},
+                   {blackDirt, kStains}));
     setPhase(12, litterPhase({.pieces = {litter, kLitter},
                               .homes = {litterHomes, kLitter},
                               .bin = {dustbinMouth, dustbinBack, dustbinFront},
                               .restingZ = 3},
                              Order::First, HintFrom::Home));
-    setPhase(13, rubPhase(kMop,
-                          {.sprite = wiper, .home = wiperHome, .restingZ = 5, .stopOnReturn = true},
-                          {waterDirt, kPuddles}, 11, Order::First, -30));
+    setPhase(13, mopPhase({.sprite = wiper, .home = wiperHome, .restingZ = 5, .stopOnReturn = true},
+                          {waterDirt, kPuddles}));
 
     // The panel: each sticker tapped goes up on the fridge.
     Phase stickers{.step =
