@@ -74,7 +74,7 @@ void signatureOf(const Node& n, std::size_t& h) {
 } // namespace
 
 Autoplay::Autoplay(Options options, Send send)
-    : o_(std::move(options)), send_(std::move(send)), rng_(o_.seed) {
+    : o_(std::move(options)), send_(std::move(send)), rng_(o_.seed), whims_(o_.seed ^ 0x5eed) {
     start_ = Director::instance().time();
     lastProgress_ = start_;
     speed_ = uniform(450, 750) / 60;
@@ -239,6 +239,7 @@ levels::Preference Autoplay::preference(const levels::TaskLayer& layer) {
         hintPhase_ = layer.phase;
         hintFrom_.reset();
         hintTo_.reset();
+        whim_ = static_cast<unsigned>(whims_());
         // A new task: a moment to look at it (and at the hand) first.
         pause_ = static_cast<int>(uniform(10, 24));
     }
@@ -246,7 +247,7 @@ levels::Preference Autoplay::preference(const levels::TaskLayer& layer) {
         hintFrom_ = shows->from;
         hintTo_ = shows->to;
     }
-    return {hintFrom_, hintTo_};
+    return {hintFrom_, hintTo_, whim_};
 }
 
 void Autoplay::checkHint(const levels::TaskLayer& layer, const levels::Aim& aim) {

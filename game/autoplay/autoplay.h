@@ -111,6 +111,10 @@ class Autoplay {
     const void* hintLayer_ = nullptr;
     int hintPhase_ = -1;
     std::optional<engine::Vec2> hintFrom_, hintTo_;
+    // A whim for each task that leaves a choice, from a source of its own, so the finger's own
+    // randomness runs the same whatever the levels ask.
+    std::mt19937 whims_;
+    unsigned whim_ = 0;
 };
 
 } // namespace game

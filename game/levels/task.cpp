@@ -284,6 +284,27 @@ Phase rubPhase(const ToolKind& kind, Carry tool, Sprites dirt, int limit, Order 
                     hint, angle);
 }
 
+Phase putBackPhase(PutBack b) {
+    return placePhase({.object = {.sprite = b.object,
+                                  .home = b.home,
+                                  .lift = {0, 40},
+                                  .restingZ = b.restingZ,
+                                  .outline = b.outline,
+                                  .stopOnReturn = true},
+                       .placed = b.placed,
+                       .test = PlaceTest::ContainsPosition,
+                       .onDone = std::move(b.onDone),
+                       .after = Then::next(0.5f)});
+}
+
+Phase scrubPhase(Carry scrubber, Sprites stains, Then after) {
+    return rubPhase(kScrubBrush, scrubber, stains, 6, Order::First, 60, after);
+}
+
+Phase mopPhase(Carry mop, Sprites puddles, Then after) {
+    return rubPhase(kMop, mop, puddles, 11, Order::First, -30, after);
+}
+
 Phase litterPhase(LitterIntoBin l, Order hint, HintFrom from) {
     const Spot start = from == HintFrom::Home ? Spot::targetHome(l.homes) : Spot::target();
     Hint h = Hint::glide(start, l.bin.mouth).about({l.pieces, notHidden, hint});

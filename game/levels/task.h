@@ -145,9 +145,11 @@ struct Aim {
     std::vector<engine::Rect> ends;
 };
 // Where the hint hand starts and ends, when it is shown: of several targets a player takes the
-// one it points at.
+// one it points at. `whim` is drawn once for each task: a task that leaves the player a choice
+// makes it from that, so the same whim plays the same way.
 struct Preference {
     std::optional<engine::Vec2> from, to;
+    unsigned whim = 0;
 };
 
 // One kind of task: what a touch picks, what a move does, what a release sends home.
@@ -229,6 +231,23 @@ struct Tap {
     Then after = Then::next();
 };
 StepPtr tap(Tap t);
+
+// A choice among designs, then a confirm. A tap on a design in its `ready` state puts that
+// design's picture (`pattern` with its number, from 1) on every sprite of `shows`, available,
+// with the particle, and shows `confirm`; another design replaces it, as often as the player
+// likes. The confirm, tested after the designs in the same touch, completes the task while it
+// shows (with the particle again) and the last choice stays; nothing is chosen after it.
+struct Choose {
+    Sprites designs;
+    unsigned char ready = kAvailable;
+    Sprites shows;
+    const char* pattern = "";
+    engine::Sprite* confirm = nullptr;
+    ParticleAt particle = ParticleAt::target();
+    std::function<void()> onDone;
+    Then after = Then::next();
+};
+StepPtr choose(Choose c);
 
 // An object dragged onto its place: it is put there when the test passes during the drag.
 enum class PlaceTest {
@@ -478,6 +497,23 @@ Phase rubPhase(RubDirt r, Order hint, float angle = 60);
 // `limit`.
 Phase rubPhase(const ToolKind& kind, Carry tool, Sprites dirt, int limit, Order hint,
                float angle = 60, Then after = Then::next());
+// The rooms' usual tidying, each phase written once for all of them. A belonging put back: it
+// is carried 40 above the finger with its outline showing and goes in when its box holds its
+// placed copy's point, the next phase half a second later; let go early it flies home, its
+// actions stopped, to `restingZ`. The hand glides from its home to its placed copy.
+struct PutBack {
+    engine::Sprite* object = nullptr;
+    engine::Vec2 home;
+    engine::Sprite* placed = nullptr;
+    engine::Sprite* outline = nullptr;
+    std::optional<int> restingZ = 1;
+    std::function<void()> onDone;
+};
+Phase putBackPhase(PutBack b);
+// Stains scrubbed away below opacity 6, puddles mopped below 11; the hand glides to the first
+// still there (at -30 for the mop).
+Phase scrubPhase(Carry scrubber, Sprites stains, Then after = Then::next());
+Phase mopPhase(Carry mop, Sprites puddles, Then after = Then::next());
 // The bins shown and the litter dropped in; the hand glides from the first or last piece still
 // there (from its home, or from where it lies) to the bin's mouth.
 enum class HintFrom { Home, WhereItLies };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 
@@ -66,13 +67,26 @@ template <Plant kind> class Trap : public game::Screen {
     engine::Sprite* button = nullptr;
 };
 
-// The trap stands in for level 5, which is not built.
+// The trap stands in for the first level that is not built (the game registers the built ones
+// again when it starts).
 class Planted : public testing::Test {
   protected:
-    void TearDown() override { game::registerLevelScene(5, {}); }
-    template <Plant kind> void plant() {
-        game::registerLevelScene(5, [] { return game::createSceneWith<Trap<kind>>(); });
+    void SetUp() override {
+        const Outcome built = run("levels\n", 1);
+        const std::regex number("[0-9]+");
+        std::vector<int> levels;
+        for (auto i = std::sregex_iterator(built.out.begin(), built.out.end(), number);
+             i != std::sregex_iterator(); ++i)
+            levels.push_back(std::stoi(i->str()));
+        for (int n = 1; n <= 11 && level == 0; ++n)
+            if (std::find(levels.begin(), levels.end(), n) == levels.end()) level = n;
+        ASSERT_NE(level, 0) << built.out;
     }
+    void TearDown() override { game::registerLevelScene(level, {}); }
+    template <Plant kind> void plant() {
+        game::registerLevelScene(level, [] { return game::createSceneWith<Trap<kind>>(); });
+    }
+    int level = 0;
 };
 
 TEST_F(Planted, TheMonkeyCatchesTheFaultAndItsReproShowsItAgain) {
@@ -88,7 +102,8 @@ TEST_F(Planted, TheMonkeyCatchesTheFaultAndItsReproShowsItAgain) {
         SCOPED_TRACE(c.fault);
         (this->*c.plant)();
         const unsigned seed = 3;
-        const Outcome r = run("level 5\nadvance 1\nmonkey 3000\n", seed);
+        const std::string start = "level " + std::to_string(level);
+        const Outcome r = run(start + "\nadvance 1\nmonkey 3000\n", seed);
         EXPECT_EQ(r.status, 1) << r.err;
         ASSERT_NE(r.out.find(R"({"monkey":{"events":)"), std::string::npos) << r.out;
         EXPECT_NE(r.out.find(std::string(R"("ok":false,"fault":")") + c.fault), std::string::npos)
@@ -97,7 +112,7 @@ TEST_F(Planted, TheMonkeyCatchesTheFaultAndItsReproShowsItAgain) {
         const std::vector<std::string> repro = strings(r.out, "repro");
         // From launch: into the trap, the watch on, the press, and time to show it.
         ASSERT_GE(repro.size(), 3u) << r.out;
-        EXPECT_EQ(repro.front(), "level 5");
+        EXPECT_EQ(repro.front(), start);
         EXPECT_LE(repro.size(), 6u) << r.out;
 
         std::string script;

@@ -1,7 +1,7 @@
 // Every kind of task on one small room that is no level of the game: autoplay plays it by the
 // kinds' aims alone with the hand agreeing, each task's effect runs once in its own phase, and
 // each leaves what it says behind (taps, a carried icon and its body, the ways of putting a
-// tool away, tool triggers, a phase that arrives, the puzzle's lift).
+// tool away, tool triggers, a phase that arrives, the puzzle's lift, a choice confirmed).
 #include "game/autoplay/autoplay.h"
 #include "game/guidance/hint_helper.h"
 #include "game/levels/cleaning_room.h"
@@ -35,6 +35,9 @@ class KindsRoom : public Room<KindsRoom> {
     static constexpr Vec2 kPieceHomes[2] = {{150, 620}, {150, 470}};
     static constexpr Vec2 kPieceTargets[2] = {{600, 600}, {760, 450}};
     static constexpr Vec2 kLitterHomes[2] = {{300, 150}, {420, 150}};
+    static constexpr Vec2 kDesigns[3] = {{900, 520}, {900, 410}, {900, 300}};
+    // Over the foot of the third design: a touch on both chooses, then confirms.
+    static constexpr Vec2 kConfirm{900, 205};
 
     Sprite* pot = nullptr;
     Sprite* stickers[3] = {};
@@ -58,6 +61,9 @@ class KindsRoom : public Room<KindsRoom> {
     Sprite* outlines[2] = {};
     Sprite* sidePlate = nullptr;
     Sprite* wetPlate = nullptr;
+    Sprite* designs[3] = {};
+    Sprite* chosen[2] = {};
+    Sprite* confirm = nullptr;
     int pickedPiece = 0;
 
     bool init() override {
@@ -96,6 +102,11 @@ class KindsRoom : public Room<KindsRoom> {
         hammer->setAnchorPoint({1, 0});
         sidePlate = add("RC_FlowerPort.png", {100, 650});
         wetPlate = addHidden("RC_BlackDirt2.png", kPlate);
+        for (int k = 0; k < 3; ++k)
+            designs[k] = addHidden(numbered("RC_DustbinDirt%d.png", k + 1), kDesigns[k]);
+        for (int k = 0; k < 2; ++k)
+            chosen[k] = addHidden("RC_DustbinDirt1.png", {500 + 200.0f * k, 150});
+        confirm = addHidden("Common_Done.png", kConfirm);
         setPhases();
         displayScreen();
         finishSetUp();
@@ -219,10 +230,20 @@ class KindsRoom : public Room<KindsRoom> {
                                        .dirt = {&wetPlate, 1},
                                        .hit = toolContains(kPlate),
                                        .rule = fade(11),
-                                       .onDone = logged(),
-                                       .after = Then::finish()}),
+                                       .onDone = logged()}),
                       .hint = Hint::glide(kSpongeHome, kPlate),
                       .arrives = {sidePlate, [] { return engine::MoveTo(0.5f, kPlate); }}});
+        // A design chosen for both of `chosen`, perhaps changed, then confirmed.
+        Phase choice{.step = choose({.designs = {designs, 3},
+                                     .shows = {chosen, 2},
+                                     .pattern = "RC_DustbinDirt%d.png",
+                                     .confirm = confirm,
+                                     .particle = ParticleAt::at({600, 150}),
+                                     .onDone = logged(),
+                                     .after = Then::finish()})};
+        for (Sprite* d : designs)
+            choice.show.push_back({d});
+        setPhase(12, std::move(choice));
     }
 };
 
@@ -254,12 +275,23 @@ class Kinds : public testing_support::LevelTest {
 };
 
 TEST_F(Kinds, AutoplayPlaysEveryKindByItsAimWithTheHandAgreeingAndEachEffectRunsOnceInItsPhase) {
+    // How many designs it chose before confirming, by seed: now and then it changes its mind.
+    std::map<int, int> choices;
     for (unsigned seed = 1; seed <= 5; ++seed) {
         SetUp();
         game::Autoplay play({.seed = seed}, [](game::Autoplay::Phase p, Vec2 at) { touch(p, at); });
+        int tapsBefore = -1;
+        bool finished = false;
         for (int i = 0; i < 60 * 300 && !play.over(); ++i) {
             play.step();
             frames(1);
+            // Only until the room is finished: its Done leaves it.
+            if (finished) continue;
+            if (tapsBefore < 0 && room->phase == 12) tapsBefore = effects("Tap.mp3");
+            if (room->doneButton->scale() == 1) {
+                finished = true;
+                ++choices[effects("Tap.mp3") - tapsBefore];
+            }
         }
         const game::AutoplayReport& r = play.report();
         EXPECT_TRUE(r.finished) << seed << " " << r.stuck;
@@ -267,10 +299,13 @@ TEST_F(Kinds, AutoplayPlaysEveryKindByItsAimWithTheHandAgreeingAndEachEffectRuns
         for (const auto& m : r.hintMismatches)
             ADD_FAILURE() << seed << ": phase " << m.phase << " shown " << m.shown << ", done "
                           << m.done;
-        ASSERT_EQ(taskEffects.size(), 11u) << seed;
-        for (int k = 0; k < 11; ++k)
+        ASSERT_EQ(taskEffects.size(), 12u) << seed;
+        for (int k = 0; k < 12; ++k)
             EXPECT_EQ(taskEffects[static_cast<std::size_t>(k)].first, k + 1) << seed;
     }
+    EXPECT_GT(choices[1], 0) << "chose once and confirmed";
+    EXPECT_GT(choices[2], 0) << "changed its mind once";
+    EXPECT_EQ(choices[1] + choices[2], 5);
 }
 
 TEST_F(Kinds, EachTaskLeavesWhatItSaysBehind) {
@@ -337,9 +372,60 @@ TEST_F(Kinds, EachTaskLeavesWhatItSaysBehind) {
         ASSERT_EQ(room->phase, row.phase + 1) << row.what << " " << report.stuck;
         EXPECT_TRUE(row.holds(*room)) << row.what;
     }
+    playUntil(12);
+    ASSERT_EQ(room->phase, 12) << report.stuck;
+    EXPECT_TRUE(isParked(room->sponge)) << "the plate wiped, the sponge is parked";
     playUntil(99);
     EXPECT_EQ(room->doneButton->scale(), 1);
-    EXPECT_TRUE(isParked(room->sponge));
+    EXPECT_EQ(room->chosen[0]->opacity(), kAvailable) << "a design chosen and confirmed";
+    EXPECT_EQ(room->chosen[0]->texture(), room->chosen[1]->texture());
+}
+
+// A choice: nothing confirms before a design is chosen; each choice puts its picture on every
+// sprite it shows on and shows the confirm; another replaces it; the confirm, tested after the
+// designs, completes once and keeps the last choice.
+TEST_F(Kinds, AChoiceCanBeChangedUntilItsConfirmWhichIsTestedAfterTheDesignsInTheSameTouch) {
+    playUntil(12);
+    ASSERT_EQ(room->phase, 12);
+    seconds(1);
+    const Vec2 confirmOnly = screen(room->confirm, KindsRoom::kConfirm - Vec2{0, 40});
+    ASSERT_FALSE(room->designs[2]->boundingBox().containsPoint(KindsRoom::kConfirm - Vec2{0, 40}));
+    tap(confirmOnly);
+    EXPECT_EQ(room->confirm->opacity(), kHidden);
+    EXPECT_EQ(room->chosen[0]->opacity(), kHidden);
+    tap(centre(room->designs[1]));
+    EXPECT_EQ(room->chosen[1]->texture(), "RC_DustbinDirt2.png");
+    EXPECT_EQ(room->chosen[1]->opacity(), kAvailable);
+    EXPECT_EQ(room->confirm->opacity(), kAvailable);
+    tap(centre(room->designs[0]));
+    EXPECT_EQ(room->chosen[0]->texture(), "RC_DustbinDirt1.png");
+    EXPECT_EQ(room->chosen[1]->texture(), "RC_DustbinDirt1.png");
+    EXPECT_EQ(room->confirm->opacity(), kAvailable);
+    EXPECT_EQ(taskEffects.size(), 11u) << "not done before its confirm";
+    tap(confirmOnly);
+    EXPECT_EQ(room->doneButton->scale(), 1);
+    EXPECT_EQ(taskEffects.size(), 12u);
+    // Confirmed, the choice is made for good.
+    tap(centre(room->designs[1]));
+    tap(confirmOnly);
+    EXPECT_EQ(room->chosen[1]->texture(), "RC_DustbinDirt1.png");
+    EXPECT_EQ(taskEffects.size(), 12u);
+}
+
+TEST_F(Kinds, ATouchOnADesignAndTheHiddenConfirmChoosesAndConfirmsAtOnce) {
+    playUntil(12);
+    ASSERT_EQ(room->phase, 12);
+    seconds(1);
+    // Where the confirm lies over the third design's foot.
+    const engine::Rect both = room->designs[2]->boundingBox();
+    const engine::Rect c = room->confirm->boundingBox();
+    ASSERT_TRUE(both.intersectsRect(c));
+    const Vec2 overlap{c.midX(), (both.minY() + c.maxY()) / 2};
+    ASSERT_TRUE(both.containsPoint(overlap) && c.containsPoint(overlap));
+    tap(screen(room->confirm, overlap));
+    EXPECT_EQ(room->chosen[0]->texture(), "RC_DustbinDirt3.png");
+    EXPECT_EQ(room->doneButton->scale(), 1);
+    EXPECT_EQ(taskEffects.size(), 12u);
 }
 
 // The tap kind's options, one at a time.

@@ -72,32 +72,22 @@ bool BathroomCleaning::init() {
 void BathroomCleaning::setPhases() {
     // Hints here point at the first dirt or litter still there.
     for (int i = 0; i < kTools; ++i)
-        setPhase(i + 1, placePhase({.object = {.sprite = messyTools[i],
-                                               .home = toolHomes[i],
-                                               .lift = {0, 40},
-                                               .restingZ = 4,
-                                               .outline = shadows[i],
-                                               .stopOnReturn = true},
-                                    .placed = placedTools[i],
-                                    .test = PlaceTest::ContainsPosition,
-                                    // The fifth object mends the sink as it goes in.
-                                    .onDone = i == 4 ? std::function<void()>([this] {
-                                        sinkParts[1]->setTexture("BTC_SinkPart3.png");
-                                    })
-                                                     : nullptr,
-                                    .after = Then::next(0.5f)}));
-    setPhase(
-        7, rubPhase(kScrubBrush,
+        setPhase(i + 1, putBackPhase({messyTools[i], toolHomes[i], placedTools[i], shadows[i], 4,
+                                      // The fifth object mends the sink as it goes in.
+                                      i == 4 ? std::function<void()>([this] {
+                                          sinkParts[1]->setTexture("BTC_SinkPart3.png");
+                                      })
+                                             : nullptr}));
+    setPhase(7, scrubPhase(
                     {.sprite = scrubber, .home = scrubberHome, .restingZ = 5, .stopOnReturn = true},
-                    {blackDirt, kStains}, 6, Order::First));
+                    {blackDirt, kStains}));
     setPhase(8, litterPhase({.pieces = {litter, kLitter},
                              .homes = {litterHomes, kLitter},
                              .bin = {dustbinMouth, dustbinBack, dustbinFront},
                              .restingZ = 3},
                             Order::First, HintFrom::Home));
-    setPhase(9, rubPhase(kMop,
-                         {.sprite = wiper, .home = wiperHome, .restingZ = 5, .stopOnReturn = true},
-                         {waterDirt, kPuddles}, 11, Order::First, -30));
+    setPhase(9, mopPhase({.sprite = wiper, .home = wiperHome, .restingZ = 5, .stopOnReturn = true},
+                         {waterDirt, kPuddles}));
     // The four repairs, each opened once from its place in the room.
     setPhase(10, {.step = openPanel({.open = [] { return game::createLayer<PipePopup>(); },
                                      .opened = &pipeOpened,

@@ -49,12 +49,12 @@ void SwimmingCleanView::setPhases() {
                           .leaves = kHeld,
                           .animation = turnAndMove(-90, chairPoint + Vec2{10, 0})},
                          chairPoint));
-    setPhase(2, rubPhase(kScrubBrush, {.sprite = scrubber, .home = scrubberHome, .restingZ = 5},
-                         {blackDirt, kStains}, 6, Order::First));
+    setPhase(2, scrubPhase({.sprite = scrubber, .home = scrubberHome, .restingZ = 5},
+                           {blackDirt, kStains}));
     setPhase(3, litterPhase({.pieces = {litter, kLitter},
                              .homes = {litterHomes, kLitter},
                              .bin = {dustbinMouth, dustbinBack, dustbinFront}},
                             Order::First, HintFrom::Home));
-    setPhase(4, rubPhase(kMop, {.sprite = wiper, .home = wiperHome, .restingZ = 5},
-                         {waterDirt, kPuddles}, 11, Order::First, -30, Then::finish()));
+    setPhase(4, mopPhase({.sprite = wiper, .home = wiperHome, .restingZ = 5}, {waterDirt, kPuddles},
+                         Then::finish()));
 }

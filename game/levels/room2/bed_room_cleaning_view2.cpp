@@ -60,24 +60,16 @@ void BedRoomCleaningView2::setPhases() {
                           .animation = turnAndMove(90, lampPoint + Vec2{30, 30})},
                          lampPoint));
     for (int k = 0; k < kItems; ++k)
-        setPhase(k + 2, placePhase({.object = {.sprite = messyItems[k],
-                                               .home = itemHomes[k],
-                                               .lift = {0, 40},
-                                               .outline = shadows[k],
-                                               .stopOnReturn = true},
-                                    .placed = placedItems[k],
-                                    .test = PlaceTest::ContainsPosition,
-                                    .after = Then::next(0.5f)}));
+        setPhase(k + 2, putBackPhase({messyItems[k], itemHomes[k], placedItems[k], shadows[k]}));
     setPhase(
         10,
-        rubPhase(kScrubBrush,
-                 {.sprite = scrubber, .home = scrubberHome, .restingZ = 5, .stopOnReturn = true},
-                 {blackDirt, kStains}, 6, Order::First));
+        scrubPhase({.sprite = scrubber, .home = scrubberHome, .restingZ = 5, .stopOnReturn = true},
+                   {blackDirt, kStains}));
     setPhase(11, litterPhase({.pieces = {litter, kLitter},
                               .homes = {litterHomes, kLitter},
                               .bin = {dustbinMouth, dustbinBack, dustbinFront},
                               .restingZ = 3},
                              Order::First, HintFrom::Home));
-    setPhase(12, rubPhase(kMop, {.sprite = wiper, .home = wiperHome, .restingZ = 5},
-                          {waterDirt, kPuddles}, 11, Order::First, -30, Then::finish()));
+    setPhase(12, mopPhase({.sprite = wiper, .home = wiperHome, .restingZ = 5},
+                          {waterDirt, kPuddles}, Then::finish()));
 }
