@@ -1,6 +1,7 @@
 // The built asset pack: every name in the manifest reaches a file of the right format through
 // the pack's index, pictures have the manifest's size and a clear background, sounds are PCM
 // WAV and the particle definitions are emitter property lists the engine can read.
+#include "tools/canvas.h"
 #include "tools/manifest.h"
 
 #include <gtest/gtest.h>
@@ -234,6 +235,55 @@ TEST(AssetPack, PicturesArePngsOfTheManifestSizeWithClearCorners) {
         for (auto [x, y] :
              {std::pair{0.0f, 0.0f}, {0.999f, 0.0f}, {0.0f, 0.999f}, {0.999f, 0.999f}})
             EXPECT_EQ(img->alpha(x, y), want) << "corner " << x << "," << y;
+    }
+}
+
+// The generator refuses a picture whose drawing runs off its canvas: an edge with a pixel
+// drawn solidly enough to show, unless the picture is meant to be cut there.
+TEST(AssetPack, TheBorderCheckFindsDrawingsThatRunOffTheirCanvas) {
+    struct Case {
+        const char* what;
+        art::Shape shape;
+        float soft;
+        unsigned mayCut, runsOff;
+    };
+    const Case cases[] = {
+        {"inside, a pixel clear of every edge", art::circle({20, 15}, 12), 1, 0, 0},
+        {"past the right edge", art::circle({36, 15}, 8), 1, 0, art::kRightEdge},
+        {"over the top-left corner", art::circle({2, 2}, 6), 1, 0, art::kLeftEdge | art::kTopEdge},
+        {"cut at the bottom on purpose", art::rrect(10, 20, 30, 40, 0), 1, art::kBottomEdge, 0},
+        {"cut where it is meant, and where not", art::rrect(-5, 20, 30, 40, 0), 1, art::kBottomEdge,
+         art::kLeftEdge},
+        {"a faint glow at the edges", art::circle({20, 15}, 12), 8, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        art::Canvas cv(40, 30);
+        cv.mayCut(c.mayCut);
+        cv.fill(c.shape, art::hex(0x336699), c.soft);
+        EXPECT_EQ(cv.runsOff(), c.runsOff) << art::edgeNames(cv.runsOff());
+    }
+}
+
+// Over the whole pack: no picture is cut by its own edges, except where its recipe says it is
+// meant to be (backdrops are, at all four).
+TEST(AssetPack, NoPictureRunsOffItsCanvasWhereItIsNotMeantToBeCut) {
+    std::map<std::string, unsigned> cuts;
+    std::ifstream in(kPack / "pack.cuts");
+    ASSERT_TRUE(in) << "no pack.cuts in " << kPack;
+    for (std::string line; std::getline(in, line);) {
+        const auto f = manifest::splitTabs(line);
+        ASSERT_EQ(f.size(), 2u) << line;
+        cuts[f[0]] = static_cast<unsigned>(std::stoul(f[1]));
+    }
+    for (const auto& e : ofKind("picture")) {
+        SCOPED_TRACE(e.name);
+        const auto img = decode(bytesOf(e.name));
+        ASSERT_TRUE(img);
+        const bool backdrop = img->w >= 1024 && img->h >= 768;
+        EXPECT_TRUE(!backdrop || cuts[e.name] == art::kAllEdges) << "a backdrop fills the screen";
+        const unsigned off = art::edgesDrawnOn(img->rgba, img->w, img->h) & ~cuts[e.name];
+        EXPECT_EQ(off, 0u) << "runs off its canvas at the " << art::edgeNames(off) << " edge";
     }
 }
 
