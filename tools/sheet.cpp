@@ -1,5 +1,5 @@
-// Lays screenshots out as small pictures on one contact sheet, each captioned with its file
-// name, so a whole playthrough can be looked over at a glance.
+// Lays screenshots (or the pack's pictures) out as small pictures on one contact sheet, each
+// captioned with its file name, so a whole playthrough can be looked over at a glance.
 //
 //   sheet OUT.png COLUMNS IN.png...
 #include "tools/canvas.h"
@@ -34,21 +34,35 @@ bool load(const std::string& path, Image& out) {
     return png_image_finish_read(&img, nullptr, out.rgba.data(), 0, nullptr) != 0;
 }
 
-// A box filter: each small pixel is the mean of the screenshot's pixels under it.
-void shrinkInto(const Image& src, Image& sheet, int left, int top) {
-    for (int y = 0; y < kThumbH; ++y)
-        for (int x = 0; x < kThumbW; ++x) {
-            const int x0 = x * src.w / kThumbW, x1 = std::max(x0 + 1, (x + 1) * src.w / kThumbW);
-            const int y0 = y * src.h / kThumbH, y1 = std::max(y0 + 1, (y + 1) * src.h / kThumbH);
-            unsigned sum[3] = {0, 0, 0}, n = 0;
+// Fits the picture into its cell (a box filter where it shrinks), over a light grey so the
+// pack's transparent pictures show too, with a thin red frame round the picture's own edges so
+// a drawing cut by them is seen at once.
+void fitInto(const Image& src, Image& sheet, int left, int top) {
+    const double k =
+        std::min(static_cast<double>(kThumbW) / src.w, static_cast<double>(kThumbH) / src.h);
+    const int tw = std::max(1, static_cast<int>(src.w * k)),
+              th = std::max(1, static_cast<int>(src.h * k));
+    const int ox = left + (kThumbW - tw) / 2, oy = top + (kThumbH - th) / 2;
+    for (int y = 0; y < th; ++y)
+        for (int x = 0; x < tw; ++x) {
+            const int x0 = x * src.w / tw, x1 = std::max(x0 + 1, (x + 1) * src.w / tw);
+            const int y0 = y * src.h / th, y1 = std::max(y0 + 1, (y + 1) * src.h / th);
+            unsigned sum[4] = {0, 0, 0, 0}, n = 0;
             for (int sy = y0; sy < y1; ++sy)
-                for (int sx = x0; sx < x1; ++sx, ++n)
-                    for (int k = 0; k < 3; ++k)
-                        sum[k] += src.rgba[(static_cast<std::size_t>(sy) * src.w + sx) * 4 + k];
+                for (int sx = x0; sx < x1; ++sx, ++n) {
+                    const std::uint8_t* p =
+                        &src.rgba[(static_cast<std::size_t>(sy) * src.w + sx) * 4];
+                    for (int c = 0; c < 3; ++c)
+                        sum[c] += p[c] * p[3] / 255u;
+                    sum[3] += p[3];
+                }
             std::uint8_t* d =
-                &sheet.rgba[(static_cast<std::size_t>(top + y) * sheet.w + left + x) * 4];
-            for (int k = 0; k < 3; ++k)
-                d[k] = static_cast<std::uint8_t>(sum[k] / n);
+                &sheet.rgba[(static_cast<std::size_t>(oy + y) * sheet.w + ox + x) * 4];
+            const unsigned a = sum[3] / n;
+            for (int c = 0; c < 3; ++c)
+                d[c] = static_cast<std::uint8_t>(sum[c] / n + 200u * (255u - a) / 255u);
+            const bool frame = src.w < 1024 && (x == 0 || y == 0 || x == tw - 1 || y == th - 1);
+            if (frame && a < 64) d[0] = 230, d[1] = 60, d[2] = 60;
             d[3] = 255;
         }
 }
@@ -90,11 +104,11 @@ int main(int argc, char** argv) {
         const int left = kGap + (i % columns) * (kThumbW + kGap);
         const int top = kGap + (i / columns) * (kThumbH + kCaption + kGap);
         Image shot;
-        if (!load(argv[3 + i], shot) || shot.w < kThumbW || shot.h < kThumbH) {
+        if (!load(argv[3 + i], shot)) {
             std::cerr << "sheet: cannot read " << argv[3 + i] << "\n";
             return 1;
         }
-        shrinkInto(shot, sheet, left, top);
+        fitInto(shot, sheet, left, top);
         caption(sheet, std::filesystem::path(argv[3 + i]).stem().string(), left, top + kThumbH);
     }
     png_image img{};

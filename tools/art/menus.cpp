@@ -119,7 +119,7 @@ void title(Canvas& cv, const Args& a) {
 }
 
 void cloud(Canvas& cv, const Args&) {
-    cloudShape(cv, {15, 45}, 1.0f);
+    cloudShape(cv, {16, 50}, 0.95f);
 }
 
 // The splash screen itself is not squeezed.
@@ -245,7 +245,13 @@ void frog(Canvas& cv, const Args&) {
 void menuFlower(Canvas& cv, const Args& a) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const Color c = named(a.empty() ? "pink" : a[0]);
-    stemWithLeaves(cv, {W / 2, H + 10}, {W / 2, H * 0.32f}, 7);
+    // The stem rises from a tuft of grass, so the flower stands on the lawn.
+    stemWithLeaves(cv, {W / 2, H - 12}, {W / 2, H * 0.32f}, 7);
+    for (float dx : {-14.0f, -6.0f, 4.0f, 13.0f})
+        body(cv,
+             polygon(
+                 {{W / 2 + dx - 5, H - 6}, {W / 2 + dx * 1.5f, H - 26}, {W / 2 + dx + 5, H - 6}}),
+             dx < 0 ? kGreen : kLeaf, 2.5f);
     flower(cv, {W / 2, H * 0.3f}, W * 0.15f, c);
 }
 
