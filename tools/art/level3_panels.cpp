@@ -219,9 +219,16 @@ void wallPieceRecipe(Canvas& cv, const Args& a) {
     const Placed r = place(cv, wallPiece(k).target);
     const Shape chunk = grow(holeShape(r, k), 3);
     paintWall(cv, r, chunk);
-    // A rim of bare plaster where it broke, and the crack line round it.
-    cv.fill(intersect(ring(chunk, 12), chunk), withAlpha(hex(0xe8dccd), 0.9f));
-    cv.fill(intersect(ring(chunk, 5), chunk), kInk);
+    // Only a hairline crack shows round it once it is back in, with a chipped edge here and
+    // there, so the mended wall reads as the wall.
+    cv.fill(intersect(ring(chunk, 4), chunk), withAlpha(mix(kWallPaint, kInk, 0.45f), 0.9f));
+    for (int i = 0; i < 5; ++i) {
+        const float ang = (static_cast<float>(i) * 72 + 30 * scatter(k + 20, i)) * 3.14159f / 180;
+        const P c{(chunk.box.x0 + chunk.box.x1) / 2, (chunk.box.y0 + chunk.box.y1) / 2};
+        const P at{c.x + (chunk.box.x1 - c.x) * 0.78f * std::cos(ang),
+                   c.y + (chunk.box.y1 - c.y) * 0.78f * std::sin(ang)};
+        cv.fill(intersect(circle(at, 3.5f), grow(chunk, -3)), withAlpha(hex(0xf2ebe1), 0.8f));
+    }
 }
 
 // The cracks between the holes, in room points.
@@ -278,7 +285,9 @@ void wallCloseUp(Canvas& cv, const Args&) {
 }
 
 // The fresh plaster that shows where the tool passes; it is shown 1.15 times its size at
-// (481, 437), so its room points are mapped through that scale.
+// (481, 437), so its room points are mapped through that scale. It is the wall's own paint,
+// a shade fresher, with the same faint pattern and an edge that fades into the wall round it,
+// so the finished wall looks mended rather than patched.
 void plaster(Canvas& cv, const Args&) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     constexpr float kScale = 1.15f;
@@ -293,13 +302,22 @@ void plaster(Canvas& cv, const Args&) {
                blob(300, 420, 110, 120), blob(470, 560, 200, 80)});
     // It ends above the skirting.
     const Shape wall = intersect(patch, rrect(-2, -2, W + 2, at(0, kSkirting + 20).y, 0));
-    cv.fill(wall, vgrad(0, hex(0xf6eee6), H, hex(0xeee2d6)), 3);
-    // Trowel sweeps.
+    // Solid over everything it must cover; the soft rim lies outside the patch.
+    const Shape soft = intersect(grow(wall, 5), rrect(8, 8, W - 8, H - 8, 0));
+    cv.fill(soft, mix(kWallPaint, kWhite, 0.05f), 14);
+    for (float y = kSkirting + 24; y < 800; y += 46) {
+        std::vector<P> wave;
+        for (float x = -160; x < 1200; x += 10)
+            wave.push_back(at(x, y + 5 * std::sin(x * 0.05f + y)));
+        cv.fill(intersect(polyline(wave, 2 / kScale), grow(wall, -4)), withAlpha(kWhite, 0.3f));
+    }
+    // A few trowel sweeps, only just lighter than the paint.
     for (int i = 0; i < 9; ++i) {
         const P c = at(220 + 520 * scatter(90, i), 260 + 360 * scatter(91, i));
         const float rr = 30 + 30 * scatter(92, i);
-        cv.fill(intersect(polyline(arcPoints(c, rr, rr * 0.6f, 200, 320, 12), 3), grow(wall, -6)),
-                withAlpha(kWhite, 0.7f));
+        cv.fill(
+            intersect(polyline(arcPoints(c, rr, rr * 0.6f, 200, 320, 12), 2.5f), grow(wall, -10)),
+            withAlpha(kWhite, 0.22f), 2);
     }
 }
 
