@@ -236,11 +236,9 @@ TEST_F(NoDisplay, TheWindowSaysSoAndExits) {
     ASSERT_TRUE(status) << "still running with no display";
     ASSERT_TRUE(WIFEXITED(*status));
     EXPECT_EQ(WEXITSTATUS(*status), 1);
-    const std::string err = readFile(log);
-    EXPECT_NE(err.find("mossgrove: no display found; the window needs a desktop session "
-                       "(--screenshot and --headless need none)\n"),
-              std::string::npos)
-        << err;
+    // That one line and nothing else, nothing from the video layer before it.
+    EXPECT_EQ(readFile(log), "mossgrove: no display found; the window needs a desktop session "
+                             "(--screenshot and --headless need none)\n");
     // It stopped before the game launched.
     EXPECT_FALSE(fs::exists(dir / "settings"));
 }
