@@ -337,16 +337,42 @@ TEST(AssetPack, SoundsAreAudibleMonoPcmWav) {
     }
 }
 
-TEST(AssetPack, BackgroundMusicLoopsFromSilenceToSilence) {
+// The music is a piece of a minute or more, brought to the effects' peak, and its loop has no
+// seam: where the end meets the start, the wave bends no more sharply than it does in the
+// 50 ms on either side (a cut through a sounding note would bend it much more: a click).
+TEST(AssetPack, BackgroundMusicIsLongAsLoudAsTheEffectsAndItsLoopsEndsMeet) {
     const auto w = bytesOf("BG.mp3");
     ASSERT_GT(w.size(), 44u);
-    const std::size_t samples = (w.size() - 44) / 2;
-    const double seconds = static_cast<double>(samples) / le32(w.data() + 24);
-    EXPECT_GE(seconds, 8.0);
-    EXPECT_LE(seconds, 16.0);
-    auto sample = [&](std::size_t i) { return static_cast<std::int16_t>(le16(&w[44 + 2 * i])); };
-    EXPECT_LE(std::abs(sample(0)), 100);
-    EXPECT_LE(std::abs(sample(samples - 1)), 100);
+    const std::size_t n = (w.size() - 44) / 2;
+    const std::uint32_t rate = le32(w.data() + 24);
+    EXPECT_GE(static_cast<double>(n) / rate, 60.0);
+    std::vector<double> s(n);
+    int peak = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto v = static_cast<std::int16_t>(le16(&w[44 + 2 * i]));
+        s[i] = v / 32768.0;
+        peak = std::max(peak, std::abs(static_cast<int>(v)));
+    }
+    const auto tap = bytesOf("Tap.mp3");
+    ASSERT_GT(tap.size(), 44u);
+    int tapPeak = 0;
+    for (std::size_t i = 44; i + 1 < tap.size(); i += 2)
+        tapPeak =
+            std::max(tapPeak, std::abs(static_cast<int>(static_cast<std::int16_t>(le16(&tap[i])))));
+    EXPECT_GE(peak, tapPeak * 9 / 10) << "mastered quieter than the effects";
+
+    // Bend at sample i of the ring: how far it is from the line through the two before it.
+    auto at = [&](std::ptrdiff_t i) {
+        const auto m = static_cast<std::ptrdiff_t>(n);
+        return s[static_cast<std::size_t>(((i % m) + m) % m)];
+    };
+    auto bend = [&](std::ptrdiff_t i) { return std::abs(at(i) - 2 * at(i - 1) + at(i - 2)); };
+    const auto around = static_cast<std::ptrdiff_t>(rate / 20);
+    double nearby = 0;
+    for (std::ptrdiff_t i = 3; i < around; ++i)
+        nearby = std::max({nearby, bend(i), bend(-i + 1)});
+    EXPECT_GT(nearby, 0.0) << "the seam falls in silence, where this check shows nothing";
+    EXPECT_LE(std::max(bend(0), bend(1)), nearby) << "a click where the loop starts again";
 }
 
 TEST(AssetPack, ParticleDefinitionsAreEmitterPropertyLists) {
