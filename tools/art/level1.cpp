@@ -143,9 +143,14 @@ void lamp(Canvas& cv, const Args& a) {
     const bool on = !a.empty() && a[0] == "on";
     const float cx = W / 2;
     if (on) {
-        const P glow{cx, 80};
-        cv.fill(circle(glow, W / 2 - 1),
-                radial(glow, W / 2 - 1, withAlpha(hex(0xfff2a8), 0.75f), withAlpha(kYellow, 0)));
+        // A warm glow round the shade and a pool of light on the floor under it.
+        const P glow{cx, 112};
+        cv.fill(ellipse(glow, W / 2 - 2, 108),
+                radial(glow, 118, withAlpha(hex(0xfff0a0), 0.9f), withAlpha(kYellow, 0)));
+        const P floorLight{cx, H - 18};
+        cv.fill(
+            ellipse(floorLight, W / 2 - 3, 14),
+            radial(floorLight, W / 2 - 3, withAlpha(hex(0xfff2a8), 0.8f), withAlpha(kYellow, 0)));
     }
     body(cv, ellipse({cx, H - 16}, 44, 9), kWoodDark);
     body(cv, rrect(cx - 5, 100, cx + 5, H - 18, 3), kWood, 3);
@@ -608,8 +613,9 @@ void jigsawPiece(Canvas& cv, const Args& a) {
     const Shape s = pieceShape(r, k);
     drawMeadowAt(cv, r);
     // The seam is drawn before the mask, so that edge pixels keep exactly the piece's cover
-    // and placed pieces add up to the whole picture.
-    cv.fill(intersect(ring(s, 5), s), withAlpha(kInk, 0.55f));
+    // and placed pieces add up to the whole picture. It is a fine faint line, so the finished
+    // picture shows its joints as a mended jigsaw does, not rings drawn over it.
+    cv.fill(intersect(ring(s, 2.5f), s), withAlpha(kInk, 0.2f));
     cv.keepOnly(s);
 }
 

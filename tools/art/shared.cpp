@@ -59,14 +59,14 @@ void dustbin(Canvas& cv, const Args& a) {
     }
     const Shape shell = unite(ellipse(mouth, rx, ry), polygon({{mouth.x - rx, mouth.y},
                                                                {mouth.x + rx, mouth.y},
-                                                               {mouth.x + rx - 14, H - 10},
-                                                               {mouth.x - rx + 14, H - 10}}));
+                                                               {mouth.x + rx - 14, H - 22},
+                                                               {mouth.x - rx + 14, H - 22}}));
     const Shape front_ = subtract(shell, opening);
     const Shape lower = subtract(front_, rrect(0, 0, W, mouth.y, 0));
     outlined(cv, lower, shade(kGreen, lower));
     // Ribs and a leaf badge.
     for (float x : {-30.0f, 30.0f})
-        cv.fill(intersect(segment({mouth.x + x, mouth.y + 30}, {mouth.x + x * 0.85f, H - 24}, 5),
+        cv.fill(intersect(segment({mouth.x + x, mouth.y + 30}, {mouth.x + x * 0.85f, H - 36}, 5),
                           lower),
                 withAlpha(kGreenDark, 0.5f));
     leafSprig(cv, {mouth.x - 4, mouth.y + 78}, 22, -60);
