@@ -1,6 +1,7 @@
 // The level map: its two layers, the buttons and signs, and the things living on it.
 #include "tools/art/common.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -56,8 +57,12 @@ void caption(Canvas& cv, const Args& a) {
     const Shape s = rrect(5, 5, W - 5, H - 6, (H - 11) / 2);
     shadow(cv, s, 3, 0.18f);
     outlined(cv, s, vgrad(5, kCream, H - 6, hex(0xf7e3c0)), 3);
+    // Every caption is lettered the same height, that of the longest name on the map; only a
+    // longer one would be smaller.
     const std::string t = joined(a, 0);
-    const Shape txt = text(t, {W / 2, H / 2}, fitHeight(t, W - 30, H * 0.42f), 3.2f);
+    const float h =
+        std::min(fitHeight(t, W - 30, H * 0.42f), fitHeight("LIVING ROOM", W - 30, H * 0.42f));
+    const Shape txt = text(t, {W / 2, H / 2}, h, 3.2f);
     cv.fill(txt, kInk);
 }
 
