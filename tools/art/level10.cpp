@@ -10,9 +10,13 @@
 namespace art {
 namespace {
 
-// Room points (y up). The pool lies in the middle of the deck, clear of the stains and
-// puddles; a few pieces of litter float in it.
-constexpr float kPoolX0 = 170, kPoolX1 = 660, kPoolY0 = 125, kPoolY1 = 318;
+// Room points (y up). The pool lies at the back of the deck, where most of the stains are:
+// those are the murk floating on its water, so scrubbing them clears the pool. A piece of
+// litter floats in it; the rest, the puddles and two muddy footprints are on the deck.
+constexpr float kPoolX0 = 160, kPoolX1 = 640, kPoolY0 = 340, kPoolY1 = 596;
+// Where the level puts the stains, in their order.
+constexpr P kStainPoints[] = {{213, 477}, {435, 537}, {533, 464}, {272, 578}, {899, 472},
+                              {198, 374}, {326, 406}, {789, 314}, {581, 570}};
 constexpr float kCoping = 14;
 constexpr float kDeckBack = 640; // where the deck meets the fence
 
@@ -128,26 +132,23 @@ void poolBackground(Canvas& cv, const Args&) {
     cv.fill(segment({water.box.x0 - 4, ropeY}, {water.box.x1 + 4, ropeY}, 2.5f), kInk);
     for (float x = water.box.x0 + 14; x < water.box.x1 - 8; x += 22)
         body(cv, ellipse({x, ropeY}, 7, 6), static_cast<int>(x / 22) % 2 ? kRed : kWhite, 2.5f);
-    for (float x : {520.0f, 560.0f}) {
-        const P top = r.at(x, kPoolY1 + kCoping + 26), foot = r.at(x, kPoolY1 - 40);
-        body(cv, polyline({{top.x, top.y + 12}, top, {top.x, top.y}, foot}, 6), kStone, 2.5f);
+    for (float x : {372.0f, 404.0f}) {
+        const P top = r.at(x, kPoolY1 + kCoping + 16), foot = r.at(x, kPoolY1 - 40);
+        body(cv, polyline({{top.x, top.y + 10}, top, {top.x, top.y}, foot}, 6), kStone, 2.5f);
     }
     for (float y : {kPoolY1 - 14, kPoolY1 - 32})
-        cv.fill(segment(r.at(520, y), r.at(560, y), 4), withAlpha(kInk, 0.8f));
-    // A slide at the near end of the pool, its ladder on the deck and its chute into the water.
-    {
-        const P top = r.at(92, 312), foot = r.at(54, 150);
-        for (float dx : {-14.0f, 14.0f})
-            body(cv, segment({foot.x + dx, foot.y}, {top.x + dx, top.y}, 5), kStone, 2.5f);
-        for (int k = 1; k < 6; ++k) {
-            const float t = static_cast<float>(k) / 6;
-            const P p{foot.x + (top.x - foot.x) * t, foot.y + (top.y - foot.y) * t};
-            cv.fill(segment({p.x - 14, p.y}, {p.x + 14, p.y}, 3), kInk);
-        }
-        const std::vector<P> chute{r.at(100, 318), r.at(150, 300), r.at(178, 240), r.at(205, 200)};
-        body(cv, polyline(smooth(chute, 8), 20), kCoral, 3);
-        cv.fill(polyline(smooth(chute, 8), 6), withAlpha(kWhite, 0.45f));
-    }
+        cv.fill(segment(r.at(372, y), r.at(404, y), 4), withAlpha(kInk, 0.8f));
+    // A second sun lounger on the near deck at the left.
+    for (float x : {36.0f, 176.0f})
+        body(cv, box(x - 5, 150, x + 5, 112, 2), kGrey, 2.5f);
+    body(cv,
+         polygon({r.at(20, 146), r.at(160, 146), r.at(212, 222), r.at(192, 230), r.at(144, 162),
+                  r.at(20, 162)}),
+         kWhite, 3);
+    body(cv,
+         polygon({r.at(28, 160), r.at(146, 160), r.at(190, 224), r.at(178, 230), r.at(136, 170),
+                  r.at(28, 170)}),
+         kBlue, 2.5f);
     // A bench by the sunshade with a stack of folded towels.
     body(cv, box(-136, 236, -4, 222, 3), kWood, 3);
     for (float x : {-124.0f, -16.0f})
@@ -254,31 +255,59 @@ void poolChair(Canvas& cv, const Args&) {
 // --- Dirt and litter ------------------------------------------------------------------------
 
 // Dark grime on the deck: muddy smudges, some with a green tinge, and muddy bare footprints.
+// A stain on the water is a cloud of green-brown murk with bits of leaf and scum in it, cut
+// to the water's edge; on the deck it is a pair of muddy footprints.
 void poolStain(Canvas& cv, const Args& a) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
-    const int n = a.empty() ? 1 : std::stoi(a[0]);
+    const int n = std::clamp(a.empty() ? 1 : std::stoi(a[0]), 1, 9);
+    const Placed r = place(cv, kStainPoints[n - 1]);
+    const Shape water = boxShape(r.at(kPoolX0, kPoolY1), r.at(kPoolX1, kPoolY0), 18);
+    const P at = kStainPoints[n - 1];
+    const bool onWater = at.x > kPoolX0 && at.x < kPoolX1 && at.y > kPoolY0 && at.y < kPoolY1;
     const Color mud = mix(kInk, kSoil, 0.4f);
-    if (n % 3 == 0) { // two footprints, one ahead of the other
-        const float u = std::min(W, H) / 70;
-        const float tilt = -20 + 40 * scatter(n, 2);
-        for (int foot = 0; foot < 2; ++foot) {
-            const P c{W / 2 + (foot ? 10.0f : -10.0f) * u, H / 2 + (foot ? -8.0f : 10.0f) * u};
-            std::vector<Shape> parts{
-                ellipse({c.x, c.y + 4 * u}, 7 * u, 12 * u),
-                ellipse({c.x + (foot ? 1.0f : -1.0f) * u, c.y - 7 * u}, 8 * u, 7 * u)};
-            for (int k = 0; k < 5; ++k) {
-                const float x =
-                    c.x + (foot ? -1.0f : 1.0f) * (-7 + 3.5f * static_cast<float>(k)) * u;
-                const float y = c.y - 16 * u + std::abs(static_cast<float>(k) - 1) * 1.2f * u;
-                parts.push_back(circle({x, y}, (k == 0 ? 2.8f : 2.0f) * u));
+    if (onWater) {
+        const P c{W / 2, H / 2};
+        std::vector<Shape> blobs{ellipse(c, W * 0.34f, H * 0.3f)};
+        for (int k = 0; k < 5; ++k)
+            blobs.push_back(ellipse({W * (0.22f + 0.56f * scatter(n + 100, k)),
+                                     H * (0.25f + 0.5f * scatter(n + 110, k))},
+                                    W * (0.12f + 0.06f * scatter(n + 120, k)), H * 0.14f));
+        const Shape murk = unite(blobs);
+        const Color green = mix(hex(0x6f8a3a), kSoil, 0.35f);
+        cv.fill(murk, withAlpha(green, 0.8f), 7);
+        cv.fill(grow(murk, -8), withAlpha(mix(green, kInk, 0.35f), 0.5f), 6);
+        // Scum and bits of leaf floating in it.
+        for (int k = 0; k < 5; ++k) {
+            const P p{W * (0.25f + 0.5f * scatter(n + 130, k)),
+                      H * (0.3f + 0.4f * scatter(n + 140, k))};
+            if (k < 2) {
+                const Shape leaf =
+                    rotated(intersect(circle({p.x - 3, p.y}, 6), circle({p.x + 3, p.y}, 6)), p,
+                            180 * scatter(n + 150, k));
+                body(cv, leaf, mix(kGreenDark, kSoil, 0.3f), 1.5f);
+            } else {
+                cv.fill(ring(circle(p, 2.5f), 1.2f), withAlpha(hex(0xdfe8c8), 0.8f));
             }
-            const Shape s = rotated(unite(parts), {W / 2, H / 2}, tilt);
-            cv.fill(s, withAlpha(mud, 0.85f), 1.5f);
-            cv.fill(grow(s, -2.5f * u), withAlpha(mix(mud, kInk, 0.5f), 0.45f), 3);
         }
+        cv.keepOnly(grow(water, -3));
         return;
     }
-    smudge(cv, n + 70, n % 3 == 1 ? mud : mix(mud, kGreenDark, 0.3f));
+    const float u = std::min(W, H) / 70;
+    const float tilt = -20 + 40 * scatter(n, 2);
+    for (int foot = 0; foot < 2; ++foot) {
+        const P c{W / 2 + (foot ? 10.0f : -10.0f) * u, H / 2 + (foot ? -8.0f : 10.0f) * u};
+        std::vector<Shape> parts{
+            ellipse({c.x, c.y + 4 * u}, 7 * u, 12 * u),
+            ellipse({c.x + (foot ? 1.0f : -1.0f) * u, c.y - 7 * u}, 8 * u, 7 * u)};
+        for (int k = 0; k < 5; ++k) {
+            const float x = c.x + (foot ? -1.0f : 1.0f) * (-7 + 3.5f * static_cast<float>(k)) * u;
+            const float y = c.y - 16 * u + std::abs(static_cast<float>(k) - 1) * 1.2f * u;
+            parts.push_back(circle({x, y}, (k == 0 ? 2.8f : 2.0f) * u));
+        }
+        const Shape s = rotated(unite(parts), {W / 2, H / 2}, tilt);
+        cv.fill(s, withAlpha(mud, 0.85f), 1.5f);
+        cv.fill(grow(s, -2.5f * u), withAlpha(mix(mud, kInk, 0.5f), 0.45f), 3);
+    }
 }
 
 // Litter left about a pool: each fills its picture.
