@@ -260,17 +260,23 @@ void frog(Canvas& cv, const Args&) {
     cv.fill(polyline(arcPoints({60, 50}, 18, 9, 20, 160, 12), 3.5f), kInk);
 }
 
+// The menu plants its flowers with their lowest quarter below the screen's bottom edge, so each
+// stands on a tuft of grass above that: the stem is never cut by the edge.
 void menuFlower(Canvas& cv, const Args& a) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const Color c = named(a.empty() ? "pink" : a[0]);
-    // The stem rises from a tuft of grass, so the flower stands on the lawn.
-    stemWithLeaves(cv, {W / 2, H - 12}, {W / 2, H * 0.32f}, 7);
+    const float ground = H * 0.7f;
+    body(cv, segment({W / 2, ground - 4}, {W / 2, 40}, 7), kGreenDark, 3);
+    const Shape leaf = intersect(circle({W / 2 - 5, 0}, 14), circle({W / 2 + 5, 0}, 14));
+    body(cv, rotated(moved(leaf, 12, ground - 16), {W / 2, ground - 16}, -35), kGreen, 2.5f);
+    body(cv, rotated(moved(leaf, -12, ground - 22), {W / 2, ground - 22}, 35), kLeaf, 2.5f);
     for (float dx : {-14.0f, -6.0f, 4.0f, 13.0f})
         body(cv,
-             polygon(
-                 {{W / 2 + dx - 5, H - 6}, {W / 2 + dx * 1.5f, H - 26}, {W / 2 + dx + 5, H - 6}}),
+             polygon({{W / 2 + dx - 5, ground},
+                      {W / 2 + dx * 1.5f, ground - 18},
+                      {W / 2 + dx + 5, ground}}),
              dx < 0 ? kGreen : kLeaf, 2.5f);
-    flower(cv, {W / 2, H * 0.3f}, W * 0.15f, c);
+    flower(cv, {W / 2, 34}, W * 0.13f, c);
 }
 
 const Recipes kRecipes{
