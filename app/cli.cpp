@@ -4,6 +4,7 @@
 #include "engine/assets.h"
 #include "engine/director.h"
 #include "game/levels/levels.h"
+#include "game/menus/level_registry.h"
 #include "game/shell/app_delegate.h"
 #include "game/shell/asset_list.h"
 #include "game/shell/bridge.h"
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <vector>
 
 namespace app {
 
@@ -62,7 +64,15 @@ int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream
     }
     game::registerLevels();
     if (o.level && !levelIsBuilt(o.level)) {
-        err << "mossgrove: level " << o.level << " is not built yet\n";
+        // Say which of the eleven can be played now.
+        std::vector<int> built;
+        for (int n = 1; n <= game::kLevelCount; ++n)
+            if (levelIsBuilt(n)) built.push_back(n);
+        err << "mossgrove: level " << o.level << " of 1 to " << game::kLevelCount
+            << " is not built yet; the built ones are";
+        for (std::size_t i = 0; i < built.size(); ++i)
+            err << (i == 0 ? " " : i + 1 == built.size() ? " and " : ", ") << built[i];
+        err << "\n";
         return 2;
     }
     if (o.checkAssets) return checkAssets(out);

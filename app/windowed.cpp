@@ -75,6 +75,18 @@ int runAutoplay(const Options& o, engine::Window& window, AppDelegate& delegate,
 
 namespace {
 
+// A desktop session names its display in the environment. Without one, the video layer would
+// print its own complaint about a runtime folder before finding nothing, so this is asked first.
+bool displayNamed() {
+#if defined(__linux__) || defined(__FreeBSD__) || defined(__OpenBSD__) || defined(__NetBSD__)
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* v = std::getenv(name); v && *v) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
 // SDL falls back on a driver that draws into nothing when it finds no display; unless that was
 // asked for, a window there would run unseen until killed.
 bool noDisplay(bool driverAsked) {
@@ -85,8 +97,15 @@ bool noDisplay(bool driverAsked) {
 
 } // namespace
 
+constexpr const char* kNoDisplay = "mossgrove: no display found; the window needs a desktop "
+                                   "session (--screenshot and --headless need none)\n";
+
 int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
     const bool driverAsked = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!driverAsked && !displayNamed()) {
+        err << kNoDisplay;
+        return 1;
+    }
     Director& d = Director::instance();
     d.reset();
     d.random().seed(o.seed);
@@ -105,8 +124,7 @@ int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
         return 1;
     }
     if (noDisplay(driverAsked)) {
-        err << "mossgrove: no display found; the window needs a desktop session "
-               "(--screenshot and --headless need none)\n";
+        err << kNoDisplay;
         return 1;
     }
     d.setAudio(std::make_unique<engine::SdlAudio>());

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -34,6 +35,39 @@ int driverIndex(const char* name) {
 
 } // namespace
 
+WindowSize fitToDesktop(int usableW, int usableH, int frameW, int frameH) {
+    const int k = std::max(80, std::min((usableW - frameW) / 4, (usableH - frameH) / 3));
+    return {4 * k, 3 * k};
+}
+
+namespace {
+
+// Sizes a shown window to the display it opens on and centres it, frame included. The frame
+// is known only once the window is up, so the size is taken again then.
+void fitWindow(SDL_Window* window) {
+    SDL_Rect usable;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+    // The window manager frames the window a moment after it is shown: wait for it a little
+    // (a display that cannot tell the frame says so at once).
+    int top = 0, left = 0, bottom = 0, right = 0;
+    for (int tries = 0; tries < 30; ++tries) {
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) {
+            top = left = bottom = right = 0;
+            break;
+        }
+        if (top + left + bottom + right > 0) break;
+        SDL_Delay(10);
+    }
+    const WindowSize s = fitToDesktop(usable.w, usable.h, left + right, top + bottom);
+    SDL_SetWindowSize(window, s.width, s.height);
+    SDL_SetWindowPosition(window, usable.x + left + (usable.w - left - right - s.width) / 2,
+                          usable.y + top + (usable.h - top - bottom - s.height) / 2);
+}
+
+} // namespace
+
 std::unique_ptr<Window> Window::open(const SurfaceAttributes& surface, const WindowOptions& options,
                                      std::string* error) {
     std::unique_ptr<Window> w(new Window());
@@ -48,9 +82,12 @@ std::unique_ptr<Window> Window::open(const SurfaceAttributes& surface, const Win
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     setSurface(surface);
+    // A first guess without the frame, so the window never opens larger than the screen.
+    WindowSize size{options.width, options.height};
+    if (SDL_Rect usable; !options.hidden && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        size = fitToDesktop(usable.w, usable.h, 0, 0);
     w->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                      SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                      flags));
+                                      SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
     if (!w->window_) {
         std::fprintf(stderr,
                      "mossgrove: the display cannot give the drawing surface asked for (%s); "
@@ -58,13 +95,13 @@ std::unique_ptr<Window> Window::open(const SurfaceAttributes& surface, const Win
                      SDL_GetError());
         SDL_GL_ResetAttributes();
         w->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                          flags));
+                                          SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
     }
     if (!w->window_) {
         if (error) *error = std::string("no window: ") + SDL_GetError();
         return nullptr;
     }
+    if (!options.hidden) fitWindow(w->window_.get());
 
     const Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     for (const char* name : {"opengl", "opengles2"}) {

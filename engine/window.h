@@ -15,10 +15,20 @@ namespace engine {
 
 struct WindowOptions {
     std::string title = "Mossgrove";
+    // The size of a hidden window; a shown one is sized to the desktop (see fitToDesktop).
     int width = 1024, height = 768;
     // Never shown: for screenshots and tests.
     bool hidden = false;
 };
+
+// The largest 4:3 window, frame included, that fits in a desktop's usable area: a window too
+// tall for a small screen would hide its bottom edge, where the Done button is. Never smaller
+// than 320 x 240.
+struct WindowSize {
+    int width = 0, height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+WindowSize fitToDesktop(int usableW, int usableH, int frameW, int frameH);
 
 // The view the game finds at launch: reports the window's size.
 class WindowView : public View {

@@ -107,7 +107,8 @@ int main(int argc, char** argv) {
     if (ec) return fail("cannot create " + out.string());
 
     std::map<std::string, std::vector<unsigned char>> pngs;
-    std::ostringstream index;
+    std::ostringstream index, cuts;
+    std::vector<std::string> runOff;
     for (const manifest::Entry& e : *entries) {
         const std::string where = std::string(argv[1]) + ":" + std::to_string(e.line) + ": ";
         if (e.kind == "picture") {
@@ -118,7 +119,13 @@ int main(int argc, char** argv) {
             if (found == allRecipes().end()) return fail(where + "unknown recipe for " + e.name);
             Canvas cv(w, h);
             cv.setShownScale(kSqueeze);
+            // A picture that fills the screen is a backdrop, cut by the screen's edges.
+            if (w >= 1024 && h >= 768) cv.mayCut(kAllEdges);
             found->second(cv, Args(recipe.begin() + 1, recipe.end()));
+            if (const unsigned off = cv.runsOff(); off != 0)
+                runOff.push_back(where + e.name + " runs off its canvas at the " + edgeNames(off) +
+                                 " edge");
+            if (cv.cutAllowed() != 0) cuts << e.name << '\t' << cv.cutAllowed() << '\n';
             pngs[e.name] = cv.png();
             if (pngs[e.name].empty() ||
                 !writeText(out / e.name, std::string(pngs[e.name].begin(), pngs[e.name].end())))
@@ -150,6 +157,15 @@ int main(int argc, char** argv) {
             index << e.name << '\t' << e.fields[0] << '\n';
         }
     }
+    // Every cut picture at once, so one build lists all there are to mend.
+    if (!runOff.empty()) {
+        for (const std::string& r : runOff)
+            std::cerr << "artgen: " << r << "\n";
+        return fail(std::to_string(runOff.size()) + " pictures run off their canvas");
+    }
+    // The edges each picture may be cut at (bits: 1 left, 2 top, 4 right, 8 bottom), for the
+    // pack's tests.
+    if (!writeText(out / "pack.cuts", cuts.str())) return fail("cannot write pack.cuts");
     // The index goes last and in one step: the build treats it as the pack's stamp.
     const fs::path tmp = out / "pack.index.tmp";
     if (!writeText(tmp, index.str())) return fail("cannot write the index");

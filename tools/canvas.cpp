@@ -7,6 +7,7 @@
 #include <memory>
 #include <png.h>
 #include <sstream>
+#include <utility>
 
 namespace art {
 
@@ -357,18 +358,57 @@ Shape text(const std::string& s, P centre, float height, float stroke) {
 
 // --- Canvas ---------------------------------------------------------------------------------
 
+unsigned edgesDrawnOn(const std::vector<std::uint8_t>& rgba, int w, int h) {
+    constexpr std::uint8_t kShows = 64;
+    const auto alpha = [&](int x, int y) {
+        return rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                     static_cast<std::size_t>(x)) *
+                        4 +
+                    3];
+    };
+    unsigned edges = 0;
+    for (int x = 0; x < w; ++x) {
+        if (alpha(x, 0) >= kShows) edges |= kTopEdge;
+        if (alpha(x, h - 1) >= kShows) edges |= kBottomEdge;
+    }
+    for (int y = 0; y < h; ++y) {
+        if (alpha(0, y) >= kShows) edges |= kLeftEdge;
+        if (alpha(w - 1, y) >= kShows) edges |= kRightEdge;
+    }
+    return edges;
+}
+
+std::string edgeNames(unsigned edges) {
+    std::string out;
+    for (auto [bit, name] : {std::pair{kLeftEdge, "left"}, std::pair{kTopEdge, "top"},
+                             std::pair{kRightEdge, "right"}, std::pair{kBottomEdge, "bottom"}})
+        if (edges & bit) out += (out.empty() ? "" : ", ") + std::string(name);
+    return out;
+}
+
 Canvas::Canvas(int w, int h) : w_(w), h_(h), px_(static_cast<std::size_t>(w) * h * 4, 0.0f) {}
+
+P Canvas::drawn(int x, int y) const {
+    const P p{(static_cast<float>(x) + 0.5f) * sx_, (static_cast<float>(y) + 0.5f) * sy_};
+    if (zoom_ == 1) return p;
+    const P c{shownWidth() / 2, shownHeight() / 2};
+    return {c.x + (p.x - c.x) / zoom_, c.y + (p.y - c.y) / zoom_};
+}
 
 void Canvas::fill(const Shape& s, const Paint& paint, float soft) {
     const float pad = soft + 1;
-    const int x0 = std::max(0, static_cast<int>(std::floor((s.box.x0 - pad) / sx_)));
-    const int y0 = std::max(0, static_cast<int>(std::floor((s.box.y0 - pad) / sy_)));
-    const int x1 = std::min(w_, static_cast<int>(std::ceil((s.box.x1 + pad) / sx_)));
-    const int y1 = std::min(h_, static_cast<int>(std::ceil((s.box.y1 + pad) / sy_)));
+    // The shape's box as it shows through the zoom.
+    const P c{shownWidth() / 2, shownHeight() / 2};
+    const Box b{c.x + (s.box.x0 - c.x) * zoom_, c.y + (s.box.y0 - c.y) * zoom_,
+                c.x + (s.box.x1 - c.x) * zoom_, c.y + (s.box.y1 - c.y) * zoom_};
+    const int x0 = std::max(0, static_cast<int>(std::floor((b.x0 - pad) / sx_)));
+    const int y0 = std::max(0, static_cast<int>(std::floor((b.y0 - pad) / sy_)));
+    const int x1 = std::min(w_, static_cast<int>(std::ceil((b.x1 + pad) / sx_)));
+    const int y1 = std::min(h_, static_cast<int>(std::ceil((b.y1 + pad) / sy_)));
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
-            const P p{(static_cast<float>(x) + 0.5f) * sx_, (static_cast<float>(y) + 0.5f) * sy_};
-            const float cov = std::clamp(0.5f - s.d(p) / soft, 0.0f, 1.0f);
+            const P p = drawn(x, y);
+            const float cov = std::clamp(0.5f - s.d(p) * zoom_ / soft, 0.0f, 1.0f);
             if (cov <= 0) continue;
             const Color c = paint(p);
             const float a = std::clamp(c.a, 0.0f, 1.0f) * cov;
@@ -384,10 +424,10 @@ void Canvas::fill(const Shape& s, const Paint& paint, float soft) {
 void Canvas::keepOnly(const Shape& s) {
     for (int y = 0; y < h_; ++y) {
         for (int x = 0; x < w_; ++x) {
-            const P p{(static_cast<float>(x) + 0.5f) * sx_, (static_cast<float>(y) + 0.5f) * sy_};
+            const P p = drawn(x, y);
             const bool inBox = p.x >= s.box.x0 - 2 && p.x <= s.box.x1 + 2 && p.y >= s.box.y0 - 2 &&
                                p.y <= s.box.y1 + 2;
-            const float cov = inBox ? std::clamp(0.5f - s.d(p), 0.0f, 1.0f) : 0.0f;
+            const float cov = inBox ? std::clamp(0.5f - s.d(p) * zoom_, 0.0f, 1.0f) : 0.0f;
             float* d = &px_[(static_cast<std::size_t>(y) * w_ + x) * 4];
             for (int k = 0; k < 4; ++k)
                 d[k] *= cov;

@@ -60,6 +60,21 @@ Paint radial(P c, float r, Color c0, Color c1);
 Shape text(const std::string& s, P centre, float height, float stroke);
 float textWidth(const std::string& s, float height);
 
+// The sides of a picture, as bits, for the edges a picture is meant to be cut at.
+enum Edge : unsigned {
+    kLeftEdge = 1,
+    kTopEdge = 2,
+    kRightEdge = 4,
+    kBottomEdge = 8,
+    kAllEdges = 15,
+};
+
+// The edges on which straight RGBA pixels have a pixel drawn solidly enough to show (alpha 64
+// or more): a drawing that runs off its canvas and is cut flat there.
+unsigned edgesDrawnOn(const std::vector<std::uint8_t>& rgba, int w, int h);
+// "left, top" and so on; empty for none.
+std::string edgeNames(unsigned edges);
+
 class Canvas {
   public:
     Canvas(int w, int h);
@@ -74,11 +89,22 @@ class Canvas {
     float shownWidth() const { return static_cast<float>(w_) * sx_; }
     float shownHeight() const { return static_cast<float>(h_) * sy_; }
 
+    // Draws what follows k times its size about the picture's middle: a drawing made for a
+    // larger picture kept clear of the edges, its lines thinned to match.
+    void zoom(float k) { zoom_ = k; }
+
     // `soft` widens the edge ramp (1 = crisp anti-aliasing; larger for shadows and glows).
     void fill(const Shape& s, const Paint& p, float soft = 1);
     void fill(const Shape& s, Color c, float soft = 1) { fill(s, solid(c), soft); }
     // Keeps only what lies inside `s` (a mask with the same soft edge as fill).
     void keepOnly(const Shape& s);
+
+    // A picture that is meant to be cut by its frame (a backdrop, a pipe that carries on into
+    // the next one) says so; on every other edge a drawn pixel is a fault.
+    void mayCut(unsigned edges) { mayCut_ |= edges; }
+    unsigned cutAllowed() const { return mayCut_; }
+    // The edges the drawing runs off where it is not meant to be cut.
+    unsigned runsOff() const { return edgesDrawnOn(rgba(), w_, h_) & ~mayCut_; }
 
     // Straight RGBA bytes, rows top to bottom.
     std::vector<std::uint8_t> rgba() const;
@@ -88,6 +114,11 @@ class Canvas {
   private:
     int w_, h_;
     float sx_ = 1, sy_ = 1;
+    float zoom_ = 1;
+    unsigned mayCut_ = 0;
+    // From a pixel's middle to the point it shows in drawing units, and the shape and paint
+    // seen through the zoom.
+    P drawn(int x, int y) const;
     std::vector<float> px_; // premultiplied RGBA
 };
 

@@ -1,6 +1,7 @@
 // The built asset pack: every name in the manifest reaches a file of the right format through
 // the pack's index, pictures have the manifest's size and a clear background, sounds are PCM
 // WAV and the particle definitions are emitter property lists the engine can read.
+#include "tools/canvas.h"
 #include "tools/manifest.h"
 
 #include <gtest/gtest.h>
@@ -238,6 +239,55 @@ TEST(AssetPack, PicturesArePngsOfTheManifestSizeWithClearCorners) {
     }
 }
 
+// The generator refuses a picture whose drawing runs off its canvas: an edge with a pixel
+// drawn solidly enough to show, unless the picture is meant to be cut there.
+TEST(AssetPack, TheBorderCheckFindsDrawingsThatRunOffTheirCanvas) {
+    struct Case {
+        const char* what;
+        art::Shape shape;
+        float soft;
+        unsigned mayCut, runsOff;
+    };
+    const Case cases[] = {
+        {"inside, a pixel clear of every edge", art::circle({20, 15}, 12), 1, 0, 0},
+        {"past the right edge", art::circle({36, 15}, 8), 1, 0, art::kRightEdge},
+        {"over the top-left corner", art::circle({2, 2}, 6), 1, 0, art::kLeftEdge | art::kTopEdge},
+        {"cut at the bottom on purpose", art::rrect(10, 20, 30, 40, 0), 1, art::kBottomEdge, 0},
+        {"cut where it is meant, and where not", art::rrect(-5, 20, 30, 40, 0), 1, art::kBottomEdge,
+         art::kLeftEdge},
+        {"a faint glow at the edges", art::circle({20, 15}, 12), 8, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        art::Canvas cv(40, 30);
+        cv.mayCut(c.mayCut);
+        cv.fill(c.shape, art::hex(0x336699), c.soft);
+        EXPECT_EQ(cv.runsOff(), c.runsOff) << art::edgeNames(cv.runsOff());
+    }
+}
+
+// Over the whole pack: no picture is cut by its own edges, except where its recipe says it is
+// meant to be (backdrops are, at all four).
+TEST(AssetPack, NoPictureRunsOffItsCanvasWhereItIsNotMeantToBeCut) {
+    std::map<std::string, unsigned> cuts;
+    std::ifstream in(kPack / "pack.cuts");
+    ASSERT_TRUE(in) << "no pack.cuts in " << kPack;
+    for (std::string line; std::getline(in, line);) {
+        const auto f = manifest::splitTabs(line);
+        ASSERT_EQ(f.size(), 2u) << line;
+        cuts[f[0]] = static_cast<unsigned>(std::stoul(f[1]));
+    }
+    for (const auto& e : ofKind("picture")) {
+        SCOPED_TRACE(e.name);
+        const auto img = decode(bytesOf(e.name));
+        ASSERT_TRUE(img);
+        const bool backdrop = img->w >= 1024 && img->h >= 768;
+        EXPECT_TRUE(!backdrop || cuts[e.name] == art::kAllEdges) << "a backdrop fills the screen";
+        const unsigned off = art::edgesDrawnOn(img->rgba, img->w, img->h) & ~cuts[e.name];
+        EXPECT_EQ(off, 0u) << "runs off its canvas at the " << art::edgeNames(off) << " edge";
+    }
+}
+
 TEST(AssetPack, PicturesCoverWhereTheGameCountsOnThem) {
     struct Probe {
         const char* name;
@@ -288,16 +338,42 @@ TEST(AssetPack, SoundsAreAudibleMonoPcmWav) {
     }
 }
 
-TEST(AssetPack, BackgroundMusicLoopsFromSilenceToSilence) {
+// The music is a piece of a minute or more, brought to the effects' peak, and its loop has no
+// seam: where the end meets the start, the wave bends no more sharply than it does in the
+// 50 ms on either side (a cut through a sounding note would bend it much more: a click).
+TEST(AssetPack, BackgroundMusicIsLongAsLoudAsTheEffectsAndItsLoopsEndsMeet) {
     const auto w = bytesOf("BG.mp3");
     ASSERT_GT(w.size(), 44u);
-    const std::size_t samples = (w.size() - 44) / 2;
-    const double seconds = static_cast<double>(samples) / le32(w.data() + 24);
-    EXPECT_GE(seconds, 8.0);
-    EXPECT_LE(seconds, 16.0);
-    auto sample = [&](std::size_t i) { return static_cast<std::int16_t>(le16(&w[44 + 2 * i])); };
-    EXPECT_LE(std::abs(sample(0)), 100);
-    EXPECT_LE(std::abs(sample(samples - 1)), 100);
+    const std::size_t n = (w.size() - 44) / 2;
+    const std::uint32_t rate = le32(w.data() + 24);
+    EXPECT_GE(static_cast<double>(n) / rate, 60.0);
+    std::vector<double> s(n);
+    int peak = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto v = static_cast<std::int16_t>(le16(&w[44 + 2 * i]));
+        s[i] = v / 32768.0;
+        peak = std::max(peak, std::abs(static_cast<int>(v)));
+    }
+    const auto tap = bytesOf("Tap.mp3");
+    ASSERT_GT(tap.size(), 44u);
+    int tapPeak = 0;
+    for (std::size_t i = 44; i + 1 < tap.size(); i += 2)
+        tapPeak =
+            std::max(tapPeak, std::abs(static_cast<int>(static_cast<std::int16_t>(le16(&tap[i])))));
+    EXPECT_GE(peak, tapPeak * 9 / 10) << "mastered quieter than the effects";
+
+    // Bend at sample i of the ring: how far it is from the line through the two before it.
+    auto at = [&](std::ptrdiff_t i) {
+        const auto m = static_cast<std::ptrdiff_t>(n);
+        return s[static_cast<std::size_t>(((i % m) + m) % m)];
+    };
+    auto bend = [&](std::ptrdiff_t i) { return std::abs(at(i) - 2 * at(i - 1) + at(i - 2)); };
+    const auto around = static_cast<std::ptrdiff_t>(rate / 20);
+    double nearby = 0;
+    for (std::ptrdiff_t i = 3; i < around; ++i)
+        nearby = std::max({nearby, bend(i), bend(-i + 1)});
+    EXPECT_GT(nearby, 0.0) << "the seam falls in silence, where this check shows nothing";
+    EXPECT_LE(std::max(bend(0), bend(1)), nearby) << "a click where the loop starts again";
 }
 
 TEST(AssetPack, ParticleDefinitionsAreEmitterPropertyLists) {

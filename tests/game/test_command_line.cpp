@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -113,6 +114,22 @@ TEST(CommandLine, BadValuesAreRefusedWithTheUsage) {
         EXPECT_TRUE(r.err.starts_with("mossgrove: ")) << r.err;
         EXPECT_LT(r.err.find(c.named), r.err.find('\n')) << r.err;
         EXPECT_EQ(r.err.substr(r.err.find('\n') + 1), app::usage()) << r.err;
+    }
+}
+
+// A level in range that is not built yet is refused in one line naming the range and the
+// levels that can be played.
+TEST(CommandLine, ALevelNotBuiltYetNamesTheBuiltOnes) {
+    ASSERT_FALSE(run({"--headless", "--level", "1"}).status) << "level 1 is built";
+    for (int n = 1; n <= 11; ++n) {
+        const Outcome r = run({"--headless", "--level", std::to_string(n)});
+        if (r.status == 0) continue;
+        SCOPED_TRACE(n);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.err.starts_with("mossgrove: level " + std::to_string(n) +
+                                      " of 1 to 11 is not built yet; the built ones are 1"))
+            << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
 }
 
@@ -236,11 +253,9 @@ TEST_F(NoDisplay, TheWindowSaysSoAndExits) {
     ASSERT_TRUE(status) << "still running with no display";
     ASSERT_TRUE(WIFEXITED(*status));
     EXPECT_EQ(WEXITSTATUS(*status), 1);
-    const std::string err = readFile(log);
-    EXPECT_NE(err.find("mossgrove: no display found; the window needs a desktop session "
-                       "(--screenshot and --headless need none)\n"),
-              std::string::npos)
-        << err;
+    // That one line and nothing else, nothing from the video layer before it.
+    EXPECT_EQ(readFile(log), "mossgrove: no display found; the window needs a desktop session "
+                             "(--screenshot and --headless need none)\n");
     // It stopped before the game launched.
     EXPECT_FALSE(fs::exists(dir / "settings"));
 }

@@ -8,6 +8,29 @@ using namespace engine;
 
 namespace {
 
+// The window opens at the largest 4:3 size that fits the desktop with its frame, so a laptop's
+// short screen still shows the bottom of the picture.
+TEST(WindowSize, TheLargestFourByThreeThatFitsTheUsableAreaWithItsFrame) {
+    const struct {
+        const char* what;
+        int usableW, usableH, frameW, frameH;
+        WindowSize want;
+    } cases[] = {
+        {"a 768-high laptop with a panel and a title bar", 1366, 740, 2, 30, {944, 708}},
+        {"exactly room for the design size", 1030, 798, 6, 30, {1024, 768}},
+        {"a wide screen, where height decides", 1920, 1040, 0, 28, {1348, 1011}},
+        {"a tall screen, where width decides", 800, 1280, 0, 0, {800, 600}},
+        {"no frame reported", 1024, 768, 0, 0, {1024, 768}},
+        {"a sliver of a desktop", 200, 100, 0, 30, {320, 240}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WindowSize s = fitToDesktop(c.usableW, c.usableH, c.frameW, c.frameH);
+        EXPECT_EQ(s.width, c.want.width);
+        EXPECT_EQ(s.height, c.want.height);
+    }
+}
+
 // Counts the hooks the window calls.
 class Hooks : public Application {
   public:

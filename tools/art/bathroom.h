@@ -12,5 +12,10 @@ inline const Color kFloorA = hex(0xe9f3f7);
 inline const Color kFloorB = hex(0x9fcfe0);
 inline const Color kPorcelain = hex(0xfbfdff);
 inline const Color kChrome = hex(0xd6e0e8);
+// The toilet's seat and lid: white with a cool tinge, never a yellow that reads as a stain.
+inline const Color kSeat = hex(0xf2f7fb);
+
+// The floor's checker tiles from room height `top` down, as the room and the panels show it.
+void checkerFloor(Canvas& cv, const Placed& r, float top);
 
 } // namespace art::bathroom

@@ -70,7 +70,8 @@ void drawBook(Pen& pen, P c) {
 
 void book(Canvas& cv, const Args& a) {
     const P c{cv.shownWidth() / 2, static_cast<float>(cv.height()) / 2};
-    Pen pen(cv, c, isLoose(a) ? -72.0f : 0.0f, isOutline(a));
+    // Standing, it is drawn a little under its frame, so its outline stays inside the picture.
+    Pen pen(cv, c, isLoose(a) ? -72.0f : 0.0f, isOutline(a), isLoose(a) ? 1.0f : 0.82f);
     drawBook(pen, c);
 }
 
@@ -95,7 +96,7 @@ void drawHorse(Pen& pen, P c) {
 
 void horse(Canvas& cv, const Args& a) {
     const P c{cv.shownWidth() / 2, static_cast<float>(cv.height()) / 2};
-    Pen pen(cv, c, isLoose(a) ? 18.0f : 0.0f, isOutline(a));
+    Pen pen(cv, c, isLoose(a) ? 18.0f : 0.0f, isOutline(a), isLoose(a) ? 1.0f : 0.88f);
     drawHorse(pen, c);
 }
 
@@ -142,12 +143,17 @@ void lamp(Canvas& cv, const Args& a) {
     const bool on = !a.empty() && a[0] == "on";
     const float cx = W / 2;
     if (on) {
-        const P glow{cx, 80};
-        cv.fill(circle(glow, W / 2 - 1),
-                radial(glow, W / 2 - 1, withAlpha(hex(0xfff2a8), 0.75f), withAlpha(kYellow, 0)));
+        // A warm glow round the shade and a pool of light on the floor under it.
+        const P glow{cx, 112};
+        cv.fill(ellipse(glow, W / 2 - 2, 108),
+                radial(glow, 118, withAlpha(hex(0xfff0a0), 0.9f), withAlpha(kYellow, 0)));
+        const P floorLight{cx, H - 18};
+        cv.fill(
+            ellipse(floorLight, W / 2 - 3, 14),
+            radial(floorLight, W / 2 - 3, withAlpha(hex(0xfff2a8), 0.8f), withAlpha(kYellow, 0)));
     }
-    body(cv, ellipse({cx, H - 14}, 44, 10), kWoodDark);
-    body(cv, rrect(cx - 5, 100, cx + 5, H - 16, 3), kWood, 3);
+    body(cv, ellipse({cx, H - 16}, 44, 9), kWoodDark);
+    body(cv, rrect(cx - 5, 100, cx + 5, H - 18, 3), kWood, 3);
     body(cv, ellipse({cx, 200}, 9, 6), kWoodDark, 3);
     // The pull cord the lamp is switched with.
     cv.fill(segment({cx + 22, 108}, {cx + 22, 150}, 2), kInk);
@@ -184,10 +190,20 @@ void floorDirt(Canvas& cv, const Args&) {
             withAlpha(mix(kSoil, kInk, 0.4f), 0.9f));
 }
 
-// Litter: ten kinds, each filling its picture.
+// Litter: ten kinds, each filling its picture. The kinds whose drawing reaches past the
+// picture's size are drawn a little smaller, so nothing is cut flat by the edge.
 void litter(Canvas& cv, const Args& a) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const std::string kind = a.empty() ? "paper" : a[0];
+    for (auto [name, k] : {std::pair{"banana", 0.74f},
+                           {"can", 0.78f},
+                           {"bottle", 0.88f},
+                           {"apple", 0.86f},
+                           {"wrapper", 0.86f},
+                           {"juice", 0.8f},
+                           {"newspaper", 0.88f},
+                           {"cup", 0.8f}})
+        if (kind == name) cv.zoom(k);
     const P c{W / 2, H / 2};
     if (kind == "paper") {
         std::vector<P> pts;
@@ -299,18 +315,21 @@ void litter(Canvas& cv, const Args& a) {
             cv.fill(rotated(segment({c.x + 7, y}, {c.x + 22, y}, 1.6f), c, 10),
                     withAlpha(kGrey, 0.8f));
         }
-    } else { // a yogurt cup on its side, lid half off
-        const Shape cup = rotated(polygon({{c.x - 20, c.y - 24},
-                                           {c.x + 20, c.y - 24},
-                                           {c.x + 15, c.y + 26},
-                                           {c.x - 15, c.y + 26}}),
-                                  c, -62);
+    } else { // a yogurt pot on its side, its foil lid peeled off beside it
+        const float turn = -18;
+        const Shape cup = rotated(polygon({{c.x - 22, c.y - 18},
+                                           {c.x + 22, c.y - 12},
+                                           {c.x + 22, c.y + 12},
+                                           {c.x - 22, c.y + 18}}),
+                                  c, turn);
         body(cv, cup, kWhite, 3);
-        cv.fill(intersect(rotated(rrect(c.x - 30, c.y - 6, c.x + 30, c.y + 10, 0), c, -62), cup),
+        cv.fill(intersect(rotated(rrect(c.x - 6, c.y - 30, c.x + 8, c.y + 30, 0), c, turn), cup),
                 kPink);
-        body(cv, rotated(ellipse({c.x, c.y - 28}, 22, 6), {c.x, c.y - 24}, -90), hex(0xdcdcdc),
+        cv.fill(rotated(circle({c.x + 1, c.y}, 4), c, turn), kCoral);
+        body(cv, rotated(rrect(c.x - 27, c.y - 20, c.x - 21, c.y + 20, 3), c, turn), hex(0xf3f3f3),
              2.5f);
-        cv.fill(rotated(circle({c.x + 2, c.y + 2}, 4), c, -62), kCoral);
+        body(cv, ellipse({c.x - 4, c.y + 27}, 15, 5), hex(0xdcdcdc), 2.5f);
+        cv.fill(ellipse({c.x - 8, c.y + 26}, 6, 1.6f), withAlpha(kWhite, 0.8f));
     }
 }
 
@@ -320,6 +339,7 @@ void litter(Canvas& cv, const Args& a) {
 // left, so the bristles go there. A wooden back with a straight handle rising to the upper
 // left, tilted a little, and a thick row of bristle tufts under it.
 void scrubBrush(Canvas& cv, const Args&) {
+    cv.zoom(0.94f);
     const float W = cv.shownWidth();
     const P pivot{W * 0.62f, 62};
     auto t = [&](const Shape& s) { return rotated(s, pivot, 10); };
@@ -359,6 +379,7 @@ void scrubBrush(Canvas& cv, const Args&) {
 // Held at the top, a tenth of the way in; the rub square lies 150 .. 200 below the grip, on
 // the sponge head.
 void mop(Canvas& cv, const Args&) {
+    cv.zoom(0.95f);
     const float W = cv.shownWidth();
     const P grip{W * 0.1f, 10};
     const P foot{W * 0.48f, 140};
@@ -377,6 +398,7 @@ void mop(Canvas& cv, const Args&) {
 // Held at the top-right corner; the rub square lies 100 .. 150 below and 50 .. 100 to the left
 // of the finger, on the cloth pad.
 void floorWiper(Canvas& cv, const Args&) {
+    cv.zoom(0.94f);
     const float W = cv.shownWidth();
     const P grip{W - 8, 10};
     const P foot{W * 0.46f, 104};
@@ -438,7 +460,7 @@ constexpr float kMeadowW = 501, kMeadowH = 426;
 
 // The wall frame: its opening in room points (the picture is 180 x 122, shown 144 x 122).
 constexpr float kFrameX0 = 434, kFrameX1 = 614, kFrameY0 = 530, kFrameY1 = 652;
-constexpr float kFrameBorder = 14;
+constexpr float kFrameBorder = 11;
 
 Shape frameOpening(const Placed& r) {
     return boxShape(r.at(kFrameX0, kFrameY1), r.at(kFrameX1, kFrameY0));
@@ -460,7 +482,7 @@ void wallFrame(Canvas& cv, const Args& a) {
     if (what == "border") {
         const Placed r = place(cv, {524, 591});
         const Shape opening = frameOpening(r);
-        const P nail = r.at(524, 677);
+        const P nail = r.at(524, 674);
         cv.fill(
             polyline({r.at(kFrameX0 + 20, kFrameY1 + 8), nail, r.at(kFrameX1 - 20, kFrameY1 + 8)},
                      2.5f),
@@ -471,7 +493,7 @@ void wallFrame(Canvas& cv, const Args& a) {
         const Placed r = place(cv, {523, 589});
         const Shape opening = frameOpening(r);
         meadow(cv, {opening.box.x0, opening.box.y0}, (kFrameY1 - kFrameY0) / kMeadowH);
-        cv.keepOnly(grow(opening, 3));
+        cv.keepOnly(grow(opening, 2));
     } else if (what == "broken") {
         // The lower-right corner of the frame has come loose and hangs askew, with a few shards
         // of glass below it; all of it goes once the jigsaw is done.
@@ -485,11 +507,11 @@ void wallFrame(Canvas& cv, const Args& a) {
                                    {x1 - 60, y1 - 4},
                                    {x1 - 54, y1 + 1},
                                    {x1 - 64, y1 - 8}});
-        const Shape piece = rotated(moved(unite(corner, jag), 3, 4), {x1 - 58, y1 - 7}, 14);
+        const Shape piece = rotated(moved(unite(corner, jag), -3, 2), {x1 - 58, y1 - 7}, 9);
         shadow(cv, piece, 3);
         outlined(cv, piece, shade(hex(0xd39a5e), piece), 3);
-        cv.fill(rotated(moved(segment({x1 - 50, y1 - 7}, {x1 - 20, y1 - 7}, 2), 3, 4),
-                        {x1 - 58, y1 - 7}, 14),
+        cv.fill(rotated(moved(segment({x1 - 50, y1 - 7}, {x1 - 20, y1 - 7}, 2), -3, 2),
+                        {x1 - 58, y1 - 7}, 9),
                 withAlpha(kWoodDark, 0.5f));
         for (auto [x, y, s] :
              {std::tuple{0.18f, 0.86f, 7.0f}, {0.3f, 0.9f, 5.0f}, {0.42f, 0.84f, 6.0f}}) {
@@ -524,7 +546,10 @@ void wallFrame(Canvas& cv, const Args& a) {
             round.push_back({hit.x + rr * std::cos(ang), hit.y + rr * std::sin(ang)});
         }
         cracks.push_back(polyline(round, 2));
-        const Shape all = intersect(unite(cracks), grow(opening, -2));
+        // The cracks stop short of the picture's own edges, which the opening runs past.
+        const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
+        const Shape all =
+            intersect(intersect(unite(cracks), grow(opening, -2)), rrect(4, 4, W - 4, H - 4, 12));
         cv.fill(grow(all, 1), withAlpha(kWhite, 0.9f));
         cv.fill(all, withAlpha(kInk, 0.85f));
     }
@@ -588,8 +613,9 @@ void jigsawPiece(Canvas& cv, const Args& a) {
     const Shape s = pieceShape(r, k);
     drawMeadowAt(cv, r);
     // The seam is drawn before the mask, so that edge pixels keep exactly the piece's cover
-    // and placed pieces add up to the whole picture.
-    cv.fill(intersect(ring(s, 5), s), withAlpha(kInk, 0.55f));
+    // and placed pieces add up to the whole picture. It is a fine faint line, so the finished
+    // picture shows its joints as a mended jigsaw does, not rings drawn over it.
+    cv.fill(intersect(ring(s, 2.5f), s), withAlpha(kInk, 0.2f));
     cv.keepOnly(s);
 }
 

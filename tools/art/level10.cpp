@@ -10,9 +10,13 @@
 namespace art {
 namespace {
 
-// Room points (y up). The pool lies in the middle of the deck, clear of the stains and
-// puddles; a few pieces of litter float in it.
-constexpr float kPoolX0 = 170, kPoolX1 = 660, kPoolY0 = 125, kPoolY1 = 318;
+// Room points (y up). The pool lies at the back of the deck, where most of the stains are:
+// those are the murk floating on its water, so scrubbing them clears the pool. A piece of
+// litter floats in it; the rest, the puddles and two muddy footprints are on the deck.
+constexpr float kPoolX0 = 160, kPoolX1 = 640, kPoolY0 = 340, kPoolY1 = 596;
+// Where the level puts the stains, in their order.
+constexpr P kStainPoints[] = {{213, 477}, {435, 537}, {533, 464}, {272, 578}, {899, 472},
+                              {198, 374}, {326, 406}, {789, 314}, {581, 570}};
 constexpr float kCoping = 14;
 constexpr float kDeckBack = 640; // where the deck meets the fence
 
@@ -48,6 +52,30 @@ void poolBackground(Canvas& cv, const Args&) {
              kWhite, 2.5f);
     }
     body(cv, box(-140, kDeckBack + 30, 1170, kDeckBack + 20, 3), kWhite, 2.5f);
+    // Bunting over the fence, stopping short of the pause button's corner.
+    {
+        const Color flags[] = {kCoral, kYellow, kBlue, kGreen, kPink};
+        std::vector<P> line;
+        for (float x = -140; x <= 960; x += 10)
+            line.push_back(r.at(x, kDeckBack + 92 - 10 * std::sin((x + 140) * 3.14159f / 275)));
+        cv.fill(polyline(line, 2), withAlpha(kInk, 0.7f));
+        for (std::size_t i = 2; i + 3 < line.size(); i += 5) {
+            const P a = line[i], b = line[i + 3];
+            body(cv, polygon({a, b, {(a.x + b.x) / 2, (a.y + b.y) / 2 + 22}}), flags[i / 5 % 5], 2);
+        }
+    }
+    // Planters of flowers along the foot of the fence.
+    for (float x : {300.0f, 470.0f, 640.0f}) {
+        body(cv, box(x - 60, kDeckBack + 8, x + 60, kDeckBack - 22, 5), kWood, 3);
+        cv.fill(box(x - 54, kDeckBack + 2, x + 54, kDeckBack - 6), withAlpha(kWoodDark, 0.5f));
+        for (int k = 0; k < 5; ++k) {
+            const P head = r.at(x - 44 + 22 * static_cast<float>(k),
+                                kDeckBack + 20 + 10 * scatter(62, k + static_cast<int>(x)));
+            body(cv, segment({head.x, head.y}, {head.x, r.at(0, kDeckBack + 4).y}, 3), kGreenDark,
+                 2);
+            flower(cv, head, 5, k % 2 ? kPink : kYellow);
+        }
+    }
     // The deck: tiles seen from above and in front, the lines meeting far beyond the fence.
     cv.fill(rrect(-2, back, W + 2, H + 2, 0), vgrad(back, mix(kTile, kWhite, 0.2f), H, kTile));
     cv.fill(rrect(-2, back - 2, W + 2, back + 3, 0), withAlpha(kInk, 0.35f));
@@ -66,7 +94,24 @@ void poolBackground(Canvas& cv, const Args&) {
     cv.fill(moved(edge, 0, 6), withAlpha(kInk, 0.15f), 6);
     body(cv, edge, hex(0xeef3f6), 3);
     cv.fill(ring(grow(water, kCoping * 0.5f), 2), withAlpha(kGrey, 0.6f));
+    // A band of little mosaic tiles round the edge, under the water line.
+    cv.fill(grow(water, 7), hex(0x3b8fc7));
+    for (float a = 0; a < 6.283f; a += 0.05f) {
+        const float x = (water.box.x0 + water.box.x1) / 2 +
+                        (water.box.x1 - water.box.x0) / 2 * 1.1f * std::cos(a);
+        const float y = (water.box.y0 + water.box.y1) / 2 +
+                        (water.box.y1 - water.box.y0) / 2 * 1.2f * std::sin(a);
+        cv.fill(intersect(circle({x, y}, 3.2f), subtract(grow(water, 6), grow(water, 1))),
+                static_cast<int>(a * 20) % 2 ? kWhite : hex(0x7fd3f5));
+    }
     outlined(cv, water, vgrad(water.box.y0, hex(0x3f9fd8), water.box.y1, hex(0x7fd3f5)), 3);
+    // Light dancing on the floor of the pool.
+    for (int i = 0; i < 14; ++i) {
+        const P p{water.box.x0 + 30 + (water.box.x1 - water.box.x0 - 60) * scatter(63, i),
+                  water.box.y0 + 40 + (water.box.y1 - water.box.y0 - 60) * scatter(64, i)};
+        cv.fill(intersect(ring(ellipse(p, 16 + 8 * scatter(65, i), 6), 2), grow(water, -6)),
+                withAlpha(kWhite, 0.3f));
+    }
     cv.fill(intersect(rrect(water.box.x0, water.box.y0, water.box.x1, water.box.y0 + 22, 0), water),
             withAlpha(hex(0x2f7fb8), 0.7f));
     // Light on the water: wavy lines and a few glints.
@@ -87,12 +132,33 @@ void poolBackground(Canvas& cv, const Args&) {
     cv.fill(segment({water.box.x0 - 4, ropeY}, {water.box.x1 + 4, ropeY}, 2.5f), kInk);
     for (float x = water.box.x0 + 14; x < water.box.x1 - 8; x += 22)
         body(cv, ellipse({x, ropeY}, 7, 6), static_cast<int>(x / 22) % 2 ? kRed : kWhite, 2.5f);
-    for (float x : {520.0f, 560.0f}) {
-        const P top = r.at(x, kPoolY1 + kCoping + 26), foot = r.at(x, kPoolY1 - 40);
-        body(cv, polyline({{top.x, top.y + 12}, top, {top.x, top.y}, foot}, 6), kStone, 2.5f);
+    for (float x : {372.0f, 404.0f}) {
+        const P top = r.at(x, kPoolY1 + kCoping + 16), foot = r.at(x, kPoolY1 - 40);
+        body(cv, polyline({{top.x, top.y + 10}, top, {top.x, top.y}, foot}, 6), kStone, 2.5f);
     }
     for (float y : {kPoolY1 - 14, kPoolY1 - 32})
-        cv.fill(segment(r.at(520, y), r.at(560, y), 4), withAlpha(kInk, 0.8f));
+        cv.fill(segment(r.at(372, y), r.at(404, y), 4), withAlpha(kInk, 0.8f));
+    // A second sun lounger on the near deck at the left.
+    for (float x : {36.0f, 176.0f})
+        body(cv, box(x - 5, 150, x + 5, 112, 2), kGrey, 2.5f);
+    body(cv,
+         polygon({r.at(20, 146), r.at(160, 146), r.at(212, 222), r.at(192, 230), r.at(144, 162),
+                  r.at(20, 162)}),
+         kWhite, 3);
+    body(cv,
+         polygon({r.at(28, 160), r.at(146, 160), r.at(190, 224), r.at(178, 230), r.at(136, 170),
+                  r.at(28, 170)}),
+         kBlue, 2.5f);
+    // A bench by the sunshade with a stack of folded towels.
+    body(cv, box(-136, 236, -4, 222, 3), kWood, 3);
+    for (float x : {-124.0f, -16.0f})
+        body(cv, box(x - 4, 222, x + 4, 176, 2), kWoodDark, 2.5f);
+    for (int k = 0; k < 3; ++k) {
+        const float y = 236 + 14 * static_cast<float>(k);
+        body(cv,
+             box(-112 + 4 * static_cast<float>(k), y + 14, -30 - 2 * static_cast<float>(k), y, 5),
+             k % 2 ? kWhite : kBlue, 2.5f);
+    }
     // A striped towel laid out on the deck.
     const Shape towel = polygon({r.at(656, 380), r.at(806, 392), r.at(820, 452), r.at(662, 440)});
     body(cv, towel, kWhite, 3);
@@ -115,14 +181,15 @@ void poolBackground(Canvas& cv, const Args&) {
          polygon({r.at(938, 160), r.at(1074, 160), r.at(1126, 232), r.at(1112, 238),
                   r.at(1064, 170), r.at(938, 170)}),
          kYellow, 2.5f);
-    // A palm in a pot at the back on the right, and a lifebuoy on the fence.
-    const P pot = r.at(1100, 470);
+    // A small palm in a pot on the right, low enough to leave the pause button's corner bare,
+    // and a lifebuoy on the fence.
+    const P pot = r.at(1104, 372);
     for (int i = 0; i < 5; ++i) {
         const float ang = (200 + 35 * static_cast<float>(i)) * 3.14159f / 180;
-        const P tip{pot.x + 80 * std::cos(ang), pot.y - 120 + 60 * std::sin(ang) - 40};
-        body(cv, segment({pot.x, pot.y - 110}, tip, 14), i % 2 ? kGreen : kGreenDark, 2.5f);
+        const P tip{pot.x + 66 * std::cos(ang), pot.y - 96 + 44 * std::sin(ang) - 30};
+        body(cv, segment({pot.x, pot.y - 88}, tip, 12), i % 2 ? kGreen : kGreenDark, 2.5f);
     }
-    body(cv, segment({pot.x, pot.y - 20}, {pot.x + 6, pot.y - 112}, 10), kWoodDark, 2.5f);
+    body(cv, segment({pot.x, pot.y - 20}, {pot.x + 5, pot.y - 90}, 9), kWoodDark, 2.5f);
     body(cv,
          polygon({{pot.x - 34, pot.y - 40},
                   {pot.x + 34, pot.y - 40},
@@ -188,31 +255,59 @@ void poolChair(Canvas& cv, const Args&) {
 // --- Dirt and litter ------------------------------------------------------------------------
 
 // Dark grime on the deck: muddy smudges, some with a green tinge, and muddy bare footprints.
+// A stain on the water is a cloud of green-brown murk with bits of leaf and scum in it, cut
+// to the water's edge; on the deck it is a pair of muddy footprints.
 void poolStain(Canvas& cv, const Args& a) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
-    const int n = a.empty() ? 1 : std::stoi(a[0]);
+    const int n = std::clamp(a.empty() ? 1 : std::stoi(a[0]), 1, 9);
+    const Placed r = place(cv, kStainPoints[n - 1]);
+    const Shape water = boxShape(r.at(kPoolX0, kPoolY1), r.at(kPoolX1, kPoolY0), 18);
+    const P at = kStainPoints[n - 1];
+    const bool onWater = at.x > kPoolX0 && at.x < kPoolX1 && at.y > kPoolY0 && at.y < kPoolY1;
     const Color mud = mix(kInk, kSoil, 0.4f);
-    if (n % 3 == 0) { // two footprints, one ahead of the other
-        const float u = std::min(W, H) / 70;
-        const float tilt = -20 + 40 * scatter(n, 2);
-        for (int foot = 0; foot < 2; ++foot) {
-            const P c{W / 2 + (foot ? 10.0f : -10.0f) * u, H / 2 + (foot ? -8.0f : 10.0f) * u};
-            std::vector<Shape> parts{
-                ellipse({c.x, c.y + 4 * u}, 7 * u, 12 * u),
-                ellipse({c.x + (foot ? 1.0f : -1.0f) * u, c.y - 7 * u}, 8 * u, 7 * u)};
-            for (int k = 0; k < 5; ++k) {
-                const float x =
-                    c.x + (foot ? -1.0f : 1.0f) * (-7 + 3.5f * static_cast<float>(k)) * u;
-                const float y = c.y - 16 * u + std::abs(static_cast<float>(k) - 1) * 1.2f * u;
-                parts.push_back(circle({x, y}, (k == 0 ? 2.8f : 2.0f) * u));
+    if (onWater) {
+        const P c{W / 2, H / 2};
+        std::vector<Shape> blobs{ellipse(c, W * 0.34f, H * 0.3f)};
+        for (int k = 0; k < 5; ++k)
+            blobs.push_back(ellipse({W * (0.22f + 0.56f * scatter(n + 100, k)),
+                                     H * (0.25f + 0.5f * scatter(n + 110, k))},
+                                    W * (0.12f + 0.06f * scatter(n + 120, k)), H * 0.14f));
+        const Shape murk = unite(blobs);
+        const Color green = mix(hex(0x6f8a3a), kSoil, 0.35f);
+        cv.fill(murk, withAlpha(green, 0.8f), 7);
+        cv.fill(grow(murk, -8), withAlpha(mix(green, kInk, 0.35f), 0.5f), 6);
+        // Scum and bits of leaf floating in it.
+        for (int k = 0; k < 5; ++k) {
+            const P p{W * (0.25f + 0.5f * scatter(n + 130, k)),
+                      H * (0.3f + 0.4f * scatter(n + 140, k))};
+            if (k < 2) {
+                const Shape leaf =
+                    rotated(intersect(circle({p.x - 3, p.y}, 6), circle({p.x + 3, p.y}, 6)), p,
+                            180 * scatter(n + 150, k));
+                body(cv, leaf, mix(kGreenDark, kSoil, 0.3f), 1.5f);
+            } else {
+                cv.fill(ring(circle(p, 2.5f), 1.2f), withAlpha(hex(0xdfe8c8), 0.8f));
             }
-            const Shape s = rotated(unite(parts), {W / 2, H / 2}, tilt);
-            cv.fill(s, withAlpha(mud, 0.85f), 1.5f);
-            cv.fill(grow(s, -2.5f * u), withAlpha(mix(mud, kInk, 0.5f), 0.45f), 3);
         }
+        cv.keepOnly(grow(water, -3));
         return;
     }
-    smudge(cv, n + 70, n % 3 == 1 ? mud : mix(mud, kGreenDark, 0.3f));
+    const float u = std::min(W, H) / 70;
+    const float tilt = -20 + 40 * scatter(n, 2);
+    for (int foot = 0; foot < 2; ++foot) {
+        const P c{W / 2 + (foot ? 10.0f : -10.0f) * u, H / 2 + (foot ? -8.0f : 10.0f) * u};
+        std::vector<Shape> parts{
+            ellipse({c.x, c.y + 4 * u}, 7 * u, 12 * u),
+            ellipse({c.x + (foot ? 1.0f : -1.0f) * u, c.y - 7 * u}, 8 * u, 7 * u)};
+        for (int k = 0; k < 5; ++k) {
+            const float x = c.x + (foot ? -1.0f : 1.0f) * (-7 + 3.5f * static_cast<float>(k)) * u;
+            const float y = c.y - 16 * u + std::abs(static_cast<float>(k) - 1) * 1.2f * u;
+            parts.push_back(circle({x, y}, (k == 0 ? 2.8f : 2.0f) * u));
+        }
+        const Shape s = rotated(unite(parts), {W / 2, H / 2}, tilt);
+        cv.fill(s, withAlpha(mud, 0.85f), 1.5f);
+        cv.fill(grow(s, -2.5f * u), withAlpha(mix(mud, kInk, 0.5f), 0.45f), 3);
+    }
 }
 
 // Litter left about a pool: each fills its picture.
@@ -221,25 +316,36 @@ void poolLitter(Canvas& cv, const Args& a) {
     const std::string kind = a.empty() ? "ring" : a[0];
     const P c{W / 2, H / 2};
     auto rot = [&](const Shape& s, float deg) { return rotated(s, c, deg); };
-    if (kind == "ring") { // a burst swim ring, gone flat and crumpled
-        std::vector<P> out, in;
-        for (int i = 0; i < 18; ++i) {
-            const float ang = static_cast<float>(i) * 6.283f / 18;
-            const float wob = 1 + 0.12f * (scatter(81, i) - 0.5f);
-            out.push_back(
-                {c.x + W * 0.42f * wob * std::cos(ang), c.y + H * 0.36f * wob * std::sin(ang)});
-            in.push_back({c.x + W * 0.16f * std::cos(ang), c.y + H * 0.13f * std::sin(ang)});
+    if (kind == "ring") { // a doughnut with a bite out of it, dropped on the deck
+        const Shape bite = unite({circle({c.x + W * 0.36f, c.y - H * 0.2f}, W * 0.12f),
+                                  circle({c.x + W * 0.42f, c.y - H * 0.02f}, W * 0.11f),
+                                  circle({c.x + W * 0.3f, c.y - H * 0.34f}, W * 0.09f)});
+        const Shape dough = subtract(
+            subtract(ellipse(c, W * 0.4f, H * 0.36f), ellipse(c, W * 0.12f, H * 0.1f)), bite);
+        body(cv, dough, hex(0xe2a867), 3);
+        // Pink icing with a wavy edge, and sprinkles on it.
+        std::vector<P> edge;
+        for (int i = 0; i < 24; ++i) {
+            const float ang = static_cast<float>(i) * 6.283f / 24;
+            const float k = 0.8f + 0.06f * (i % 2 ? 1.0f : -1.0f);
+            edge.push_back(
+                {c.x + W * 0.4f * k * std::cos(ang), c.y + H * 0.36f * k * std::sin(ang)});
         }
-        const Shape ring_ = subtract(polygon(out), polygon(in));
-        body(cv, ring_, kYellow, 3);
-        for (int i = 0; i < 4; ++i)
-            cv.fill(intersect(rot(rrect(c.x - 5, c.y - H, c.x + 5, c.y + H, 0), 45.0f * i), ring_),
-                    withAlpha(kOrange, 0.8f));
-        cv.fill(polyline({{c.x + W * 0.24f, c.y - H * 0.3f},
-                          {c.x + W * 0.3f, c.y - H * 0.22f},
-                          {c.x + W * 0.26f, c.y - H * 0.16f}},
-                         2),
-                kInk);
+        const Shape icing =
+            intersect(subtract(polygon(edge), ellipse(c, W * 0.16f, H * 0.14f)), grow(dough, -2));
+        cv.fill(icing, kPink);
+        cv.fill(intersect(ellipse({c.x - W * 0.12f, c.y - H * 0.14f}, W * 0.12f, H * 0.06f), icing),
+                withAlpha(kWhite, 0.5f));
+        const Color sprinkles[] = {kYellow, kBlue, kWhite, kGreen};
+        for (int i = 0; i < 10; ++i) {
+            const float ang = static_cast<float>(i) * 6.283f / 10 + 0.3f * scatter(81, i);
+            const float rr = 0.24f + 0.06f * scatter(82, i);
+            const P p{c.x + W * rr * std::cos(ang), c.y + H * rr * 1.1f * std::sin(ang)};
+            cv.fill(intersect(rotated(segment({p.x - 2.5f, p.y}, {p.x + 2.5f, p.y}, 1.8f), p,
+                                      60 * scatter(83, i) - 30),
+                              icing),
+                    sprinkles[i % 4]);
+        }
     } else if (kind == "bottle") { // an empty water bottle
         const Shape b = rot(unite({rrect(c.x - 30, c.y - 12, c.x + 16, c.y + 12, 9),
                                    polygon({{c.x + 14, c.y - 10},
@@ -304,24 +410,43 @@ void poolLitter(Canvas& cv, const Args& a) {
         body(cv, rot(rrect(c.x + 11, c.y - 7, c.x + 24, c.y + 7, 3), t), kWhite, 2.5f);
         body(cv, rot(circle({c.x - 8, c.y}, 6), t), kYellow, 2);
         cv.fill(rot(rrect(c.x - 26, c.y - 13, c.x - 26, c.y + 14, 0), t), withAlpha(kInk, 0.4f));
-    } else if (kind == "burger") { // an empty burger box, lid open
+    } else if (kind == "burger") { // a half-eaten burger on a scrap of its paper
+        const float t = -6;
         body(cv,
-             rot(polygon({{c.x - 30, c.y - 4},
-                          {c.x + 30, c.y - 4},
-                          {c.x + 24, c.y - 24},
-                          {c.x - 24, c.y - 24}}),
-                 -6),
-             hex(0xf7d9a3), 3);
-        body(
-            cv,
-            rot(polygon(
-                    {{c.x - 30, c.y}, {c.x + 30, c.y}, {c.x + 24, c.y + 22}, {c.x - 24, c.y + 22}}),
-                -6),
-            kWhite, 3);
-        cv.fill(rot(circle({c.x, c.y + 11}, 6), -6), kRed);
-        for (int i = 0; i < 3; ++i)
-            cv.fill(rot(circle({c.x - 12 + 12.0f * i, c.y - 13}, 2), -6),
-                    withAlpha(kWoodDark, 0.7f));
+             rot(polygon({{c.x - 32, c.y + 12},
+                          {c.x + 30, c.y + 8},
+                          {c.x + 28, c.y + 24},
+                          {c.x - 26, c.y + 25}}),
+                 t),
+             hex(0xf3ead8), 2.5f);
+        const Shape bite = circle({c.x + 31, c.y - 4}, 11);
+        auto eaten = [&](const Shape& layer) { return rot(subtract(layer, bite), t); };
+        // Bottom bun, patty, cheese, lettuce, then the domed top with its seeds.
+        body(cv, eaten(rrect(c.x - 25, c.y + 8, c.x + 25, c.y + 18, 5)), hex(0xe7a65c), 2.5f);
+        body(cv, eaten(rrect(c.x - 27, c.y + 1, c.x + 27, c.y + 9, 4)), hex(0x8a5a3c), 2.5f);
+        body(cv,
+             eaten(polygon({{c.x - 27, c.y - 1},
+                            {c.x + 27, c.y - 1},
+                            {c.x + 8, c.y + 7},
+                            {c.x - 10, c.y + 5}})),
+             kYellow, 2);
+        std::vector<P> frill;
+        for (int i = 0; i <= 10; ++i)
+            frill.push_back(
+                {c.x - 28 + 5.6f * static_cast<float>(i), c.y - 2 + (i % 2 ? 2.5f : -1.0f)});
+        body(cv, eaten(polyline(frill, 3.5f)), kGreen, 2);
+        const Shape top = eaten(unite(ellipse({c.x, c.y - 12}, 26, 12),
+                                      rrect(c.x - 26, c.y - 12, c.x + 26, c.y - 4, 3)));
+        body(cv, top, hex(0xeaa55a), 2.5f);
+        cv.fill(intersect(rot(ellipse({c.x - 8, c.y - 17}, 11, 3.5f), t), top),
+                withAlpha(kWhite, 0.4f));
+        for (int i = 0; i < 6; ++i)
+            cv.fill(intersect(rot(ellipse({c.x - 16 + 6.0f * static_cast<float>(i),
+                                           c.y - 13 - 4 * scatter(84, i)},
+                                          1.8f, 1.1f),
+                                  t),
+                              top),
+                    kCream);
     } else if (kind == "can") { // a squashed fizzy drink can
         const Shape can = rot(polygon({{c.x - 16, c.y - 28},
                                        {c.x + 16, c.y - 28},

@@ -80,7 +80,8 @@ void bedroomBackground(Canvas& cv, const Args&) {
     // Skirting board.
     body(cv, rrect(-8, floorY - 14, W + 8, floorY + 2, 0), kWhite, 3);
     // The window, with the sky and a tree outside and curtains tied back.
-    const Shape glass = box(860, 640, 1030, 430);
+    // Low and narrow enough to leave the corner the pause button covers bare wall.
+    const Shape glass = box(826, 548, 962, 404);
     cv.fill(glass, vgrad(glass.box.y0, kSkyTop, glass.box.y1, kSky));
     cloudShape(cv, {glass.box.x0 + 12, glass.box.y0 + 46}, 0.3f);
     cv.fill(intersect(circle({glass.box.x1 - 20, glass.box.y1 + 20}, 66), glass), kGreen);
@@ -514,28 +515,36 @@ void bedroomLitter(Canvas& cv, const Args& a) {
              rotated(polygon({{c.x - 26, c.y - 6}, {c.x - 35, c.y - 1}, {c.x - 26, c.y + 6}}),
                      {c.x - 6, c.y - 6}, -20),
              kGreenDark, 2);
-    } else if (kind == "shavings") { // pencil shavings: frilly fans with a coloured rim
-        for (int i = 0; i < 3; ++i) {
-            const P m{c.x + (static_cast<float>(i) - 1) * W * 0.17f,
-                      c.y + (i == 1 ? -H * 0.12f : H * 0.1f)};
-            const float ang = -60 + 55 * static_cast<float>(i) + 20 * scatter(43, i);
-            std::vector<P> rim{m};
-            for (int k = 0; k <= 12; ++k) {
-                const float a0 = (200 + 140 * static_cast<float>(k) / 12) * 3.14159f / 180;
-                const float rr = 16 + (k % 2 ? 2.5f : 0);
-                rim.push_back({m.x + rr * std::cos(a0), m.y + rr * std::sin(a0)});
+    } else if (kind == "shavings") { // a worn-down pencil and the curls sharpening left
+        // The stub: a short red pencil with its sharpened wooden point and grey lead.
+        const float t = -16;
+        const P s0{c.x - W * 0.06f, c.y + H * 0.2f};
+        const Shape stub = rotated(rrect(s0.x - 20, s0.y - 6, s0.x + 8, s0.y + 6, 2), s0, t);
+        body(cv, stub, kRed, 2.5f);
+        cv.fill(intersect(rotated(rrect(s0.x - 20, s0.y - 1, s0.x + 8, s0.y + 1, 0), s0, t), stub),
+                withAlpha(kInk, 0.25f));
+        const Shape point = rotated(
+            polygon({{s0.x + 8, s0.y - 6}, {s0.x + 22, s0.y}, {s0.x + 8, s0.y + 6}}), s0, t);
+        body(cv, point, hex(0xf1d4a8), 2.5f);
+        cv.fill(
+            rotated(
+                polygon({{s0.x + 17, s0.y - 2.5f}, {s0.x + 23, s0.y}, {s0.x + 17, s0.y + 2.5f}}),
+                s0, t),
+            hex(0x5d5a66));
+        // Two curls: each a ribbon of wood wound round itself, red paint along its outer edge.
+        for (int i = 0; i < 2; ++i) {
+            const P m{c.x + (i == 0 ? -W * 0.2f : W * 0.2f), c.y - H * (i == 0 ? 0.16f : 0.08f)};
+            const float r0 = 13 - 2.0f * static_cast<float>(i);
+            const Shape curl = circle(m, r0);
+            body(cv, curl, hex(0xf1d4a8), 2.5f);
+            cv.fill(intersect(ring(circle(m, r0), 3.5f), curl), i == 0 ? kRed : kBlue);
+            std::vector<P> spiral;
+            for (int k = 0; k <= 28; ++k) {
+                const float ang = static_cast<float>(k) * 0.5f + static_cast<float>(i);
+                const float rr = r0 * 0.75f * (1 - static_cast<float>(k) / 32);
+                spiral.push_back({m.x + rr * std::cos(ang), m.y + rr * std::sin(ang)});
             }
-            const Shape fan = rotated(polygon(rim), m, ang);
-            body(cv, fan, hex(0xf1d4a8), 2.5f);
-            cv.fill(intersect(rotated(ring(circle(m, 15), 3), m, ang), fan), i == 1 ? kBlue : kRed);
-            for (float da : {240.0f, 270.0f, 300.0f}) {
-                const float a0 = da * 3.14159f / 180;
-                cv.fill(
-                    rotated(segment(m, {m.x + 11 * std::cos(a0), m.y + 11 * std::sin(a0)}, 1.2f), m,
-                            ang),
-                    withAlpha(kWoodDark, 0.5f));
-            }
-            cv.fill(rotated(circle({m.x, m.y - 2}, 2.2f), m, ang), kInk);
+            cv.fill(intersect(polyline(spiral, 1.6f), grow(curl, -2)), withAlpha(kWoodDark, 0.8f));
         }
     } else if (kind == "toffee") { // a twisted toffee wrapper
         const Shape mid = rot(ellipse(c, W * 0.2f, H * 0.24f), 8);

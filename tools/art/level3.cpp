@@ -10,22 +10,8 @@
 #include <vector>
 
 namespace art {
-namespace {
 
-// Room points (y up), the same the level puts its sprites at.
-constexpr float kFloorY = 290;   // where the wall meets the floor
-constexpr float kTilesTop = 470; // the tiles end and the painted wall begins
-// The shelf board over the basin; its picture stands at (350, 520). Every belonging stands on
-// it: a picture ends 2 points above its bottom edge, so at its place it rests on the board.
-constexpr float kShelfTop = 530, kShelfX0 = 30, kShelfX1 = 640;
-constexpr P kShelfAt{350, 520};
-constexpr P kBasinAt{433, 424};
-// The tub on the right.
-constexpr float kTubX0 = 790, kTubX1 = 1170, kTubBottom = 196, kTubRim = 364;
-
-using namespace bathroom;
-
-// --- The room -------------------------------------------------------------------------------
+namespace bathroom {
 
 // The floor's checker tiles seen from above and in front: the lines meet far above the room.
 void checkerFloor(Canvas& cv, const Placed& r, float top) {
@@ -54,6 +40,25 @@ void checkerFloor(Canvas& cv, const Placed& r, float top) {
     for (float y : rows)
         cv.fill(rrect(-2, y - 1, W + 2, y + 1, 0), withAlpha(kInk, 0.2f));
 }
+
+} // namespace bathroom
+
+namespace {
+
+// Room points (y up), the same the level puts its sprites at.
+constexpr float kFloorY = 290;   // where the wall meets the floor
+constexpr float kTilesTop = 470; // the tiles end and the painted wall begins
+// The shelf board over the basin; its picture stands at (350, 520). Every belonging stands on
+// it: a picture ends 2 points above its bottom edge, so at its place it rests on the board.
+constexpr float kShelfTop = 530, kShelfX0 = 30, kShelfX1 = 640;
+constexpr P kShelfAt{350, 520};
+constexpr P kBasinAt{433, 424};
+// The tub on the right.
+constexpr float kTubX0 = 790, kTubX1 = 1170, kTubBottom = 196, kTubRim = 364;
+
+using namespace bathroom;
+
+// --- The room -------------------------------------------------------------------------------
 
 // A wall of small square tiles between two heights (room points).
 void tiledWall(Canvas& cv, const Placed& r, float y0, float y1) {
@@ -134,8 +139,9 @@ void bathroomBackground(Canvas& cv, const Args&) {
     body(cv, box(-140, kTilesTop + 10, 1170, kTilesTop - 4), hex(0x5fb3ea), 3);
     for (float x = -120; x < 1170; x += 60)
         cv.fill(circle(r.at(x, kTilesTop + 3), 3), withAlpha(kWhite, 0.8f));
-    // The window over the tub.
-    const Shape glass = box(905, 724, 1085, 574);
+    // The window over the tub, between the cracked patch of wall and the corner the pause
+    // button covers.
+    const Shape glass = box(850, 724, 962, 598);
     cv.fill(glass, vgrad(glass.box.y0, kSkyTop, glass.box.y1, kSky));
     cloudShape(cv, {glass.box.x0 + 10, glass.box.y0 + 40}, 0.3f);
     const float midX = (glass.box.x0 + glass.box.x1) / 2;
@@ -189,7 +195,8 @@ void bathroomBackground(Canvas& cv, const Args&) {
     body(cv, foot, kPorcelain);
     const Shape bowl = unite(ellipse(r.at(106, 262), 86, 24), ellipse(r.at(106, 236), 70, 46));
     body(cv, bowl, kPorcelain);
-    body(cv, ellipse(r.at(106, 268), 92, 16), hex(0xffe9a8), 3);
+    // A white seat, so the clean toilet reads as clean.
+    body(cv, ellipse(r.at(106, 268), 92, 16), kSeat, 3);
     cv.fill(ellipse(r.at(106, 268), 64, 8), withAlpha(kInk, 0.18f));
     gloss(cv, bowl);
     // A toilet roll on its holder beside it.
@@ -212,10 +219,11 @@ void bathroomBackground(Canvas& cv, const Args&) {
     body(cv, box(1052, 404, 1064, 378, 3), kChrome, 2.5f);
     for (float x : {1030.0f, 1086.0f})
         body(cv, circle(r.at(x, 402), 9), x < 1050 ? kBlue : kRed, 2.5f);
-    pipe({{1058, 404}, {1058, 520}, {1012, 556}}, 8, kChrome);
-    body(cv, rotated(box(976, 574, 1030, 548, 8), r.at(1004, 560), -24), kChrome, 3);
+    // The shower rises beside the window, its head well under the pause button.
+    pipe({{1058, 404}, {1058, 488}, {1030, 514}}, 8, kChrome);
+    body(cv, rotated(box(992, 530, 1044, 506, 8), r.at(1018, 518), -24), kChrome, 3);
     for (int i = 0; i < 5; ++i)
-        cv.fill(circle(r.at(990 + 7 * static_cast<float>(i), 548 - 3 * static_cast<float>(i)), 2),
+        cv.fill(circle(r.at(1004 + 7 * static_cast<float>(i), 504 - 3 * static_cast<float>(i)), 2),
                 withAlpha(kInk, 0.6f));
     // The basin and the shelf over it, where the belongings go back; both have pictures of
     // their own that the level shows over these.
@@ -372,27 +380,49 @@ void bathObject(Canvas& cv, const Args& a) {
 
 // A cracked floor tile whose pieces have come up: the first fills its picture and is also what
 // the floor panel knocks out; the other two are smaller bits beside it in the room.
+// Broken floor tiles: the room's own floor where the sprite lies, so it carries on into it, with
+// cracks running through it, chipped edges and a piece knocked out down to the bed under it.
 void brokenTiles(Canvas& cv, const Args& a) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
-    const int n = a.empty() ? 1 : std::stoi(a[0]);
-    const Shape slab =
-        polygon({{W * 0.1f, H * 0.12f}, {W * 0.9f, H * 0.1f}, {W - 5, H - 8}, {5, H * 0.86f}});
-    const P mid{W * (0.42f + 0.1f * scatter(n, 1)), H * 0.5f};
-    // The slab in three pieces along cracks that meet in the middle, each a little askew.
-    const P top{W * (0.3f + 0.2f * scatter(n, 2)), 0}, right{W, H * 0.55f}, low{W * 0.25f, H};
-    const std::vector<P> sectors[] = {
-        {mid, top, {W, 0}, right}, {mid, right, {W, H}, low}, {mid, low, {0, H}, {0, 0}, top}};
-    const Color face = n == 1 ? kFloorB : kFloorA;
-    for (int i = 0; i < 3; ++i) {
-        const Shape piece = intersect(grow(slab, -2), polygon(sectors[i]));
-        const Shape shifted = rotated(grow(piece, -2.5f), mid, (scatter(n, 10 + i) - 0.5f) * 8);
-        cv.fill(moved(shifted, 0, 3), withAlpha(kInk, 0.25f), 3);
-        body(cv, shifted, face, 2.5f);
-        cv.fill(intersect(ellipse({mid.x - W * 0.12f, mid.y - H * 0.18f}, W * 0.2f, H * 0.1f),
-                          grow(shifted, -3)),
-                withAlpha(kWhite, 0.45f));
+    const int n = std::clamp(a.empty() ? 1 : std::stoi(a[0]), 1, 3);
+    constexpr P kAt[] = {{582, 77}, {514, 111}, {517, 62}}; // where the room puts them
+    const Placed r = place(cv, kAt[n - 1]);
+    checkerFloor(cv, r, kFloorY);
+    const P mid{W * (0.42f + 0.12f * scatter(n, 1)), H * (0.45f + 0.1f * scatter(n, 2))};
+    std::vector<P> rim;
+    for (int i = 0; i < 14; ++i) {
+        const float ang = static_cast<float>(i) * 6.2832f / 14;
+        const float m = 0.8f + 0.2f * scatter(n + 30, i);
+        rim.push_back({mid.x + (std::min(mid.x, W - mid.x) - 4) * m * std::cos(ang),
+                       mid.y + (std::min(mid.y, H - mid.y) - 4) * m * std::sin(ang)});
     }
-    cv.fill(circle(mid, 4), withAlpha(kInk, 0.6f));
+    const Shape area = polygon(rim);
+    // The knocked-out piece: the grey bed under the tiles, with its broken edge.
+    std::vector<P> hole;
+    for (int i = 0; i < 7; ++i) {
+        const float ang = static_cast<float>(i) * 6.2832f / 7 + 0.3f;
+        const float m = 0.6f + 0.4f * scatter(n + 40, i);
+        hole.push_back(
+            {mid.x + W * 0.13f * m * std::cos(ang), mid.y + H * 0.2f * m * std::sin(ang)});
+    }
+    const Shape gap = polygon(hole);
+    cv.fill(gap, vgrad(gap.box.y0, hex(0x8c7f76), gap.box.y1, hex(0xb3a596)));
+    cv.fill(ring(gap, 2.5f), kInk);
+    cv.fill(intersect(moved(ring(gap, 3), 0, 3), subtract(area, gap)), withAlpha(kWhite, 0.6f));
+    // Cracks from the hole out to the edge, each with a thin light chip along one side.
+    for (int i = 0; i < 6; ++i) {
+        const float ang = (static_cast<float>(i) * 60 + 25 * scatter(n + 50, i)) * 3.14159f / 180;
+        std::vector<P> pts{mid};
+        for (int k = 1; k <= 3; ++k) {
+            const float rr = static_cast<float>(k) / 3, wob = (scatter(n + 60, i * 3 + k) - 0.5f);
+            pts.push_back({mid.x + W * 0.46f * rr * std::cos(ang + wob * 0.5f),
+                           mid.y + H * 0.46f * rr * std::sin(ang + wob * 0.5f)});
+        }
+        const Shape crack = subtract(polyline(pts, 2.2f), grow(gap, 1));
+        cv.fill(moved(crack, 0, 1.5f), withAlpha(kWhite, 0.7f));
+        cv.fill(crack, withAlpha(kInk, 0.85f));
+    }
+    cv.keepOnly(area);
 }
 
 // The cracked patch of wall the player taps: cracks running out from a few broken-out holes.
@@ -498,14 +528,38 @@ void bathroomLitter(Canvas& cv, const Args& a) {
         cv.fill(rot(circle({c.x - 1, c.y + 2}, 5), 12), kPink);
         cv.fill(intersect(rot(rrect(c.x - 26, c.y + 14, c.x + 26, c.y + 18, 0), 12), s),
                 withAlpha(kWhite, 0.6f));
-    } else { // cotton buds and a cotton pad
-        body(cv, ellipse({c.x - 8, c.y + 6}, W * 0.22f, H * 0.24f), kWhite, 2.5f);
-        cv.fill(ellipse({c.x - 8, c.y + 6}, W * 0.12f, H * 0.12f), withAlpha(kGrey, 0.3f));
-        for (float t : {-28.0f, -8.0f}) {
-            const P m{c.x + 2, c.y - 4};
-            body(cv, rotated(rrect(m.x - 24, m.y - 2, m.x + 24, m.y + 2, 2), m, t), kSky, 2);
-            for (float e : {-1.0f, 1.0f})
-                body(cv, rotated(ellipse({m.x + e * 26, m.y}, 7, 5), m, t), kWhite, 2);
+    } else { // a used cotton bud lying across a cotton pad
+        const Shape pad = ellipse({c.x - 6, c.y + 6}, W * 0.3f, H * 0.3f);
+        body(cv, pad, kWhite, 2.5f);
+        for (int i = -2; i <= 2; ++i)
+            for (int k = -2; k <= 2; ++k)
+                cv.fill(intersect(circle({c.x - 6 + 7.0f * static_cast<float>(i),
+                                          c.y + 6 + 7.0f * static_cast<float>(k)},
+                                         1.1f),
+                                  grow(pad, -4)),
+                        withAlpha(kGrey, 0.55f));
+        // A thin plastic stick with a long fluffy tuft at each end, one tuft a little grubby.
+        const float t = -24;
+        const P m{c.x + 2, c.y - 4};
+        body(cv, rotated(rrect(m.x - 19, m.y - 1.6f, m.x + 19, m.y + 1.6f, 1.6f), m, t), kPink,
+             1.8f);
+        for (float e : {-1.0f, 1.0f}) {
+            std::vector<Shape> fluff{ellipse({m.x + e * 27, m.y}, 9, 5.5f)};
+            for (int i = 0; i < 5; ++i)
+                fluff.push_back(circle(
+                    {m.x + e * (20 + 3.5f * static_cast<float>(i)), m.y + (i % 2 ? 2.2f : -2.2f)},
+                    3.2f));
+            const Shape tuft = rotated(unite(fluff), m, t);
+            body(cv, tuft, e < 0 ? hex(0xf1e6c8) : kWhite, 2);
+            for (int i = 0; i < 3; ++i)
+                cv.fill(
+                    intersect(
+                        rotated(segment({m.x + e * (22 + 4.0f * static_cast<float>(i)), m.y - 3},
+                                        {m.x + e * (24 + 4.0f * static_cast<float>(i)), m.y + 3},
+                                        0.9f),
+                                m, t),
+                        tuft),
+                    withAlpha(kGrey, 0.6f));
         }
     }
 }

@@ -161,10 +161,11 @@ void pipeBoard(Canvas& cv, const Args&) {
 // The tray the loose pieces lie on, hooked to the side of the board.
 void pipeTray(Canvas& cv, const Args&) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
-    const Shape plate = rrect(6, 6, W - 6, H - 12, 26);
+    // It reaches nearly to the bottom of its picture: the long pipe lies right down to there.
+    const Shape plate = rrect(6, 6, W - 6, H - 8, 26);
     woodPlate(cv, plate);
-    const Shape inner = rrect(22, 22, W - 22, H - 28, 16);
-    outlined(cv, inner, vgrad(22, hex(0xf4ead8), H - 28, hex(0xe6d6bb)), 3);
+    const Shape inner = rrect(22, 22, W - 22, H - 22, 16);
+    outlined(cv, inner, vgrad(22, hex(0xf4ead8), H - 22, hex(0xe6d6bb)), 3);
     for (float y : {0.24f, 0.46f, 0.66f, 0.85f})
         cv.fill(rrect(30, H * y - 1.5f, W - 30, H * y + 1.5f, 1), withAlpha(kWoodDark, 0.35f));
 }
@@ -219,9 +220,16 @@ void wallPieceRecipe(Canvas& cv, const Args& a) {
     const Placed r = place(cv, wallPiece(k).target);
     const Shape chunk = grow(holeShape(r, k), 3);
     paintWall(cv, r, chunk);
-    // A rim of bare plaster where it broke, and the crack line round it.
-    cv.fill(intersect(ring(chunk, 12), chunk), withAlpha(hex(0xe8dccd), 0.9f));
-    cv.fill(intersect(ring(chunk, 5), chunk), kInk);
+    // Only a hairline crack shows round it once it is back in, with a chipped edge here and
+    // there, so the mended wall reads as the wall.
+    cv.fill(intersect(ring(chunk, 4), chunk), withAlpha(mix(kWallPaint, kInk, 0.45f), 0.9f));
+    for (int i = 0; i < 5; ++i) {
+        const float ang = (static_cast<float>(i) * 72 + 30 * scatter(k + 20, i)) * 3.14159f / 180;
+        const P c{(chunk.box.x0 + chunk.box.x1) / 2, (chunk.box.y0 + chunk.box.y1) / 2};
+        const P at{c.x + (chunk.box.x1 - c.x) * 0.78f * std::cos(ang),
+                   c.y + (chunk.box.y1 - c.y) * 0.78f * std::sin(ang)};
+        cv.fill(intersect(circle(at, 3.5f), grow(chunk, -3)), withAlpha(hex(0xf2ebe1), 0.8f));
+    }
 }
 
 // The cracks between the holes, in room points.
@@ -278,7 +286,9 @@ void wallCloseUp(Canvas& cv, const Args&) {
 }
 
 // The fresh plaster that shows where the tool passes; it is shown 1.15 times its size at
-// (481, 437), so its room points are mapped through that scale.
+// (481, 437), so its room points are mapped through that scale. It is the wall's own paint,
+// a shade fresher, with the same faint pattern and an edge that fades into the wall round it,
+// so the finished wall looks mended rather than patched.
 void plaster(Canvas& cv, const Args&) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     constexpr float kScale = 1.15f;
@@ -293,13 +303,22 @@ void plaster(Canvas& cv, const Args&) {
                blob(300, 420, 110, 120), blob(470, 560, 200, 80)});
     // It ends above the skirting.
     const Shape wall = intersect(patch, rrect(-2, -2, W + 2, at(0, kSkirting + 20).y, 0));
-    cv.fill(wall, vgrad(0, hex(0xf6eee6), H, hex(0xeee2d6)), 3);
-    // Trowel sweeps.
+    // Solid over everything it must cover; the soft rim lies outside the patch.
+    const Shape soft = intersect(grow(wall, 5), rrect(8, 8, W - 8, H - 8, 0));
+    cv.fill(soft, mix(kWallPaint, kWhite, 0.05f), 14);
+    for (float y = kSkirting + 24; y < 800; y += 46) {
+        std::vector<P> wave;
+        for (float x = -160; x < 1200; x += 10)
+            wave.push_back(at(x, y + 5 * std::sin(x * 0.05f + y)));
+        cv.fill(intersect(polyline(wave, 2 / kScale), grow(wall, -4)), withAlpha(kWhite, 0.3f));
+    }
+    // A few trowel sweeps, only just lighter than the paint.
     for (int i = 0; i < 9; ++i) {
         const P c = at(220 + 520 * scatter(90, i), 260 + 360 * scatter(91, i));
         const float rr = 30 + 30 * scatter(92, i);
-        cv.fill(intersect(polyline(arcPoints(c, rr, rr * 0.6f, 200, 320, 12), 3), grow(wall, -6)),
-                withAlpha(kWhite, 0.7f));
+        cv.fill(
+            intersect(polyline(arcPoints(c, rr, rr * 0.6f, 200, 320, 12), 2.5f), grow(wall, -10)),
+            withAlpha(kWhite, 0.22f), 2);
     }
 }
 
@@ -397,10 +416,12 @@ void floorCloseUp(Canvas& cv, const Args& a) {
     const bool cement = !a.empty() && a[0] == "cement";
     const Placed r = place(cv, {512, 384});
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
-    const Shape frame = rrect(8, 8, W - 8, H - 12, 30);
-    shadow(cv, frame, 6);
+    // The frame's foot is a thin rim at the very bottom: the hammer hangs down to the screen's
+    // edge from its home, and its head stops at that rim instead of running past the frame.
+    const Shape frame = rrect(8, 8, W - 8, H - 5, 30);
+    shadow(cv, frame, 3);
     body(cv, frame, hex(0x7fc1d9), 4);
-    const Shape inner = rrect(28, 28, W - 28, H - 32, 18);
+    const Shape inner = rrect(28, 28, W - 28, H - 13, 18);
     const float wallFoot = r.at(0, kRows[0]).y;
     tiles(cv, intersect(rrect(0, 0, W, wallFoot, 0), inner), 40);
     body(cv, intersect(rrect(-4, wallFoot - 16, W + 4, wallFoot + 2, 0), inner), hex(0x5fb3ea), 3);
@@ -464,12 +485,14 @@ void tileHammer(Canvas& cv, const Args&) {
     body(cv, grip, kRed);
     for (float y : {28.0f, 50.0f, 72.0f})
         cv.fill(rrect(cx - 11, y - 1.5f, cx + 11, y + 1.5f, 1), withAlpha(kInk, 0.35f));
+    // The head ends a little above the picture's foot: hung at its home the picture reaches
+    // just past the screen's bottom edge, and the head stops at that edge.
     const Shape head =
-        unite(rrect(cx - 52, 272, cx + 52, 346, 10), rrect(cx - 56, 286, cx + 56, 332, 8));
-    shadow(cv, head, 4);
+        unite(rrect(cx - 52, 266, cx + 52, 336, 10), rrect(cx - 56, 280, cx + 56, 324, 8));
+    shadow(cv, head, 3);
     body(cv, head, kGrey);
-    cv.fill(rrect(cx - 44, 280, cx + 44, 290, 4), withAlpha(kWhite, 0.45f));
-    cv.fill(rrect(cx - 52, 334, cx + 52, 346, 6), withAlpha(kInk, 0.2f));
+    cv.fill(rrect(cx - 44, 274, cx + 44, 284, 4), withAlpha(kWhite, 0.45f));
+    cv.fill(rrect(cx - 52, 324, cx + 52, 336, 6), withAlpha(kInk, 0.2f));
 }
 
 // The steel band round the hammer's handle, a child sprite of it.
@@ -509,15 +532,14 @@ Shape bowlInside(const Placed& r, float shrink = 0) {
 
 void toiletCloseUp(Canvas& cv, const Args&) {
     const Placed r = place(cv, {512, 384});
-    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
+    const float W = cv.shownWidth();
     auto box = [&](float x0, float y0, float x1, float y1, float rad = 0) {
         return boxShape(r.at(x0, y0), r.at(x1, y1), rad);
     };
     const float foot = r.at(0, 200).y;
     tiles(cv, rrect(-2, -2, W + 2, foot, 0), 46);
-    cv.fill(rrect(-2, foot, W + 2, H + 2, 0), vgrad(foot, kFloorA, H, kFloorB));
-    for (float y = foot + 30, step = 36; y < H; y += step, step *= 1.15f)
-        cv.fill(rrect(-2, y - 1, W + 2, y + 1, 0), withAlpha(kInk, 0.2f));
+    // The room's own checker floor, close up.
+    checkerFloor(cv, r, 200);
     body(cv, rrect(-8, foot - 16, W + 8, foot + 2, 0), hex(0x7fc1d9), 3);
     // The cistern and the lid raised against it.
     const Shape cistern = box(380, 760, 744, 560, 18);
@@ -525,17 +547,18 @@ void toiletCloseUp(Canvas& cv, const Args&) {
     body(cv, cistern, kPorcelain);
     body(cv, ellipse(r.at(562, 720), 34, 12), kChrome, 3);
     const Shape lid = ellipse(r.at(562, 560), 215 * kSqueeze, 70);
-    body(cv, lid, hex(0xffe9a8));
-    cv.fill(ring(ellipse(r.at(562, 560), 190 * kSqueeze, 56), 3), withAlpha(kOrange, 0.4f));
+    body(cv, lid, kSeat);
+    cv.fill(ring(ellipse(r.at(562, 560), 190 * kSqueeze, 56), 3), withAlpha(kGrout, 0.7f));
     // The pedestal, the seat and the bowl.
     const Shape pedestal = polygon({r.at(462, 200), r.at(662, 200), r.at(640, 40), r.at(484, 40)});
     shadow(cv, pedestal, 6);
     body(cv, pedestal, kPorcelain);
     const Shape seat = ellipse(r.at(kBowl.x, kBowl.y - 4), 262 * kSqueeze, 168);
     shadow(cv, seat, 8);
-    body(cv, seat, hex(0xffe9a8));
+    body(cv, seat, kSeat);
     cv.fill(ring(ellipse(r.at(kBowl.x, kBowl.y - 4), 236 * kSqueeze, 148), 3),
-            withAlpha(kOrange, 0.35f));
+            withAlpha(kGrout, 0.6f));
+    gloss(cv, seat);
     const Shape inside = bowlInside(r);
     outlined(cv, grow(inside, 10), solid(kPorcelain), 3);
     cv.fill(inside, vgrad(inside.box.y0, hex(0xe4eef3), inside.box.y1, kPorcelain));

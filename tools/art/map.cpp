@@ -1,6 +1,7 @@
 // The level map: its two layers, the buttons and signs, and the things living on it.
 #include "tools/art/common.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -56,8 +57,12 @@ void caption(Canvas& cv, const Args& a) {
     const Shape s = rrect(5, 5, W - 5, H - 6, (H - 11) / 2);
     shadow(cv, s, 3, 0.18f);
     outlined(cv, s, vgrad(5, kCream, H - 6, hex(0xf7e3c0)), 3);
+    // Every caption is lettered the same height, that of the longest name on the map; only a
+    // longer one would be smaller.
     const std::string t = joined(a, 0);
-    const Shape txt = text(t, {W / 2, H / 2}, fitHeight(t, W - 30, H * 0.42f), 3.2f);
+    const float h =
+        std::min(fitHeight(t, W - 30, H * 0.42f), fitHeight("LIVING ROOM", W - 30, H * 0.42f));
+    const Shape txt = text(t, {W / 2, H / 2}, h, 3.2f);
     cv.fill(txt, kInk);
 }
 
@@ -185,7 +190,8 @@ void sprout(Canvas& cv, const Args& a) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const int stage = a.empty() ? 1 : std::stoi(a[0]);
     const Color c = named(a.size() > 1 ? a[1] : "pink");
-    const float topY = H - 18 - static_cast<float>(stage) * 14;
+    // Grown, it still flowers inside its picture.
+    const float topY = H - 18 - static_cast<float>(stage) * 9;
     if (stage == 1) {
         const P m{W / 2, H - 22};
         body(cv, segment({W / 2, H - 14}, m, 4), kGreenDark, 2.5f);
@@ -201,7 +207,7 @@ void sprout(Canvas& cv, const Args& a) {
                 body(cv, rotated(ellipse({W / 2, topY - 14}, 7, 13), {W / 2, topY}, ang), c, 3);
             body(cv, circle({W / 2, topY - 2}, 6), kYellow, 2.5f);
         } else {
-            flower(cv, {W / 2, topY - 8}, 10, c);
+            flower(cv, {W / 2, topY - 8}, 9, c);
         }
     }
     body(cv, ellipse({W / 2, H - 12}, W * 0.38f, 8), kSoil, 3);
@@ -212,7 +218,7 @@ void bird(Canvas& cv, const Args& a) {
     // Faces left: it flies off up and to the left.
     body(cv, polygon({{62, 40}, {86, 30}, {84, 48}}), kBlue, 3);
     const Shape b = unite(ellipse({48, 42}, 26, 18), circle({30, 30}, 15));
-    if (flying) body(cv, grow(polygon({{42, 36}, {70, 4}, {66, 36}}), 3), hex(0x4a98d0), 3);
+    if (flying) body(cv, grow(polygon({{42, 36}, {70, 9}, {66, 36}}), 3), hex(0x4a98d0), 3);
     body(cv, b, kBlue);
     cv.fill(ellipse({46, 50}, 16, 8), withAlpha(kCream, 0.85f));
     body(cv, polygon({{18, 27}, {4, 33}, {18, 37}}), kOrange, 2.5f);

@@ -99,14 +99,15 @@ void popupBoard(Canvas& cv, const Args& a) {
 
 void title(Canvas& cv, const Args& a) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
-    const Shape plate = rrect(24, 30, W - 24, H - 22, 40);
+    // The plate sits low in its picture, leaving the top to the map's drifting clouds.
+    const Shape plate = rrect(24, 58, W - 24, H - 20, 36);
     shadow(cv, plate, 7);
     body(cv, plate, kGreen);
     cv.fill(ring(grow(plate, -10), 3), withAlpha(kWhite, 0.4f));
-    leafSprig(cv, {34, 40}, 34, 200);
-    leafSprig(cv, {W - 34, 40}, 34, -20);
+    leafSprig(cv, {34, 66}, 30, 200);
+    leafSprig(cv, {W - 34, 66}, 30, -20);
     for (int i = 0; i < 3; ++i) {
-        const P f{W * (0.3f + 0.2f * static_cast<float>(i)), H - 22};
+        const P f{W * (0.3f + 0.2f * static_cast<float>(i)), H - 20};
         for (int k = 0; k < 5; ++k) {
             const float ang = static_cast<float>(k) * 72 * 3.14159f / 180;
             body(cv, circle({f.x + 9 * std::cos(ang), f.y + 9 * std::sin(ang)}, 7),
@@ -115,19 +116,36 @@ void title(Canvas& cv, const Args& a) {
         body(cv, circle(f, 6), kOrange, 2.5f);
     }
     const std::string t = joined(a, 0);
-    lettering(cv, t, {W / 2, H / 2 + 2}, fitHeight(t, W - 110, H * 0.42f), kCream);
+    lettering(cv, t, {W / 2, (58 + H - 20) / 2}, fitHeight(t, W - 110, H * 0.38f), kCream);
 }
 
+// A long flat cloud in the upper part of its picture: the map's clouds drift along the top of
+// the screen, and drawn this way they pass over the game's name on the house, not across it.
 void cloud(Canvas& cv, const Args&) {
-    cloudShape(cv, {15, 45}, 1.0f);
+    constexpr float kFlat = 0.62f;
+    cv.setShownScale(kSqueeze, 1 / kFlat);
+    cloudShape(cv, {16, 50}, 0.95f);
 }
 
-// The splash screen itself is not squeezed.
+// The splash screen itself is not squeezed, but the map shows the same picture 0.8 wide while
+// it loads. Drawn halfway between the two (the square root of 0.8), a round sun or tree is
+// only a tenth too wide on the one and a tenth too narrow on the other, which reads as round
+// on both.
 void splash(Canvas& cv, const Args& a) {
-    cv.setShownScale(1);
+    cv.setShownScale(std::sqrt(kSqueeze));
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     sky(cv, H * 0.6f);
-    sun(cv, {W * 0.78f, 130}, 60);
+    // A smaller sun with rays all round it: its outline is broken by them, so the tenth it is
+    // off round on either screen does not show.
+    const P sunAt{W * 0.78f, 120};
+    for (int i = 0; i < 12; ++i) {
+        const float ang = static_cast<float>(i) * 30 * 3.14159f / 180;
+        body(cv,
+             segment({sunAt.x + 56 * std::cos(ang), sunAt.y + 56 * std::sin(ang)},
+                     {sunAt.x + 74 * std::cos(ang), sunAt.y + 74 * std::sin(ang)}, 8),
+             kYellow, 2.5f);
+    }
+    sun(cv, sunAt, 44);
     cloudShape(cv, {180, 90}, 0.8f);
     cloudShape(cv, {860, 200}, 0.6f);
     hills(cv, H * 0.55f, hex(0xb7e3a0), hex(0x8fd07a));
@@ -242,11 +260,23 @@ void frog(Canvas& cv, const Args&) {
     cv.fill(polyline(arcPoints({60, 50}, 18, 9, 20, 160, 12), 3.5f), kInk);
 }
 
+// The menu plants its flowers with their lowest quarter below the screen's bottom edge, so each
+// stands on a tuft of grass above that: the stem is never cut by the edge.
 void menuFlower(Canvas& cv, const Args& a) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const Color c = named(a.empty() ? "pink" : a[0]);
-    stemWithLeaves(cv, {W / 2, H + 10}, {W / 2, H * 0.32f}, 7);
-    flower(cv, {W / 2, H * 0.3f}, W * 0.15f, c);
+    const float ground = H * 0.7f;
+    body(cv, segment({W / 2, ground - 4}, {W / 2, 40}, 7), kGreenDark, 3);
+    const Shape leaf = intersect(circle({W / 2 - 5, 0}, 14), circle({W / 2 + 5, 0}, 14));
+    body(cv, rotated(moved(leaf, 12, ground - 16), {W / 2, ground - 16}, -35), kGreen, 2.5f);
+    body(cv, rotated(moved(leaf, -12, ground - 22), {W / 2, ground - 22}, 35), kLeaf, 2.5f);
+    for (float dx : {-14.0f, -6.0f, 4.0f, 13.0f})
+        body(cv,
+             polygon({{W / 2 + dx - 5, ground},
+                      {W / 2 + dx * 1.5f, ground - 18},
+                      {W / 2 + dx + 5, ground}}),
+             dx < 0 ? kGreen : kLeaf, 2.5f);
+    flower(cv, {W / 2, 34}, W * 0.13f, c);
 }
 
 const Recipes kRecipes{

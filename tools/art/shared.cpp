@@ -30,10 +30,10 @@ void done(Canvas& cv, const Args&) {
 
 void bubble(Canvas& cv, const Args&) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
-    // The tail reaches the bottom-left corner, where the bubble grows from. The body runs
+    // The tail points to the bottom-left corner, where the bubble grows from. The body runs
     // nearly to the bottom: the story's line sits low in the bubble.
     const Shape round = rrect(30, 8, W - 8, H - 12, 70);
-    const Shape tail = polygon({{32, H - 120}, {70, H - 40}, {6, H - 6}});
+    const Shape tail = polygon({{32, H - 120}, {70, H - 40}, {11, H - 11}});
     const Shape b = unite(round, grow(tail, 3));
     shadow(cv, b, 5, 0.18f);
     outlined(cv, b, vgrad(8, kWhite, H, kCream));
@@ -59,14 +59,14 @@ void dustbin(Canvas& cv, const Args& a) {
     }
     const Shape shell = unite(ellipse(mouth, rx, ry), polygon({{mouth.x - rx, mouth.y},
                                                                {mouth.x + rx, mouth.y},
-                                                               {mouth.x + rx - 14, H - 10},
-                                                               {mouth.x - rx + 14, H - 10}}));
+                                                               {mouth.x + rx - 14, H - 22},
+                                                               {mouth.x - rx + 14, H - 22}}));
     const Shape front_ = subtract(shell, opening);
     const Shape lower = subtract(front_, rrect(0, 0, W, mouth.y, 0));
     outlined(cv, lower, shade(kGreen, lower));
     // Ribs and a leaf badge.
     for (float x : {-30.0f, 30.0f})
-        cv.fill(intersect(segment({mouth.x + x, mouth.y + 30}, {mouth.x + x * 0.85f, H - 24}, 5),
+        cv.fill(intersect(segment({mouth.x + x, mouth.y + 30}, {mouth.x + x * 0.85f, H - 36}, 5),
                           lower),
                 withAlpha(kGreenDark, 0.5f));
     leafSprig(cv, {mouth.x - 4, mouth.y + 78}, 22, -60);
@@ -77,18 +77,20 @@ void dustbin(Canvas& cv, const Args& a) {
 void hand(Canvas& cv, const Args&) {
     const float H = static_cast<float>(cv.height());
     const float cy = H / 2;
-    // Points left: the finger tip touches the middle of the left edge.
+    // Points left: the finger tip touches the middle of the left edge, the one edge it may
+    // meet, since that is the point it shows.
+    cv.mayCut(kLeftEdge);
     const Shape finger = segment({10, cy}, {50, cy}, 15);
     const Shape palm = rrect(40, cy - 16, 80, cy + 24, 14);
     const Shape curled = unite(
         {segment({44, cy + 10}, {52, cy + 10}, 12), segment({46, cy + 20}, {54, cy + 20}, 11)});
-    const Shape thumb = segment({50, cy - 12}, {62, cy - 22}, 11);
+    const Shape thumb = segment({50, cy - 12}, {61, cy - 19}, 11);
     const Shape handS = unite({finger, palm, curled, thumb});
     cv.fill(grow(handS, 3), kInk);
     cv.fill(handS, shade(kSkin, handS));
     cv.fill(segment({46, cy + 15}, {56, cy + 15}, 2), withAlpha(kInk, 0.5f));
     cv.fill(segment({16, cy - 2}, {22, cy - 2}, 3), withAlpha(kWhite, 0.6f));
-    const Shape cuff = rrect(76, cy - 20, 88, cy + 28, 4);
+    const Shape cuff = rrect(74, cy - 20, 85, cy + 26, 4);
     cv.fill(grow(cuff, 2), kInk);
     cv.fill(cuff, shade(kBlue, cuff));
 }
@@ -158,7 +160,7 @@ void leafTexture(Canvas& cv, const Args&) {
 void butterflyTexture(Canvas& cv, const Args&) {
     const Frame f = particleFrame(cv);
     // Wings spread wider than the body is tall: 5 wide for 4 tall.
-    const float W = std::min(f.w, f.h * 1.25f), H = W * 0.8f;
+    const float W = std::min(f.w, f.h * 1.25f) * 0.92f, H = W * 0.8f;
     const P c{f.w / 2, f.h / 2};
     for (float side : {-1.0f, 1.0f}) {
         const Shape up = ellipse({c.x + side * W * 0.22f, c.y - H * 0.14f}, W * 0.22f, H * 0.26f);
