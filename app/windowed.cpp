@@ -7,6 +7,7 @@
 #include "engine/window.h"
 #include "game/autoplay/autoplay.h"
 #include "game/menus/level_registry.h"
+#include "game/menus/level_screen.h"
 #include "game/shell/app_delegate.h"
 #include "game/shell/bridge.h"
 #include "game/shell/helpers.h"
@@ -44,7 +45,8 @@ int runAutoplay(const Options& o, engine::Window& window, AppDelegate& delegate,
     if (o.level) {
         ao.levels = {o.level};
     } else {
-        for (int n = 1; n <= game::kLevelCount; ++n)
+        // The whole game, level by level as the map shows them.
+        for (int n : kMapOrder)
             if (levelIsBuilt(n)) ao.levels.push_back(n);
     }
     game::Autoplay play(

@@ -10,6 +10,10 @@
 
 #include <memory>
 
+// The levels in the order the map shows them: the seven numbered house buttons, then the
+// playground, the swimming pool, the garden and the flower bed.
+inline constexpr int kMapOrder[] = {1, 2, 3, 4, 6, 5, 8, 9, 10, 7, 11};
+
 class Level_screen : public game::Screen {
   public:
     static std::unique_ptr<engine::Scene> createScene();
