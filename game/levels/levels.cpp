@@ -1,6 +1,7 @@
 #include "game/levels/levels.h"
 
 #include "game/levels/bath3/bathroom_cleaning.h"
+#include "game/levels/living4/living_room_cleaning_view3.h"
 #include "game/levels/pool10/swimming_clean_view.h"
 #include "game/levels/room1/room_cleaning_view1.h"
 #include "game/levels/room2/bed_room_cleaning_view2.h"
@@ -12,6 +13,7 @@ void registerLevels() {
     registerLevelScene(1, [] { return RoomCleaningView1::createScene(); });
     registerLevelScene(2, [] { return BedRoomCleaningView2::createScene(); });
     registerLevelScene(3, [] { return BathroomCleaning::createScene(); });
+    registerLevelScene(4, [] { return LivingRoomCleaningView3::createScene(); });
     registerLevelScene(10, [] { return SwimmingCleanView::createScene(); });
 }
 
