@@ -5,6 +5,7 @@
 #include "game/levels/pool10/swimming_clean_view.h"
 #include "game/levels/room1/room_cleaning_view1.h"
 #include "game/levels/room2/bed_room_cleaning_view2.h"
+#include "game/levels/study8/study_room_cleaning_view4.h"
 #include "game/menus/level_registry.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void registerLevels() {
     registerLevelScene(2, [] { return BedRoomCleaningView2::createScene(); });
     registerLevelScene(3, [] { return BathroomCleaning::createScene(); });
     registerLevelScene(4, [] { return LivingRoomCleaningView3::createScene(); });
+    registerLevelScene(8, [] { return StudyRoomCleaning_View4::createScene(); });
     registerLevelScene(10, [] { return SwimmingCleanView::createScene(); });
 }
 
