@@ -91,8 +91,8 @@ constexpr VaseAt kMended{571, 205, 0.745f};
 // The cracks, bottom to top or left to right, in room points.
 const std::vector<P> kCrackUp = {{618, 250}, {628, 290}, {612, 322},
                                  {630, 352}, {614, 380}, {624, 398}};
-const std::vector<P> kCrackBelly = {{500, 392}, {545, 404}, {575, 388}, {600, 404},
-                                    {624, 398}, {650, 388}, {680, 404}, {740, 394}};
+const std::vector<P> kCrackBelly = {{500, 398}, {545, 404}, {575, 394}, {600, 404},
+                                    {624, 398}, {650, 394}, {680, 404}, {740, 398}};
 const std::vector<P> kCrackNeck = {{540, 492}, {585, 501}, {610, 487},
                                    {635, 500}, {660, 488}, {700, 494}};
 
@@ -570,8 +570,8 @@ void livingBackground(Canvas& cv, const Args&) {
     // A tall plant in the corner.
     const P pot = r.at(1090, 300);
     for (int i = 0; i < 7; ++i) {
-        const float ang = (200 + 23 * static_cast<float>(i)) * 3.14159f / 180;
-        const P tip{pot.x + 70 * std::cos(ang), pot.y - 150 + 90 * std::sin(ang)};
+        const float ang = (215 + 18.5f * static_cast<float>(i)) * 3.14159f / 180;
+        const P tip{pot.x + 55 * std::cos(ang), pot.y - 120 + 70 * std::sin(ang)};
         body(cv, leafShape({pot.x, pot.y - 50}, tip, 12), i % 2 ? kGreen : kGreenDark, 2.5f);
     }
     body(cv,

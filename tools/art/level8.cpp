@@ -181,14 +181,14 @@ void whiteboard(Canvas& cv, const Args&) {
     const float feet = W - 5, mid = H / 2;
     // Two splayed legs and a tray under the board.
     for (float s : {-1.0f, 1.0f})
-        body(cv, t(segment(q(mid + s * 40, 150), q(mid + s * 70, feet - 2), 8)), kGrey, 2.5f);
+        body(cv, t(segment(q(mid + s * 40, 150), q(mid + s * 70, feet - 7), 8)), kGrey, 2.5f);
     body(cv, t(segment(q(mid - 56, 200), q(mid + 56, 200), 5)), kGrey, 2);
     const Shape board = t(boxShape(q(10, 8), q(H - 10, 152), 6));
     body(cv, board, kGrey, 3);
     cv.fill(t(boxShape(q(18, 16), q(H - 18, 144), 3)), kWhite);
     // What is written on it: A B C, a sum and a smiling sun.
     cv.fill(t(text("ABC", q(mid - 10, 44), 26, 4)), kBlue);
-    cv.fill(t(text("1+2=3", q(mid - 4, 92), 20, 3.5f)), kRed);
+    cv.fill(t(text("123", q(mid - 4, 92), 22, 3.5f)), kRed);
     body(cv, t(circle(q(H - 44, 118), 12)), kYellow, 2);
     body(cv, t(boxShape(q(mid - 40, 152), q(mid + 40, 162), 3)), kGrey, 2.5f);
     body(cv, t(boxShape(q(mid - 30, 148), q(mid - 10, 154), 2)), kBlue, 1.5f);
@@ -254,14 +254,14 @@ void crookedFrame(Canvas& cv, const Args&) {
 // A globe on a wooden stand, on the top shelf.
 void drawGlobe(Pen& pen, P c) {
     auto q = [&](float x, float y) { return P{c.x - 48 + x, c.y - 68 + y}; };
-    pen.part(ellipse(q(48, 128), 30, 7), kWoodDark);
+    pen.part(ellipse(q(48, 126), 28, 6), kWoodDark);
     pen.part(segment(q(48, 126), q(48, 104), 8), kWoodDark, 2.5f);
-    pen.part(polyline(arcPoints(q(48, 58), 46, 46, 40, 250, 24), 5), kYellow, 2);
-    pen.part(circle(q(48, 58), 42), kBlue);
+    pen.part(polyline(arcPoints(q(48, 60), 43, 43, 40, 250, 24), 5), kYellow, 2);
+    pen.part(circle(q(48, 60), 39), kBlue);
     const Shape land = unite({ellipse(q(34, 40), 16, 11), ellipse(q(28, 60), 9, 15),
                               ellipse(q(64, 68), 13, 16), ellipse(q(68, 40), 7, 6)});
-    pen.detail(intersect(land, circle(q(48, 58), 42)), kGreen);
-    pen.detail(intersect(ring(ellipse(q(48, 58), 42, 12), 1.5f), circle(q(48, 58), 42)),
+    pen.detail(intersect(land, circle(q(48, 60), 39)), kGreen);
+    pen.detail(intersect(ring(ellipse(q(48, 60), 39, 11), 1.5f), circle(q(48, 60), 39)),
                withAlpha(kWhite, 0.5f));
     pen.detail(ellipse(q(34, 36), 10, 6), withAlpha(kWhite, 0.45f));
     pen.finish();
@@ -308,10 +308,10 @@ void drawBall(Pen& pen, P c) {
 // A gold cup on a base, on the middle shelf.
 void drawTrophy(Pen& pen, P c) {
     auto q = [&](float x, float y) { return P{c.x - 35 + x, c.y - 48 + y}; };
-    pen.part(boxShape(q(14, 80), q(56, 94), 3), kWoodDark);
+    pen.part(boxShape(q(14, 80), q(56, 92), 3), kWoodDark);
     pen.part(boxShape(q(30, 56), q(40, 82), 2), kYellow, 2.5f);
     for (float s : {-1.0f, 1.0f})
-        pen.part(ring(ellipse(q(35 + s * 24, 24), 10, 12), 4), kYellow, 2);
+        pen.part(ring(ellipse(q(35 + s * 21, 24), 9, 11), 4), kYellow, 2);
     pen.part(polygon({q(12, 6), q(58, 6), q(52, 42), q(40, 56), q(30, 56), q(18, 42)}), kYellow);
     pen.detail(circle(q(35, 26), 8), kOrange);
     pen.detail(ellipse(q(24, 18), 4, 8), withAlpha(kWhite, 0.5f));
@@ -330,8 +330,8 @@ void drawHourglass(Pen& pen, P c) {
     pen.detail(polygon({q(20, 22), q(34, 22), q(28, 36)}), kOrange);
     pen.detail(polygon({q(28, 48), q(38, 64), q(18, 64)}), kOrange);
     pen.detail(segment(q(28, 38), q(28, 48), 1.5f), kOrange);
-    for (float y : {4.0f, 70.0f})
-        pen.part(boxShape(q(2, y - 4), q(52, y + 4), 3), kWood, 2.5f);
+    for (float y : {6.0f, 68.0f})
+        pen.part(boxShape(q(5, y - 4), q(49, y + 4), 3), kWood, 2.5f);
     pen.finish();
 }
 
@@ -396,7 +396,7 @@ void studyLitter(Canvas& cv, const Args& a) {
     const P c{W / 2, H / 2};
     auto rot = [&](const Shape& s, float deg) { return rotated(s, c, deg); };
     if (kind == "paper") { // a ball of lined paper
-        crumpledTissue(cv, c, std::min(W, H), 77, 15);
+        crumpledTissue(cv, c, std::min(W, H) * 0.86f, 77, 15);
         for (float dy : {-8.0f, 2.0f, 12.0f})
             cv.fill(intersect(segment({c.x - 18, c.y + dy}, {c.x + 18, c.y + dy - 3}, 1.2f),
                               circle(c, std::min(W, H) * 0.3f)),
@@ -418,16 +418,16 @@ void studyLitter(Canvas& cv, const Args& a) {
             cv.fill(ellipse({c.x, c.y + dy}, 2, 3), kWoodDark);
         body(cv, segment({c.x, c.y - 26}, {c.x + 4, c.y - 34}, 3), kWoodDark, 1.5f);
     } else if (kind == "pencil") { // a pencil snapped in two
-        for (auto [dx, ang, len] : {std::tuple{-12.0f, -12.0f, 16.0f}, {14.0f, 20.0f, 12.0f}}) {
+        for (auto [dx, ang, len] : {std::tuple{-10.0f, -12.0f, 14.0f}, {13.0f, 20.0f, 10.0f}}) {
             const P m{c.x + dx, c.y};
             body(cv, rotated(rrect(m.x - len, m.y - 5, m.x + len, m.y + 5, 1), m, ang), kYellow,
                  2.5f);
         }
         body(cv,
-             rotated(polygon({{c.x - 28, c.y - 5}, {c.x - 38, c.y}, {c.x - 28, c.y + 5}}),
-                     {c.x - 12, c.y}, -12),
+             rotated(polygon({{c.x - 24, c.y - 5}, {c.x - 33, c.y}, {c.x - 24, c.y + 5}}),
+                     {c.x - 10, c.y}, -12),
              hex(0xf1d4a8), 2);
-        body(cv, rotated(rrect(c.x + 24, c.y - 5, c.x + 32, c.y + 5, 2), {c.x + 14, c.y}, 20),
+        body(cv, rotated(rrect(c.x + 21, c.y - 5, c.x + 28, c.y + 5, 2), {c.x + 13, c.y}, 20),
              kPink, 2);
     } else if (kind == "wrapper") { // a chocolate wrapper, torn open
         const Shape w = rot(polygon({{c.x - 26, c.y - 14},
@@ -441,14 +441,14 @@ void studyLitter(Canvas& cv, const Args& a) {
         cv.fill(intersect(rot(rrect(c.x - 30, c.y - 6, c.x + 30, c.y + 2, 0), -8), w), kYellow);
         cv.fill(rot(rrect(c.x + 10, c.y - 16, c.x + 24, c.y + 8, 1), -8), withAlpha(kStone, 0.9f));
     } else if (kind == "pouch") { // a squeezed juice pouch
-        const Shape p = rot(polygon({{c.x - 18, c.y - 20},
-                                     {c.x + 18, c.y - 20},
-                                     {c.x + 22, c.y + 26},
-                                     {c.x - 22, c.y + 26}}),
+        const Shape p = rot(polygon({{c.x - 14, c.y - 18},
+                                     {c.x + 14, c.y - 18},
+                                     {c.x + 17, c.y + 22},
+                                     {c.x - 17, c.y + 22}}),
                             24);
         body(cv, p, kGreen, 3);
-        body(cv, rot(rrect(c.x - 5, c.y - 30, c.x + 5, c.y - 18, 2), 24), kWhite, 2);
-        cv.fill(rot(circle({c.x, c.y + 6}, 9), 24), kOrange);
+        body(cv, rot(rrect(c.x - 4, c.y - 27, c.x + 4, c.y - 16, 2), 24), kWhite, 2);
+        cv.fill(rot(circle({c.x, c.y + 4}, 7), 24), kOrange);
     } else if (kind == "cup") { // a yoghurt pot with its lid half off
         const Shape pot = rot(polygon({{c.x - 18, c.y - 14},
                                        {c.x + 18, c.y - 14},
