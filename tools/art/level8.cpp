@@ -102,9 +102,9 @@ void studyBackground(Canvas& cv, const Args&) {
             x += w + 2;
         }
     };
-    books(110, 146, kShelves[1], 3);
+    books(128, 142, kShelves[1], 3);
     books(108, 240, kShelves[0], 5);
-    books(124, 150, kShelves[2], 8);
+    books(120, 136, kShelves[2], 8);
     // The desk: a long top over drawers and a leg.
     const Shape top = box(kDeskX0, kDeskTop, kDeskX1, kDeskTop - 12, 3);
     const Shape drawers = box(kDeskX0 + 10, kDeskTop - 8, kDeskX0 + 170, 168, 5);
