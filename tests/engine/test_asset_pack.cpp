@@ -211,9 +211,9 @@ TEST(AssetPack, EveryManifestNameIsIndexedOnceAndItsFileExists) {
 
 TEST(AssetPack, PicturesArePngsOfTheManifestSizeWithClearCorners) {
     // Full-screen backdrops are opaque to the edges; the two overlays are probed below.
-    const std::set<std::string> backdrops{"splash_bg.png", "MS_bg.png",  "Level_BG.png",
-                                          "RC_Bg.png",     "BRV_Bg.png", "SWC_Bg.png",
-                                          "BTC_bg.png",    "WD_Bg.png",  "TV_bg.png"};
+    const std::set<std::string> backdrops{
+        "splash_bg.png", "MS_bg.png", "Level_BG.png", "RC_Bg.png",  "BRV_Bg.png", "SWC_Bg.png",
+        "BTC_bg.png",    "WD_Bg.png", "TV_bg.png",    "LVR_Bg.png", "STD_Bg.png"};
     const std::set<std::string> overlays{"Common_Transprent.png", "Level_BG1.png"};
     for (const auto& e : ofKind("picture")) {
         SCOPED_TRACE(e.name);
@@ -626,8 +626,10 @@ TEST(AssetPack, TheBedsideLampAndThePoolChairStandUpOnWhatIsUnderThem) {
 }
 
 TEST(AssetPack, RoomAndPanelPicturesAreNotCutOffAtTheirEdges) {
-    const std::set<std::string> fullScreen{"SWC_Bg.png", "BTC_bg.png", "WD_Bg.png", "TV_bg.png"};
-    const char* prefixes[] = {"BRC_", "SWC_", "LVR_", "BTC_", "WD_", "TV_", "Floor", "FV_", "RT_"};
+    const std::set<std::string> fullScreen{"SWC_Bg.png", "BTC_bg.png", "WD_Bg.png",
+                                           "TV_bg.png",  "LVR_Bg.png", "STD_Bg.png"};
+    const char* prefixes[] = {"BRC_",  "SWC_", "LVR_", "BTC_", "WD_", "TV_",
+                              "Floor", "FV_",  "RT_",  "LVS_", "STD_"};
     for (const auto& e : ofKind("picture")) {
         const bool ours = std::any_of(std::begin(prefixes), std::end(prefixes),
                                       [&](const char* p) { return e.name.starts_with(p); });
