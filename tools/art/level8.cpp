@@ -343,7 +343,7 @@ void drawDeskLamp(Pen& pen, P c) {
     pen.part(segment(q(18, 62), q(40, 24), 6), kGrey, 2.5f);
     pen.part(circle(q(18, 62), 5), kRed, 2);
     pen.part(polygon({q(30, 10), q(50, 8), q(60, 34), q(34, 40)}), kRed);
-    pen.detail(ellipse(q(48, 36), 10, 4), kYellow);
+    pen.part(ellipse(q(47, 37), 9, 4), kYellow, 2);
     pen.finish();
 }
 
