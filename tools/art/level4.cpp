@@ -567,12 +567,16 @@ void livingBackground(Canvas& cv, const Args&) {
     body(cv, apron, kWood);
     body(cv, circle(r.at((kTableX0 + kTableX1) / 2, 376), 5), kYellow, 2.5f);
     body(cv, box(kTableX0, kTableTop, kTableX1, kTableTop - 10, 3), kWoodDark, 3);
-    // A tall plant in the corner.
+    // A tall plant in the corner: long upright leaves.
     const P pot = r.at(1090, 300);
     for (int i = 0; i < 7; ++i) {
-        const float ang = (215 + 18.5f * static_cast<float>(i)) * 3.14159f / 180;
-        const P tip{pot.x + 55 * std::cos(ang), pot.y - 120 + 70 * std::sin(ang)};
-        body(cv, leafShape({pot.x, pot.y - 50}, tip, 12), i % 2 ? kGreen : kGreenDark, 2.5f);
+        const float ang = (236 + 11.5f * static_cast<float>(i)) * 3.14159f / 180;
+        const float len = 120 + 40 * scatter(31, i);
+        const P tip{pot.x + len * std::cos(ang), pot.y - 50 + len * std::sin(ang)};
+        body(cv, leafShape({pot.x, pot.y - 44}, tip, 6), i % 2 ? kGreen : kGreenDark, 2.5f);
+        cv.fill(intersect(segment({pot.x, pot.y - 44}, tip, 1.5f),
+                          leafShape({pot.x, pot.y - 44}, tip, 6)),
+                withAlpha(kLeaf, 0.8f));
     }
     body(cv,
          polygon({{pot.x - 36, pot.y - 52},
