@@ -213,9 +213,9 @@ TEST(AssetPack, EveryManifestNameIsIndexedOnceAndItsFileExists) {
 TEST(AssetPack, PicturesArePngsOfTheManifestSizeWithClearCorners) {
     // Full-screen backdrops are opaque to the edges; the two overlays are probed below.
     const std::set<std::string> backdrops{
-        "splash_bg.png", "MS_bg.png",  "Level_BG.png", "RC_Bg.png", "BRV_Bg.png",
-        "SWC_Bg.png",    "BTC_bg.png", "WD_Bg.png",    "TV_bg.png", "WS1_Bg.png",
-        "WS2_Bg.png",    "WS3_Bg.png", "PGF_bg.png",   "KV_bg.png"};
+        "splash_bg.png", "MS_bg.png", "Level_BG.png", "RC_Bg.png",  "BRV_Bg.png", "SWC_Bg.png",
+        "BTC_bg.png",    "WD_Bg.png", "TV_bg.png",    "WS1_Bg.png", "WS2_Bg.png", "WS3_Bg.png",
+        "PGF_bg.png",    "KV_bg.png", "LVR_Bg.png",   "STD_Bg.png"};
     const std::set<std::string> overlays{"Common_Transprent.png", "Level_BG1.png"};
     for (const auto& e : ofKind("picture")) {
         SCOPED_TRACE(e.name);
@@ -702,11 +702,61 @@ TEST(AssetPack, TheBedsideLampAndThePoolChairStandUpOnWhatIsUnderThem) {
     }
 }
 
+// Levels 4 and 8: the cushions go back on the sofa, the study's things on the bookcase and the
+// desk, and what is stood up stands on the floor or the desk drawn under it.
+TEST(AssetPack, LivingRoomAndStudyThingsStandOnWhatIsUnderThem) {
+    struct Thing {
+        const char *placed, *outline, *backdrop;
+        float x, y;
+        bool rests; // the clock hangs from its nail
+    };
+    const Thing things[] = {
+        {"LVS_Item1.png", "LVS_Shadow1.png", "LVR_Bg.png", 369, 622, false},
+        {"LVS_Item2.png", "LVS_Shadow2.png", "LVR_Bg.png", 81, 456, true},
+        {"LVS_Item3.png", "LVS_Shadow3.png", "LVR_Bg.png", 362, 456, true},
+        {"STD_Item1.png", "STD_ItemShadow1.png", "STD_Bg.png", 193, 624, true},
+        {"STD_Item2.png", "STD_ItemShadow2.png", "STD_Bg.png", 78, 476, true},
+        {"STD_Item3.png", "STD_ItemShadow3.png", "STD_Bg.png", 54, 341, true},
+        {"STD_Item4.png", "STD_ItemShadow4.png", "STD_Bg.png", 187, 488, true},
+        {"STD_Item5.png", "STD_ItemShadow5.png", "STD_Bg.png", 81, 594, true},
+        {"STD_Item6.png", "STD_ItemShadow6.png", "STD_Bg.png", 963, 369, true},
+        {"STD_TVScreenOn.png", "STD_TVScreenOff.png", "STD_Bg.png", 868, 387, true},
+    };
+    for (const Thing& t : things) {
+        SCOPED_TRACE(t.placed);
+        const auto placed = decode(bytesOf(t.placed));
+        const auto outline = decode(bytesOf(t.outline));
+        const auto bg = decode(bytesOf(t.backdrop));
+        ASSERT_TRUE(placed && outline && bg);
+        if (std::string(t.outline).find("Shadow") != std::string::npos)
+            expectOutlineOf(*placed, *outline);
+        if (!t.rests) continue;
+        const Foot foot = lowestPoint(*placed, t.x, t.y);
+        EXPECT_LE(outlineBelow(*bg, foot.x, foot.y), 6) << "at " << foot.x << "," << foot.y;
+    }
+    // Turned a quarter back (anticlockwise) where the tap moves them, the chair and the
+    // whiteboard stand on their feet, on the floor in front of the wall.
+    struct Standing {
+        const char* name;
+        float x, y, wall;
+    };
+    for (const Standing& s : {Standing{"LVS_Chair.png", 567, 447, 345},
+                              Standing{"STD_WhiteBoardImg.png", 388, 257, 250}}) {
+        SCOPED_TRACE(s.name);
+        const auto img = decode(bytesOf(s.name));
+        ASSERT_TRUE(img);
+        const Foot feet = lowestPoint(quarterTurn(*img, false), s.x, s.y);
+        EXPECT_EQ(feet.runs, 2) << "legs at the bottom";
+        EXPECT_LE(feet.y, s.wall + 8);
+        EXPECT_GE(feet.y, 100);
+    }
+}
+
 TEST(AssetPack, RoomAndPanelPicturesAreNotCutOffAtTheirEdges) {
     const std::set<std::string> fullScreen{"SWC_Bg.png", "BTC_bg.png", "WD_Bg.png", "TV_bg.png",
-                                           "KV_bg.png"};
-    const char* prefixes[] = {"BRC_", "SWC_",  "LVR_", "BTC_", "WD_",
-                              "TV_",  "Floor", "FV_",  "RT_",  "KV_"};
+                                           "KV_bg.png",  "LVR_Bg.png", "STD_Bg.png"};
+    const char* prefixes[] = {"BRC_",  "SWC_", "LVR_", "BTC_", "WD_",  "TV_",
+                              "Floor", "FV_",  "RT_",  "KV_",  "LVS_", "STD_"};
     for (const auto& e : ofKind("picture")) {
         const bool ours = std::any_of(std::begin(prefixes), std::end(prefixes),
                                       [&](const char* p) { return e.name.starts_with(p); });

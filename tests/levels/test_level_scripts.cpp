@@ -19,8 +19,10 @@ TEST(LevelScripts, TheDriverPlaysEachLevelToTheMapWithItsMark) {
         {"level1.script", "[1,0,0,0,0,0,0,0,0,0]", "LS_Level1_2.png"},
         {"level2.script", "[0,1,0,0,0,0,0,0,0,0]", "LS_Level2_2.png"},
         {"level3.script", "[0,0,1,0,0,0,0,0,0,0]", "LS_Level3_2.png"},
+        {"level4.script", "[0,0,0,1,0,0,0,0,0,0]", "LS_Level4_2.png"},
         {"level5.script", "[0,0,0,0,0,1,0,0,0,0]", "LS_Level6_2.png"},
         {"level6.script", "[0,0,0,0,1,0,0,0,0,0]", "LS_Level5_2.png"},
+        {"level8.script", "[0,0,0,0,0,0,1,0,0,0]", "LS_Level7_2.png"},
         {"level10.script", "[0,0,0,0,0,0,0,0,0,0]", nullptr},
         {"level11.script", "[0,0,0,0,0,0,0,0,0,0]", nullptr},
     };

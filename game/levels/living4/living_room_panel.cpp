@@ -1,0 +1,28 @@
+#include "game/levels/living4/living_room_panel.h"
+
+#include "engine/director.h"
+
+using engine::Vec2;
+using namespace levels;
+
+LivingRoomPanel::Papers LivingRoomPanel::addPapers() {
+    const engine::Size w = engine::Director::instance().winSize();
+    Papers p;
+    p.backdrop = add("Common_Transprent.png", windowCentre());
+    p.leftPaper = add("LVS_PortPaper2.png", {161, 360});
+    p.rightPaper = add("LVS_PortPaper1.png", w.width > w.height ? Vec2{572, 384} : Vec2{444, 512});
+    return p;
+}
+
+StepPtr LivingRoomPanel::pieces(Sprites pieces, Points targets, Points homes, int* picked,
+                                Then after) {
+    return piecePuzzle({.pieces = pieces,
+                        .targets = targets,
+                        .homes = homes,
+                        .parkOnSnap = false,
+                        .snapped = kPlaced,
+                        .lift = {0, 40},
+                        .hold = 0.55f,
+                        .picked = picked,
+                        .after = after});
+}
