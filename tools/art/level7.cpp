@@ -156,13 +156,13 @@ void overgrownBush(Canvas& cv, const Args& a) {
                   {ground.x + 14, ground.y}}),
          kWoodDark, 3);
     const P c{W / 2, ground.y - (H - 40) * 0.55f};
-    const float R = std::min(W * 0.36f, (H - 40) * 0.34f);
+    const float R = std::min(W * 0.3f, (H - 40) * 0.34f);
     // Shoots first, so the crown covers their feet: long stems with leaves along them, sticking
     // out every way but down.
     for (int i = 0; i < 11; ++i) {
         const float deg = 175 + 190 * static_cast<float>(i) / 10 + 10 * scatter(n + 30, i);
         const float ang = deg * 3.14159f / 180;
-        const float len = R * (1.3f + 0.25f * scatter(n + 31, i));
+        const float len = R * (1.2f + 0.15f * scatter(n + 31, i));
         const P dir{std::cos(ang), std::sin(ang)};
         const P tip{c.x + len * dir.x, c.y + len * dir.y};
         cv.fill(segment(c, tip, 5), kInk);
@@ -313,9 +313,11 @@ void pathMud(Canvas& cv, const Args&) {
         blobs.push_back(
             ellipse(c, half * 0.8f * (0.6f + 0.5f * scatter(101, i)), 34 + 16 * scatter(102, i)));
     }
-    const Shape mud = subtract(
+    Shape mud = subtract(
         subtract(intersect(unite(blobs), path), ellipse(r.at(kTree1.x, kTree1.y + 10), 88, 116)),
         ellipse(r.at(kTree2.x, kTree2.y + 6), 88, 108));
+    const Shape inside = rrect(8, 8, cv.shownWidth() - 8, static_cast<float>(cv.height()) - 8, 30);
+    mud = intersect(mud, inside);
     cv.fill(mud, withAlpha(kMud, 0.5f), 3);
     cv.fill(grow(mud, -10), withAlpha(mix(kMud, kInk, 0.3f), 0.25f), 8);
     for (int i = 0; i < 40; ++i) {
@@ -446,7 +448,7 @@ void gardenLitter(Canvas& cv, const Args& a) {
             withAlpha(kWhite, 0.6f));
         cv.fill(rot(ellipse({c.x, c.y + 26}, 14, 5), -70), withAlpha(kSoil, 0.9f));
     } else if (kind == "paper") { // a crumpled ball of paper
-        crumpledTissue(cv, c, std::min(W, H) * 1.15f, 7, 13);
+        crumpledTissue(cv, c, std::min(W, H) * 0.95f, 7, 13);
     } else if (kind == "bottle") { // an empty plastic bottle
         const Shape b = rot(
             unite(rrect(c.x - 30, c.y - 11, c.x + 14, c.y + 11, 9), polygon({{c.x + 12, c.y - 9},
@@ -458,8 +460,8 @@ void gardenLitter(Canvas& cv, const Args& a) {
         cv.fill(rot(rrect(c.x - 18, c.y - 11, c.x + 2, c.y + 11, 0), 24), withAlpha(kGreen, 0.85f));
         body(cv, rot(rrect(c.x + 21, c.y - 5, c.x + 29, c.y + 5, 2), 24), kGreenDark, 2.5f);
     } else if (kind == "banana") { // a banana skin, its three flaps spread on the ground
-        const P base{c.x, c.y - 8};
-        const P ends[3] = {{c.x - 26, c.y + 20}, {c.x + 2, c.y + 28}, {c.x + 27, c.y + 16}};
+        const P base{c.x, c.y - 6};
+        const P ends[3] = {{c.x - 22, c.y + 16}, {c.x + 2, c.y + 22}, {c.x + 23, c.y + 13}};
         for (const P e : ends) {
             const P mid{(base.x + e.x) / 2 + (e.x - base.x) * 0.3f, (base.y + e.y) / 2 - 4};
             body(cv, polyline(smooth({base, mid, e}, 6), 13), kYellow, 3);
@@ -509,7 +511,7 @@ void gardenLitter(Canvas& cv, const Args& a) {
 // left, where the rake catches leaves.
 void leafRake(Canvas& cv, const Args&) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
-    const P grip{W * 0.85f, 6};
+    const P grip{W * 0.85f, 12};
     const P neck{W * 0.6f, H * 0.62f};
     body(cv, segment(grip, neck, 9), kWood, 3);
     body(cv, rrect(grip.x - 7, grip.y, grip.x + 7, grip.y + 40, 5), kCoral, 3);
@@ -626,18 +628,18 @@ void hoseGun(Canvas& cv, const Args&) {
 // A soft towel, folded once, fringed at its foot; held at its lower middle.
 void towel(Canvas& cv, const Args&) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
-    const Shape t = polygon({{10, 16}, {W - 16, 8}, {W - 8, H - 26}, {14, H - 20}});
+    const Shape t = polygon({{16, 22}, {W - 20, 14}, {W - 14, H - 28}, {18, H - 24}});
     const Shape soft = grow(t, 4);
     shadow(cv, soft, 4);
     for (int i = 0; i < 9; ++i) {
         const float x = 18 + (W - 36) * static_cast<float>(i) / 8;
-        body(cv, segment({x, H - 22}, {x + 1, H - 9}, 2.5f), kPink, 1.5f);
+        body(cv, segment({x, H - 24}, {x + 1, H - 12}, 2.5f), kPink, 1.5f);
     }
     body(cv, soft, kPink);
     for (float y : {H * 0.56f, H * 0.66f})
         cv.fill(intersect(rrect(0, y, W, y + 6, 0), grow(soft, -3)), withAlpha(kWhite, 0.85f));
     // The fold: the top corner turned down.
-    const Shape fold = polygon({{W * 0.45f, 14}, {W - 14, 10}, {W - 12, H * 0.4f}});
+    const Shape fold = polygon({{W * 0.45f, 20}, {W - 22, 16}, {W - 18, H * 0.4f}});
     body(cv, fold, mix(kPink, kWhite, 0.35f), 2.5f);
     gloss(cv, soft);
 }
