@@ -16,7 +16,7 @@ using engine::Vec2;
 namespace {
 
 TEST(Autoplay, FinishesEveryBuiltLevelFromLaunchWithTheHintAgreeing) {
-    for (int level : {1, 2, 3, 10}) {
+    for (int level : {1, 2, 3, 7, 9, 10}) {
         game::resetGlobals();
         std::istringstream in("autoplay 900 " + std::to_string(level) + "\nstate\n");
         std::ostringstream out, err;
@@ -127,7 +127,7 @@ namespace {
 
 // Whatever random play leaves behind, autoplay still finds its way to the level and finishes it.
 TEST(Autoplay, FinishesEachLevelAfterTheMonkeyHasPlayedInIt) {
-    for (int level : {1, 2, 3, 10}) {
+    for (int level : {1, 2, 3, 7, 9, 10}) {
         game::resetGlobals();
         const std::string l = std::to_string(level);
         std::istringstream in("level " + l + "\nadvance 6\nmonkey 1000\nautoplay 1500 " + l + "\n");

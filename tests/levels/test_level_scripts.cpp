@@ -19,6 +19,8 @@ TEST(LevelScripts, TheDriverPlaysEachLevelToTheMapWithItsMark) {
         {"level1.script", "[1,0,0,0,0,0,0,0,0,0]", "LS_Level1_2.png"},
         {"level2.script", "[0,1,0,0,0,0,0,0,0,0]", "LS_Level2_2.png"},
         {"level3.script", "[0,0,1,0,0,0,0,0,0,0]", "LS_Level3_2.png"},
+        {"level7.script", "[0,0,0,0,0,0,0,0,0,0]", nullptr},
+        {"level9.script", "[0,0,0,0,0,0,0,0,0,0]", nullptr},
         {"level10.script", "[0,0,0,0,0,0,0,0,0,0]", nullptr},
     };
     for (const Row& r : rows) {
