@@ -278,7 +278,7 @@ void gardenBackground(Canvas& cv, const Args&) {
     }
     body(cv, pot, kCoral);
     body(cv, box(-46, 118, 46, 102, 4), kCoral, 3);
-    body(cv, box(1064, 330, 1076, 150, 2), kWoodDark, 3);
+    body(cv, box(1064, 330, 1076, 236, 2), kWoodDark, 3);
     const Shape house = box(1030, 392, 1110, 322, 4);
     body(cv, house, kCream, 3);
     body(cv, circle(r.at(1070, 362), 12), kInk, 2);
@@ -588,39 +588,52 @@ void hedgeShears(Canvas& cv, const Args& a) {
 }
 
 // A hose gun held by its grip at the bottom; the spray it throws lands 160 above and 50 to the
-// left of the finger, where its nozzle points.
+// left of the finger, where its rose points.
 void hoseGun(Canvas& cv, const Args&) {
     const float H = static_cast<float>(cv.height());
     const float W = cv.shownWidth();
     const P grip{W * 0.7f, H * 0.9f};
     const P mist{grip.x - 40, grip.y - 160};
-    const P head{grip.x - 6, grip.y - 70}, nozzle{mist.x + 10, mist.y + 36};
-    // The hose's end and its coupling under the grip.
-    body(cv, rrect(grip.x - 7, grip.y + 4, grip.x + 7, H - 4, 4), kGreen, 3);
-    body(cv, rrect(grip.x - 10, grip.y - 4, grip.x + 10, grip.y + 8, 3), kYellow, 3);
-    // The grip leaning back, the trigger in front of it, the barrel up to the nozzle.
-    const Shape handle = polygon({{grip.x - 10, grip.y},
-                                  {grip.x + 10, grip.y},
-                                  {head.x + 14, head.y},
-                                  {head.x - 10, head.y + 6}});
+    const P head{grip.x - 8, grip.y - 74}, rose{mist.x + 8, mist.y + 34};
+    // The end of the hose and its coupling under the grip.
+    body(cv, rrect(grip.x - 8, grip.y + 2, grip.x + 8, H - 4, 4), kGreen, 3);
+    body(cv, rrect(grip.x - 11, grip.y - 6, grip.x + 11, grip.y + 6, 3), kYellow, 3);
+    // The grip, leaning back, with finger grooves; the trigger in front of it.
+    const Shape handle = polygon({{grip.x - 12, grip.y - 4},
+                                  {grip.x + 12, grip.y - 4},
+                                  {head.x + 18, head.y + 4},
+                                  {head.x - 10, head.y + 12}});
+    body(
+        cv,
+        polyline(
+            {{head.x - 6, head.y + 14}, {head.x - 24, head.y + 34}, {grip.x - 16, grip.y - 34}}, 7),
+        kYellow, 2.5f);
     body(cv, handle, kOrange);
     for (int i = 0; i < 3; ++i) {
-        const float y = grip.y - 14 - 14 * static_cast<float>(i);
-        cv.fill(intersect(segment({grip.x - 14, y}, {grip.x - 4, y + 2}, 3), handle),
-                withAlpha(kInk, 0.35f));
+        const float y = grip.y - 16 - 14 * static_cast<float>(i);
+        cv.fill(intersect(segment({grip.x - 16, y}, {grip.x - 6, y + 2}, 3), handle),
+                withAlpha(kInk, 0.3f));
     }
-    body(cv,
-         polyline(
-             {{head.x - 8, head.y + 6}, {head.x - 20, head.y + 24}, {head.x - 12, head.y + 40}}, 6),
-         kYellow, 2.5f);
-    body(cv, segment(head, nozzle, 20), kOrange);
-    body(cv, circle(head, 13), kOrange);
-    body(cv, segment({nozzle.x + 3, nozzle.y + 5}, {nozzle.x - 3, nozzle.y - 7}, 24), kGrey, 3);
-    // A fan of water out of the nozzle.
+    // The barrel up to the rose, chunky, with a band.
+    body(cv, segment(head, rose, 26), kOrange);
+    body(cv, circle(head, 16), kOrange);
+    cv.fill(segment({head.x - 5, head.y - 6}, {rose.x + 4, rose.y + 10}, 4),
+            withAlpha(kWhite, 0.45f));
+    const P band{(head.x + rose.x) / 2, (head.y + rose.y) / 2};
+    body(cv, rotated(rrect(band.x - 16, band.y - 4, band.x + 16, band.y + 4, 2), band, 55), kYellow,
+         2.5f);
+    // The rose: a round spray head with its holes.
+    const Shape roseS = rotated(ellipse(rose, 18, 10), rose, 55);
+    body(cv, roseS, kGrey, 3);
+    for (int i = -1; i <= 1; ++i)
+        cv.fill(
+            circle({rose.x + 5 * static_cast<float>(i), rose.y - 4 * static_cast<float>(i)}, 1.8f),
+            withAlpha(kInk, 0.7f));
+    // A fan of water out of it.
     for (int i = -2; i <= 2; ++i) {
         const P to{mist.x + 10 * static_cast<float>(i),
-                   mist.y - 8 + 3 * std::abs(static_cast<float>(i))};
-        cv.fill(segment({nozzle.x - 3, nozzle.y - 14}, to, 3), withAlpha(hex(0x5fb3ea), 0.85f));
+                   mist.y - 6 + 3 * std::abs(static_cast<float>(i))};
+        cv.fill(segment({rose.x - 6, rose.y - 12}, to, 3), withAlpha(hex(0x5fb3ea), 0.85f));
         cv.fill(circle(to, 4), withAlpha(hex(0x8fd8f4), 0.95f));
     }
 }
