@@ -1,4 +1,5 @@
-// The levels that are built, made known to the level map.
+// The levels that are built, made known to the level map; a level given a factory already keeps
+// it.
 #pragma once
 
 namespace game {

@@ -216,6 +216,7 @@ TEST(AssetPack, PicturesArePngsOfTheManifestSizeWithClearCorners) {
         "splash_bg.png", "MS_bg.png", "Level_BG.png", "RC_Bg.png",  "BRV_Bg.png", "SWC_Bg.png",
         "BTC_bg.png",    "WD_Bg.png", "TV_bg.png",    "WS1_Bg.png", "WS2_Bg.png", "WS3_Bg.png",
         "PGF_bg.png",    "KV_bg.png", "LVR_Bg.png",   "STD_Bg.png"};
+    const std::set<std::string> gardenAndPlayground{"GRV_Bg.png", "PGV_Bg.png"};
     const std::set<std::string> overlays{"Common_Transprent.png", "Level_BG1.png"};
     for (const auto& e : ofKind("picture")) {
         SCOPED_TRACE(e.name);
@@ -232,7 +233,7 @@ TEST(AssetPack, PicturesArePngsOfTheManifestSizeWithClearCorners) {
             maxAlpha = std::max<int>(maxAlpha, img->rgba[i]);
         EXPECT_GT(maxAlpha, 0) << "blank picture";
         if (overlays.count(e.name)) continue;
-        const int want = backdrops.count(e.name) ? 255 : 0;
+        const int want = backdrops.count(e.name) || gardenAndPlayground.count(e.name) ? 255 : 0;
         for (auto [x, y] :
              {std::pair{0.0f, 0.0f}, {0.999f, 0.0f}, {0.0f, 0.999f}, {0.999f, 0.999f}})
             EXPECT_EQ(img->alpha(x, y), want) << "corner " << x << "," << y;
@@ -757,10 +758,14 @@ TEST(AssetPack, RoomAndPanelPicturesAreNotCutOffAtTheirEdges) {
                                            "KV_bg.png",  "LVR_Bg.png", "STD_Bg.png"};
     const char* prefixes[] = {"BRC_",  "SWC_", "LVR_", "BTC_", "WD_",  "TV_",
                               "Floor", "FV_",  "RT_",  "KV_",  "LVS_", "STD_"};
+    const std::set<std::string> outdoorFullScreen{"GRV_Bg.png", "PGV_Bg.png"};
+    const char* outdoorPrefixes[] = {"GRV_", "PGV_"};
     for (const auto& e : ofKind("picture")) {
-        const bool ours = std::any_of(std::begin(prefixes), std::end(prefixes),
-                                      [&](const char* p) { return e.name.starts_with(p); });
-        if (!ours || fullScreen.count(e.name)) continue;
+        const auto starts = [&](const char* p) { return e.name.starts_with(p); };
+        const bool ours =
+            std::any_of(std::begin(prefixes), std::end(prefixes), starts) ||
+            std::any_of(std::begin(outdoorPrefixes), std::end(outdoorPrefixes), starts);
+        if (!ours || fullScreen.count(e.name) || outdoorFullScreen.count(e.name)) continue;
         SCOPED_TRACE(e.name);
         const auto img = decode(bytesOf(e.name));
         ASSERT_TRUE(img);
@@ -1079,4 +1084,65 @@ TEST(AssetPack, TheKitchenChairLiesUnderTheHintAndStandsUpOnTheFloor) {
     EXPECT_EQ(feet.runs, 2);
     EXPECT_LT(feet.y, 215);
     EXPECT_GT(feet.y, 0);
+}
+
+// Levels 7 and 9 (room points, y up, from the point of the tool under the finger).
+
+TEST(AssetPack, GardenAndPlaygroundToolsWorkWithWhatTheyShow) {
+    struct Tool {
+        const char* name;
+        float anchorX, anchorY;
+        float x, y, w, h; // where the tool does its work, from the anchor
+        float minCover;   // the share of it the picture covers
+        const char* what;
+    };
+    const Tool tools[] = {
+        {"GRV_LeafRemover.png", 0.85f, 1, -100, -300, 100, 100, 0.4f, "the rake's tines"},
+        {"GRV_FloorDirtRemoveIMG.png", 0.65f, 0.8f, -60, -320, 80, 40, 0.7f, "the brush head"},
+        {"GRV_Spray1.png", 0.7f, 0.1f, -55, 110, 40, 30, 0.5f, "the nozzle"},
+        {"GRV_Pakkad1.png", 0.85f, 0.2f, -150, 50, 40, 40, 0.25f, "the closed blades"},
+        {"GRV_Pakkad2.png", 0.85f, 0.2f, -150, 50, 40, 40, 0.25f, "the open blades"},
+        {"PGV_UseTool1.png", 0.4f, 0.1f, 78, 141, 40, 40, 0.4f, "the spanner's jaws"},
+        {"PGV_UseTool2.png", 0.85f, 1, -100, -160, 90, 120, 0.4f, "the mower's deck"},
+        {"PGV_UseTool3.png", 0, 1, 170, -160, 40, 40, 0.2f, "the blower's nozzle"},
+        {"PGV_UseTool4.png", 0, 0, 50, 50, 100, 100, 0.15f, "the open shears' blades"},
+        {"PGV_UseTool4_1.png", 0, 0, 50, 50, 100, 100, 0.15f, "the closed shears' blades"},
+        {"PGV_UseTool5.png", 0, 0, 179, 99, 20, 20, 0.25f, "the oil can's spout tip"},
+        {"PGV_UseTool6.png", 0.95f, 1, -20, -300, 100, 100, 0.15f, "the broom's bristles"},
+    };
+    for (const Tool& t : tools) {
+        SCOPED_TRACE(t.name);
+        const auto img = decode(bytesOf(t.name));
+        ASSERT_TRUE(img);
+        const float ax = t.anchorX * static_cast<float>(img->w);
+        const float ay = (1 - t.anchorY) * static_cast<float>(img->h);
+        int solid = 0, all = 0;
+        for (int dy = 0; dy < static_cast<int>(t.h); ++dy)
+            for (int dx = 0; dx < static_cast<int>(t.w); ++dx, ++all)
+                solid += img->alphaAt(static_cast<int>(ax + t.x) + dx,
+                                      static_cast<int>(ay - t.y) - 1 - dy) >= 128;
+        EXPECT_GE(static_cast<float>(solid), t.minCover * static_cast<float>(all)) << t.what;
+    }
+}
+
+// A picture swapped for another while the game plays keeps its size, so what it is tested
+// against does not move under the finger.
+TEST(AssetPack, GardenAndPlaygroundPicturesSwappedInPlayKeepTheirSize) {
+    const std::vector<std::vector<const char*>> sets = {
+        {"GRV_Pakkad1.png", "GRV_Pakkad2.png"},
+        {"PGV_UseTool4.png", "PGV_UseTool4_1.png"},
+        {"PGV_Pipe1.png", "PGV_Pipe2.png", "PGV_Pipe3.png"},
+        {"PGV_GrassMen1.png", "PGV_GrassMen2.png", "PGV_GrassMen3.png", "PGV_GrassMen4.png"},
+        {"PGV_DirtyTool.png", "PGV_CleanTool.png"},
+    };
+    for (const auto& set : sets) {
+        const auto first = decode(bytesOf(set.front()));
+        ASSERT_TRUE(first) << set.front();
+        for (const char* name : set) {
+            const auto img = decode(bytesOf(name));
+            ASSERT_TRUE(img) << name;
+            EXPECT_EQ(img->w, first->w) << name;
+            EXPECT_EQ(img->h, first->h) << name;
+        }
+    }
 }

@@ -66,8 +66,8 @@ TEST(Driver, ABadLineIsRefusedByNameBeforeAnythingRuns) {
         "frames 216001", "frames 2.5", "frames -1", "drag 0 0 1 1 2.5", "drag 0 0 1 1 1e9",
         // Not numbers a line can hold.
         "advance nan", "frames inf", "tap inf 0", "tap 0 -nan", "advance 1e400",
-        // A level is a whole number from 1 to 11, and built.
-        "level 1e10", "level 1.9", "level 0", "level -1", "level 12", "level 5",
+        // A level is a whole number from 1 to 11.
+        "level 1e10", "level 1.9", "level 0", "level -1", "level 12",
         // A finger within reach of the screen: never where parked things are kept.
         "tap 1e39 0", "down 0 1e39", "move 10000.5 0", "up 0 -10001", "cancel 100000 100000",
         "tap 100000 100000", "drag 0 0 1e20 0 3"};

@@ -67,8 +67,8 @@ template <Plant kind> class Trap : public game::Screen {
     engine::Sprite* button = nullptr;
 };
 
-// The trap stands in for the first level that is not built (the game registers the built ones
-// again when it starts).
+// The trap stands in for the first level that is not built, or for the last level (the game
+// registers the built ones again when it starts, but leaves a level that has a factory).
 class Planted : public testing::Test {
   protected:
     void SetUp() override {
@@ -80,7 +80,8 @@ class Planted : public testing::Test {
             levels.push_back(std::stoi(i->str()));
         for (int n = 1; n <= 11 && level == 0; ++n)
             if (std::find(levels.begin(), levels.end(), n) == levels.end()) level = n;
-        ASSERT_NE(level, 0) << built.out;
+        // Every level built: the trap takes the last one's place, which the game then keeps.
+        if (level == 0) level = 11;
     }
     void TearDown() override { game::registerLevelScene(level, {}); }
     template <Plant kind> void plant() {

@@ -22,7 +22,9 @@ TEST(LevelScripts, TheDriverPlaysEachLevelToTheMapWithItsMark) {
         {"level4.script", "[0,0,0,1,0,0,0,0,0,0]", "LS_Level4_2.png"},
         {"level5.script", "[0,0,0,0,0,1,0,0,0,0]", "LS_Level6_2.png"},
         {"level6.script", "[0,0,0,0,1,0,0,0,0,0]", "LS_Level5_2.png"},
+        {"level7.script", "[0,0,0,0,0,0,0,0,0,0]", nullptr},
         {"level8.script", "[0,0,0,0,0,0,1,0,0,0]", "LS_Level7_2.png"},
+        {"level9.script", "[0,0,0,0,0,0,0,0,0,0]", nullptr},
         {"level10.script", "[0,0,0,0,0,0,0,0,0,0]", nullptr},
         {"level11.script", "[0,0,0,0,0,0,0,0,0,0]", nullptr},
     };
