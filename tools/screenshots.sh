@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots again from the scripts in tools/screenshots/.
+# Takes the README's screenshots again from the scripts in tools/screenshots/, and lays every
+# level's finished picture out on one sheet.
 #   bash tools/screenshots.sh [--sheet DIR]
 # With --sheet it also plays every built level by autoplay (seed 1), a screenshot every 3.5 game
 # seconds until the map is back, and lays them out on contact sheets in DIR: menus.png with
@@ -17,6 +18,12 @@ for s in tools/screenshots/*.script; do
   echo "== $s"
   build/mossgrove --headless --script "$s" | grep -o '"screenshot":"[^"]*"'
 done
+# Every level finished, on one sheet for the README.
+build/tools/sheet docs/levels-finished.png 4 docs/level1-complete.png docs/level2-complete.png \
+  docs/level3-complete.png docs/level4-complete.png docs/level5-complete.png \
+  docs/level6-decorated.png docs/level7-complete.png docs/level8-complete.png \
+  docs/level9-complete.png docs/level10-complete.png docs/level11-complete.png
+echo "== docs/levels-finished.png"
 [ -n "$sheets" ] || exit 0
 
 shots=$(mktemp -d)
