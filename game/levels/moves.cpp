@@ -105,8 +105,8 @@ bool pick(TaskLayer& layer, const Carry& c) {
     return true;
 }
 
-void drag(TaskLayer& layer, Sprite* s, Vec2 lift) {
-    s->setLocalZOrder(10);
+void drag(TaskLayer& layer, Sprite* s, Vec2 lift, std::optional<int> z) {
+    if (z) s->setLocalZOrder(*z);
     s->setPosition(layer.touchPoint + lift);
 }
 

@@ -38,7 +38,7 @@ bool ready(const Carry& c);
 // A ready carry under the finger becomes held; its outline, if any, is shown; an icon hides and
 // its body comes under the finger.
 bool pick(TaskLayer& layer, const Carry& c);
-void drag(TaskLayer& layer, engine::Sprite* s, engine::Vec2 lift);
+void drag(TaskLayer& layer, engine::Sprite* s, engine::Vec2 lift, std::optional<int> z = 10);
 // A held thing flies home over 0.5 s with touches off for 0.55 s; then the hint, its resting
 // z and opacity 255 (an icon shown again, its body parked).
 void sendHome(TaskLayer& layer, const Carry& c);
@@ -57,7 +57,7 @@ class CarryStep : public Step {
     void began(TaskLayer& layer) override { pick(layer, carry_); }
     void moved(TaskLayer& layer) override {
         if (carry_.sprite->opacity() != kHeld) return;
-        drag(layer, carry_.moving(), carry_.lift);
+        drag(layer, carry_.moving(), carry_.lift, carry_.draggedZ);
         dragged(layer, *carry_.moving());
     }
     void ended(TaskLayer& layer) override { sendHome(layer, carry_); }

@@ -117,6 +117,8 @@ struct Carry {
     engine::Sprite* body = nullptr;
     // Where it stands relative to the finger while dragged.
     engine::Vec2 lift{0, 0};
+    // Its z while dragged; unchanged when empty (a tool already above all it passes over).
+    std::optional<int> draggedZ = 10;
     // Its z once home again; unchanged when empty.
     std::optional<int> restingZ = 1;
     // The outline shown while it is held, hidden when it is let go.

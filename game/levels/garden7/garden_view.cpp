@@ -97,37 +97,43 @@ void GardenView::setPhases() {
     setPhase(2, rubPhase(kScrubBrush, {.sprite = scrubber, .home = scrubberHome},
                          {blackDirt, kStains}, 11, Order::First));
     // Each leaf is raked once, off the bottom of the garden.
-    setPhase(
-        3, {.show = {{leafRemover}},
-            .step = rubDirt(
-                {.tool = {.sprite = leafRemover, .home = leafRemoverHome, .restingZ = std::nullopt},
-                 .dirt = leafList,
-                 .hit = squareMeets({-100, -300}, {100, 100}),
-                 .rule = once({.action =
-                                   [] {
-                                       return engine::MoveBy(0.7f, {0, -500});
+    setPhase(3,
+             {.show = {{leafRemover}},
+              .step = rubDirt({.tool = {.sprite = leafRemover,
+                                        .home = leafRemoverHome,
+                                        .draggedZ = std::nullopt,
+                                        .restingZ = std::nullopt},
+                               .dirt = leafList,
+                               .hit = squareMeets({-100, -300}, {100, 100}),
+                               .rule = once({.action =
+                                                 [] {
+                                                     return engine::MoveBy(0.7f, {0, -500});
+                                                 }}),
+                               .onDone =
+                                   [this] {
+                                       particleAt({423, 248});
                                    }}),
-                 .onDone =
-                     [this] {
-                         particleAt({423, 248});
-                     }}),
-            .hint = Hint::glide(leafRemoverHome, Spot::target()).about({leafList, notBinned})});
-    setPhase(4,
-             {.show = {{floorTool}},
-              .step = scratchCanvas(
-                  {.tool = {.sprite = floorTool, .home = floorToolHome, .restingZ = std::nullopt},
-                   .canvas = dirtCanvas,
-                   .offset = {-20, -300},
-                   .probe = probeBrush,
-                   .parkProbeOnLetGo = true,
-                   .checkpoints = marks,
-                   .doneAt = {423, 248},
-                   .stamps = &stampSprites}),
-              .hint = Hint::glide(floorToolHome, Spot::target()).about({marks, notHidden})});
+              .hint = Hint::glide(leafRemoverHome, Spot::target()).about({leafList, notBinned})});
+    setPhase(4, {.show = {{floorTool}},
+                 .step = scratchCanvas({.tool = {.sprite = floorTool,
+                                                 .home = floorToolHome,
+                                                 .draggedZ = std::nullopt,
+                                                 .restingZ = std::nullopt},
+                                        .canvas = dirtCanvas,
+                                        .offset = {-20, -300},
+                                        .probe = probeBrush,
+                                        .parkProbeOnLetGo = true,
+                                        .checkpoints = marks,
+                                        .doneAt = {423, 248},
+                                        .stamps = &stampSprites}),
+                 .hint = Hint::glide(floorToolHome, Spot::target()).about({marks, notHidden})});
     // The clippers open and close twice over each bush; the bush is gone when they are done.
     setPhase(5, {.show = {{tongs}},
                  .step = toolTrigger(
-                     {.tool = {.sprite = tongs, .home = tongsHome, .restingZ = std::nullopt},
+                     {.tool = {.sprite = tongs,
+                               .home = tongsHome,
+                               .draggedZ = std::nullopt,
+                               .restingZ = std::nullopt},
                       .targets = treeList,
                       .hit = boxContains(),
                       .hold = 2,
@@ -151,16 +157,18 @@ void GardenView::setPhases() {
                  .hint = Hint::glide(tongsHome, Spot::target()).about({{trees, 1}})});
     // The statue: the check points move onto it, and the garden with the dirty statue is drawn
     // into the canvas over what is left once sprayed, the soap.
-    Phase statue{.step = scratchCanvas(
-                     {.tool = {.sprite = spray, .home = sprayHome, .restingZ = std::nullopt},
-                      .canvas = dirtCanvas,
-                      .offset = {-50, 160},
-                      .probe = probeBrush,
-                      .parkProbeOnLetGo = true,
-                      .checkpoints = marks,
-                      .doneAt = {185, 540},
-                      .stamps = &stampSprites,
-                      .onDone = [this] { park(statueDirt); }}),
+    Phase statue{.step = scratchCanvas({.tool = {.sprite = spray,
+                                                 .home = sprayHome,
+                                                 .draggedZ = std::nullopt,
+                                                 .restingZ = std::nullopt},
+                                        .canvas = dirtCanvas,
+                                        .offset = {-50, 160},
+                                        .probe = probeBrush,
+                                        .parkProbeOnLetGo = true,
+                                        .checkpoints = marks,
+                                        .doneAt = {185, 540},
+                                        .stamps = &stampSprites,
+                                        .onDone = [this] { park(statueDirt); }}),
                  .hint = Hint::glide(sprayHome, statueDirt),
                  .begins = [this] { probeBrush->setScale(1); },
                  .afterHint =
@@ -173,7 +181,10 @@ void GardenView::setPhases() {
         statue.show.push_back({checkpoints[i], kAvailable, kStatueCheckpoints[i]});
     statue.show.push_back({spray});
     setPhase(6, std::move(statue));
-    setPhase(7, rubPhase({.tool = {.sprite = towel, .home = towelHome, .restingZ = std::nullopt},
+    setPhase(7, rubPhase({.tool = {.sprite = towel,
+                                   .home = towelHome,
+                                   .draggedZ = std::nullopt,
+                                   .restingZ = std::nullopt},
                           .dirt = {&soapBubble, 1},
                           .hit = boxMeets(),
                           .rule = fade(6),
