@@ -17,15 +17,14 @@ namespace {
 
 class PourStep : public CarryStep {
   public:
-    explicit PourStep(Pour p) : CarryStep(p.bottle), p_(std::move(p)) {}
+    explicit PourStep(Pour p) : CarryStep(p.bottle), p_(std::move(p)), over_(boxContains()) {}
 
   private:
     void dragged(TaskLayer& layer, Sprite& bottle) override {
         // No stop at a pour: the bottle, set beside this spot, may still cover a later one.
         for (std::size_t k = 0; k < p_.seeds.size(); ++k) {
             Sprite* seed = p_.seeds[k];
-            if (seed->opacity() != kHidden || !bottle.boundingBox().containsPoint(seed->position()))
-                continue;
+            if (seed->opacity() != kHidden || !over_.hits(bottle, *seed)) continue;
             if (p_.kinds) p_.kinds[k] = p_.kind;
             bottle.stopAllActions();
             bottle.setOpacity(kSpent);
@@ -53,13 +52,12 @@ class PourStep : public CarryStep {
         const std::vector<int> free = which(p_.seeds, stillHidden);
         const int k = preferred(free, p_.seeds, pref.to);
         if (k < 0) return std::nullopt;
-        // The bottle's box centred on the spot.
-        const engine::Rect b = bottle.boundingBox();
-        const Vec2 spot = p_.seeds[static_cast<std::size_t>(k)]->position();
-        return Aim{.to = spot - (Vec2{b.midX(), b.midY()} - bottle.position()) - carry().lift,
+        return Aim{.to = over_.aim(bottle, *p_.seeds[static_cast<std::size_t>(k)]) - carry().lift,
                    .ends = boxesOf(p_.seeds, free)};
     }
     Pour p_;
+    // The bottle is over a spot when its box holds the spot's point.
+    HitTest over_;
 };
 
 } // namespace

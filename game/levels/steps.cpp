@@ -39,7 +39,7 @@ class TapStep : public Step {
                                     t_.particle.show(layer, *s, k);
                                     // Tapped twice, the first ending moved the phase on.
                                     if (t_.completes == C::AfterAnimation && layer.phase == from)
-                                        complete(layer, t_.onDone, t_.after);
+                                        done(layer);
                                 })));
             } else {
                 t_.particle.show(layer, *s, k);

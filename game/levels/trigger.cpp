@@ -31,19 +31,15 @@ class TriggerStep : public CarryStep {
     }
     std::optional<Aim> goal(const TaskLayer&, const Sprite& tool,
                             const Preference& pref) const override {
-        const std::vector<int> left =
-            which(t_.targets, [this](const Sprite& s) { return open(index(s)); });
+        std::vector<int> left;
+        for (std::size_t k = 0; k < t_.targets.size(); ++k)
+            if (open(k)) left.push_back(static_cast<int>(k));
         const int k = preferred(left, t_.targets, pref.to);
         if (k < 0) return std::nullopt;
         return Aim{.to = t_.hit.aim(tool, *t_.targets[static_cast<std::size_t>(k)]) - t_.tool.lift,
                    .ends = boxesOf(t_.targets, left)};
     }
     bool open(std::size_t k) const { return !struck_[k] && t_.ready(*t_.targets[k]); }
-    std::size_t index(const Sprite& s) const {
-        for (std::size_t k = 0; k < t_.targets.size(); ++k)
-            if (t_.targets[k] == &s) return k;
-        return 0;
-    }
     void strike(TaskLayer& layer, Sprite& tool, std::size_t k) {
         struck_[k] = true;
         Sprite* target = t_.targets[k];
