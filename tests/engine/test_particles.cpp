@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <memory>
+#include <string>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -550,4 +555,56 @@ TEST(ParticleSystemCreate, BrokenFileIsReportedOnceAndEmitsNothing) {
 
     assets.setRoot(savedRoot);
     std::filesystem::remove_all(dir);
+}
+
+// The nine bursts of a finished room, from the top centre of the screen as the rooms start
+// them: the confetti must rain over the whole room for a few seconds, not hang in a clump at
+// the top edge and be gone in two.
+TEST_F(ParticleSimulation, CelebrationConfettiRainsOverTheWholeScreenForSeconds) {
+    Director::instance().random().seed(1);
+    std::vector<std::unique_ptr<ParticleSystem>> bursts;
+    for (int k = 1; k <= 9; ++k) {
+        bursts.push_back(ParticleSystem::create("parti_celebra_" + std::to_string(k) + ".plist"));
+        bursts.back()->setPosition({512, 768});
+    }
+    struct Look {
+        std::size_t onScreen = 0, nearTop = 0;
+        float left = 0, right = 0, lowest = 768;
+    };
+    auto look = [&] {
+        std::vector<float> xs;
+        Look l;
+        for (const auto& b : bursts)
+            for (const auto& p : b->particles()) {
+                const Vec2 at = b->position() + b->particlePosition(p);
+                if (at.x < 0 || at.x > 1024 || at.y < 0 || at.y > 768) continue;
+                ++l.onScreen;
+                xs.push_back(at.x);
+                l.lowest = std::min(l.lowest, at.y);
+                if (std::abs(at.x - 512) < 150 && at.y > 768 - 120) ++l.nearTop;
+            }
+        std::sort(xs.begin(), xs.end());
+        if (!xs.empty()) {
+            l.left = xs[xs.size() / 10];
+            l.right = xs[xs.size() * 9 / 10];
+        }
+        return l;
+    };
+    std::map<double, Look> at;
+    for (int f = 1; f <= 5 * 60; ++f) {
+        for (auto& b : bursts)
+            b->update(1.0f / 60);
+        if (f % 30 == 0) at[f / 60.0] = look();
+    }
+    for (const double t : {2.0, 3.0, 3.5}) {
+        SCOPED_TRACE(t);
+        const Look& l = at.at(t);
+        EXPECT_GT(l.onScreen, 150u);
+        // Across most of the room's width, and no clump at the top centre.
+        EXPECT_GT(l.right - l.left, 450);
+        EXPECT_LT(l.nearTop * 4, l.onScreen);
+    }
+    // By two seconds it has come down into the room, and some is still falling at four.
+    EXPECT_LT(at.at(2.0).lowest, 400);
+    EXPECT_GT(at.at(4.0).onScreen, 60u);
 }
