@@ -63,6 +63,8 @@ class Node {
     int localZOrder() const { return localZ_; }
     void setLocalZOrder(int z);
     unsigned long orderOfArrival() const { return arrival_; }
+    // Puts a node back among its neighbours where it stood before a move to another z.
+    void setOrderOfArrival(unsigned long a) { arrival_ = a; }
     // Arrival numbers start again (a fresh director does this, so runs repeat exactly).
     static void resetArrivalCounter();
     bool isVisible() const { return visible_; }

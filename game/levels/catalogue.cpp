@@ -48,11 +48,11 @@ class CatalogueStep : public Step {
         }
         if (layer.touched(c_.nextPage, kAvailable)) {
             TapSound();
-            if (page <= 2) showPage(c_, ++page);
+            if (page <= 2) turnTo(++page);
         }
         if (layer.touched(c_.prevPage, kAvailable)) {
             TapSound();
-            if (page > 1) showPage(c_, --page);
+            if (page > 1) turnTo(--page);
         }
         for (std::size_t n = 0; n < c_.categories.size(); ++n) {
             if (!layer.touched(c_.categories[n].button, kAvailable)) continue;
@@ -83,6 +83,18 @@ class CatalogueStep : public Step {
         complete(layer, c_.onDone, c_.after);
     }
 
+    bool wantsTouch(const TaskLayer& layer) const override {
+        if (layer.touched(c_.close, kAvailable) || layer.touched(c_.nextPage, kAvailable) ||
+            layer.touched(c_.prevPage, kAvailable))
+            return true;
+        for (const Category& cat : c_.categories) {
+            if (cat.button->scale() == 1 && layer.touched(cat.button, kAvailable)) return true;
+            for (const Sprite* s : cat.items)
+                if (s->scale() == 1 && layer.touched(s)) return true;
+        }
+        return false;
+    }
+
     // A child's way through it: category by category, now and then paging on first and
     // changing its mind once before moving on.
     std::optional<Aim> aim(const TaskLayer&, const Preference&) const override {
@@ -94,7 +106,9 @@ class CatalogueStep : public Step {
         if (!open) {
             if (cat.button->scale() == 1) return tapOn(cat.button);
             if (c_.close->opacity() == kAvailable) return tapOn(c_.close);
-            return std::nullopt;
+            // Another category is open and nothing was applied since: Close shows only once
+            // something is, so a child applies one of what shows there first.
+            return applyShown();
         }
         const int targetPage = want % 2 == 1 && cat.pages.size() > 1 ? 2 : 1;
         if (*c_.page < targetPage && c_.nextPage->opacity() == kAvailable)
@@ -108,6 +122,27 @@ class CatalogueStep : public Step {
     }
 
   private:
+    // A page turned while the categories show takes the last open category back up at that
+    // page, as Close left it, so its items never lie over the category buttons.
+    void turnTo(int page) {
+        bool categoriesShown = false;
+        for (const Category& cat : c_.categories) {
+            categoriesShown = categoriesShown || cat.button->scale() == 1;
+            cat.button->stopAllActions();
+            cat.button->setScale(0);
+        }
+        if (categoriesShown) c_.close->setOpacity(kAvailable);
+        showPage(c_, page);
+    }
+    // An item of the open category's shown page.
+    std::optional<Aim> applyShown() const {
+        const int open = *c_.category;
+        if (open < 1 || open > static_cast<int>(c_.categories.size())) return std::nullopt;
+        const Category& cat = c_.categories[static_cast<std::size_t>(open - 1)];
+        for (const Sprite* s : cat.items)
+            if (s->scale() == 1) return tapOn(s);
+        return std::nullopt;
+    }
     static Aim tapOn(const Sprite* s) { return pressOn(s, centreOf(s), true); }
     static bool anyShown(const Category& cat) {
         for (const Sprite* s : cat.items)

@@ -161,6 +161,9 @@ class Step {
     virtual void began(TaskLayer&) {}
     virtual void moved(TaskLayer&) {}
     virtual void ended(TaskLayer&) {}
+    // The touch is on one of the task's buttons that would act on it: where such a button and
+    // the Done button overlap, the task's button takes the touch.
+    virtual bool wantsTouch(const TaskLayer&) const { return false; }
     // The finger's next move; nothing while there is nothing to do (an animation running, a
     // delayed finish due). Every kind says it: autoplay plays by it.
     virtual std::optional<Aim> aim(const TaskLayer&, const Preference&) const = 0;

@@ -186,13 +186,18 @@ void TaskLayer::hideHint() {
 // --- touches and frames ------------------------------------------------------------------------
 
 void TaskLayer::touchBegan() {
-    if (doneButton && touched(doneButton) && doneButton->scale() == 1) {
+    Phase* p = phaseAt(phase);
+    Step* step = p ? p->step.get() : nullptr;
+    // A task still running beside the Done button (a page arrow under its edge) keeps what is
+    // its own: leaving is never an accident of the next tap.
+    if (doneButton && touched(doneButton) && doneButton->scale() == 1 &&
+        !(step && step->wantsTouch(*this))) {
         TapSound();
         park(doneButton);
         doneTapped();
     }
     // The phase handling still runs for the touch that hit the Done button.
-    if (Phase* p = phaseAt(phase); p && p->step) p->step->began(*this);
+    if (step) step->began(*this);
 }
 
 void TaskLayer::touchMoved() {

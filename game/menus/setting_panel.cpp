@@ -8,6 +8,8 @@
 #include "game/shell/helpers.h"
 #include "game/shell/screen.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -49,6 +51,7 @@ void SettingPanel::openPopup() {
     isLevelPopupEnable = true;
     pauseLayer->setPosition(0, 0);
     popupShown = true;
+    raise();
 }
 
 void SettingPanel::closePopup() {
@@ -57,6 +60,26 @@ void SettingPanel::closePopup() {
     isLevelPopupEnable = false;
     pauseLayer->setPosition(kParked);
     popupShown = false;
+    lower();
+}
+
+void SettingPanel::raise() {
+    Node* level = parent();
+    if (raised_ || !level) return;
+    raised_ = true;
+    restingZ_ = localZOrder();
+    restingArrival_ = orderOfArrival();
+    int top = restingZ_;
+    for (const Node* n : level->children())
+        if (n != this) top = std::max(top, n->localZOrder() + 1);
+    setLocalZOrder(top);
+}
+
+void SettingPanel::lower() {
+    if (!raised_) return;
+    raised_ = false;
+    setLocalZOrder(restingZ_);
+    setOrderOfArrival(restingArrival_);
 }
 
 void SettingPanel::locate(const Touch& touch) {

@@ -33,5 +33,12 @@ class SettingPanel : public game::Screen {
   private:
     void openPopup();
     void closePopup();
+    // While the popup is up the panel stands above everything of its level (a close-up panel,
+    // the story), so the question shows and its buttons hear a touch first; then back again.
+    void raise();
+    void lower();
     void locate(const engine::Touch& touch);
+    bool raised_ = false;
+    int restingZ_ = 0;
+    unsigned long restingArrival_ = 0;
 };

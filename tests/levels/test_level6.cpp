@@ -2,11 +2,14 @@
 // same tools, dried one after the other, and the plate decorated from the paged panel; each
 // scene's Next or Done tapped twice starts one scene change.
 #include "engine/particles.h"
+#include "game/autoplay/autoplay.h"
 #include "game/levels/wash6/wash_basin_part1.h"
 #include "game/levels/wash6/wash_basin_part2.h"
 #include "game/levels/wash6/wash_basin_part3.h"
 #include "game/menus/level_screen.h"
 #include "play_support.h"
+
+#include <algorithm>
 
 using engine::Sprite;
 using engine::Vec2;
@@ -24,6 +27,11 @@ class Level6 : public testing_support::PlayTest {
             move(screen(tool, finger + Vec2{static_cast<float>(m % 2), 0}));
     }
     static bool emitting(const engine::ParticleSystem* p) { return p->isActive(); }
+    // Two children of one parent: `a` is drawn after (over) `b`.
+    static bool drawnAfter(const engine::Node* a, const engine::Node* b) {
+        const std::vector<engine::Node*> order = a->parent()->sortedChildren();
+        return std::find(order.begin(), order.end(), a) > std::find(order.begin(), order.end(), b);
+    }
 };
 
 TEST_F(Level6, WashingTwoPlatesWithTheSameToolsThenOneSceneChangeToTheDrying) {
@@ -163,16 +171,23 @@ TEST_F(Level6, DecoratingPagesReplacesAndShowsDoneOnceEveryCategoryHasAnItem) {
     tap(centre(room->flowerItems[7]));
     EXPECT_EQ(room->flowerLayer->texture(), "WS3_Flower8.png");
     EXPECT_EQ(room->closeButton->opacity(), 255);
-    // Close: the categories again, the page buttons as they were; an active one still pages
-    // the last category.
+    // Close, drawn over the cloth and the decorations it stands on: the categories again, the
+    // page buttons as they were.
+    for (const Sprite* picture :
+         {room->clothLayer, room->flowerLayer, room->borderLayer, room->stickerLayer})
+        EXPECT_TRUE(drawnAfter(room->closeButton, picture)) << picture->texture();
     tap(centre(room->closeButton));
     EXPECT_EQ(buttons[1]->scale(), 1);
     EXPECT_EQ(room->flowerItems[7]->scale(), 0);
     EXPECT_EQ(room->prePageButton->opacity(), 255);
+    // An active one takes the last category back up at that page, in place of the category
+    // buttons (never over them), with Close to leave it again.
     tap(centre(room->prePageButton));
     EXPECT_EQ(room->page, 2);
     EXPECT_EQ(room->flowerItems[3]->scale(), 1);
-    EXPECT_EQ(buttons[1]->scale(), 1);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(buttons[i]->scale(), 0) << i;
+    EXPECT_EQ(room->closeButton->opacity(), 255);
     // The other three categories; cloths have two pages.
     struct Row {
         int category;
@@ -207,6 +222,85 @@ TEST_F(Level6, DecoratingPagesReplacesAndShowsDoneOnceEveryCategoryHasAnItem) {
     EXPECT_EQ(LSLevelEnable[4], 1);
     seconds(0.3);
     EXPECT_NE(layer<Level_screen>(), nullptr);
+}
+
+// Once Done shows, the page arrow above it still pages: a tap on the arrow where the two
+// overlap is the arrow's, and Done still leaves from the rest of its box.
+TEST_F(Level6, APageArrowOverTheDoneButtonTakesTheTapWhereTheyOverlap) {
+    auto* room = open<WashBasin_Part3>();
+    ASSERT_NE(room, nullptr);
+    frames(2);
+    Sprite* const* buttons = room->categoryButtons;
+    Sprite* const firsts[] = {room->flowerItems[0], room->borderItems[0], room->clothItems[0],
+                              room->stickerItems[0]};
+    for (int i = 0; i < 4; ++i) {
+        if (buttons[i]->scale() == 0) tap(centre(room->closeButton));
+        tap(centre(buttons[i]));
+        tap(centre(firsts[i]));
+    }
+    ASSERT_EQ(room->doneButton->scale(), 1);
+    tap(centre(room->closeButton));
+    tap(centre(buttons[0]));
+    ASSERT_EQ(room->nextPageButton->opacity(), 255);
+    const engine::Rect arrow = room->nextPageButton->boundingBox();
+    const engine::Rect done = room->doneButton->boundingBox();
+    ASSERT_TRUE(arrow.intersectsRect(done)) << "the arrow's lower edge lies over Done";
+    const Vec2 both{(std::max(arrow.minX(), done.minX()) + std::min(arrow.maxX(), done.maxX())) / 2,
+                    (std::max(arrow.minY(), done.minY()) + std::min(arrow.maxY(), done.maxY())) /
+                        2};
+    ASSERT_TRUE(done.containsPoint(both));
+    tap(screen(room->doneButton, both));
+    seconds(0.3);
+    ASSERT_EQ(layer<WashBasin_Part3>(), room) << "the tap on the arrow left for the map";
+    EXPECT_EQ(room->page, 2);
+    EXPECT_EQ(LSLevelEnable[4], 0);
+    EXPECT_EQ(room->doneButton->scale(), 1);
+    EXPECT_FALSE(isParked(room->doneButton));
+    // Below the arrow, Done is Done.
+    tap(screen(room->doneButton, {done.midX(), done.minY() + 10}));
+    EXPECT_EQ(LSLevelEnable[4], 1);
+    seconds(0.3);
+    EXPECT_NE(layer<Level_screen>(), nullptr);
+}
+
+// A child who opened a category and tapped nothing there hands over to autoplay: Close is not
+// shown yet, so it applies one of what shows, and goes on to finish the level.
+TEST_F(Level6, AutoplayFinishesTheDecoratingFromACategoryOpenedWithNothingApplied) {
+    struct Start {
+        const char* what;
+        std::vector<int> flowersFirst; // items of the flowers applied (then Close) before
+        int opened;                    // the category then opened, from 0
+    } starts[] = {{"borders opened after a flower", {0}, 1},
+                  {"stickers opened first", {}, 3},
+                  {"cloths opened after two flowers", {0, 1}, 2}};
+    for (const Start& st : starts) {
+        for (unsigned seed : {1u, 2u, 3u}) {
+            SetUp();
+            WhichLevel = 6;
+            auto* room = open<WashBasin_Part3>();
+            ASSERT_NE(room, nullptr);
+            frames(2);
+            if (!st.flowersFirst.empty()) {
+                tap(centre(room->categoryButtons[0]));
+                for (int k : st.flowersFirst)
+                    tap(centre(room->flowerItems[k]));
+                tap(centre(room->closeButton));
+            }
+            tap(centre(room->categoryButtons[st.opened]));
+            ASSERT_EQ(room->closeButton->opacity(), 0) << st.what;
+            game::Autoplay play({.seed = seed},
+                                [](game::Autoplay::Phase p, Vec2 at) { touch(p, at); });
+            for (int i = 0; i < 60 * 60 && !play.over(); ++i) {
+                play.step();
+                frames(1);
+            }
+            const game::AutoplayReport r = play.report();
+            EXPECT_EQ(r.stuck, "") << st.what << ", seed " << seed;
+            EXPECT_TRUE(r.finished) << st.what << ", seed " << seed;
+            EXPECT_EQ(LSLevelEnable[4], 1) << st.what << ", seed " << seed;
+            TearDown();
+        }
+    }
 }
 
 } // namespace

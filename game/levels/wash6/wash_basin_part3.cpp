@@ -49,7 +49,9 @@ bool WashBasin_Part3::init() {
     }
     nextPageButton = addHidden("WS3_NextButton.png", left({74, 191}));
     prePageButton = addHidden("WS3_PreButton.png", left({74, 643}));
-    closeButton = addHidden("Common_Close.png", left({202, 249}));
+    // Close stands where the cloth and the decorations begin: one above them, so the way back
+    // to the categories shows once an item is applied.
+    closeButton = addHidden("Common_Close.png", left({202, 249}), 2);
     clothLayer = add("WS3_Cloth1.png", windowCentre());
     plateSprite = add("WS3_Plate.png", {647, 264});
     borderLayer = addHidden("WS3_Border1.png", windowCentre());
