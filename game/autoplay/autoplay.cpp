@@ -309,8 +309,8 @@ void Autoplay::play(levels::TaskLayer& room) {
         return;
     }
     if (aim && aim->to && !aim->pressing()) {
-        // Still held with no finger on it (lifted while touches were off, so the game never
-        // heard): a finger goes down anywhere and takes it on, as a child would.
+        // Still held with no finger on it (lifted while the pause popup was up, where a lift
+        // does nothing): a finger goes down anywhere and takes it on, as a child would.
         press(layer.convertToWorldSpace(*aim->to));
         ++report_.gestures;
         return;

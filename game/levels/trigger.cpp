@@ -40,6 +40,11 @@ class TriggerStep : public CarryStep {
                    .ends = boxesOf(t_.targets, left)};
     }
     bool open(std::size_t k) const { return !struck_[k] && t_.ready(*t_.targets[k]); }
+    bool allStruck() const {
+        for (bool s : struck_)
+            if (!s) return false;
+        return true;
+    }
     void strike(TaskLayer& layer, Sprite& tool, std::size_t k) {
         struck_[k] = true;
         Sprite* target = t_.targets[k];
@@ -59,9 +64,13 @@ class TriggerStep : public CarryStep {
                                         if (t_.outcome) t_.outcome(n);
                                         t_.particle.show(layer, *target, n);
                                         if (t_.during) held->setOpacity(kHeld);
-                                        for (bool s : struck_)
-                                            if (!s) return;
-                                        putAway(layer, carry(), t_.onDone, t_.after);
+                                        if (allStruck()) {
+                                            putAway(layer, carry(), t_.onDone, t_.after);
+                                            return;
+                                        }
+                                        // A finger lifted while it played was never heard:
+                                        // the tool goes home as if let go, not left held.
+                                        layer.afterHold([&layer] { layer.hearLostLift(); });
                                     })));
     }
     ToolTrigger t_;

@@ -104,9 +104,9 @@ TEST_F(AutoplayFixture, ALevelThatCannotGoOnIsReportedStuck) {
 
 namespace {
 
-// A finger lifted while a knock holds touches off is never heard: the hammer stays held with no
-// finger on it. A new finger must take it on rather than wait for ever.
-TEST_F(AutoplayFixture, AToolLeftHeldByALostLiftIsTakenOnAgain) {
+// Handed back mid-knock, autoplay lifts its finger while touches are off, so the game never
+// hears it; the hammer goes home after the knock, and a new autoplay plays on from there.
+TEST_F(AutoplayFixture, StoppedWhileTouchesAreOffItLeavesNothingHeldForTheNext) {
     engine::Director::instance().runWithScene(FloorPopup::createScene());
     auto* floor = layer<FloorPopup>();
     ASSERT_NE(floor, nullptr);
@@ -120,8 +120,8 @@ TEST_F(AutoplayFixture, AToolLeftHeldByALostLiftIsTakenOnAgain) {
         ASSERT_FALSE(engine::Director::instance().events().isEnabled()) << "no knock began";
         first.stop();
     }
-    seconds(2.1);
-    ASSERT_EQ(floor->floorTools[0]->opacity(), 254);
+    seconds(2.7);
+    ASSERT_EQ(floor->floorTools[0]->opacity(), 255);
     game::Autoplay second({.seed = 2}, send);
     for (int i = 0; i < 60 * 60 && floor->phase == 1; ++i) {
         second.step();

@@ -265,6 +265,26 @@ TEST_F(Floor, TwoTilesUnderTheHammerAreKnockedOutTogetherWithTouchesOffMeanwhile
     EXPECT_EQ(hammer->opacity(), 254);
 }
 
+// A finger lifted while the hammer knocks is never heard (touches are off): when the knock is
+// over the hammer goes home as if let go, and the hand shows the next tile.
+TEST_F(Floor, AHammerLetGoWhileItKnocksGoesHomeAfterTheKnock) {
+    Sprite* hammer = panel->floorTools[0];
+    down(centre(hammer));
+    move(screen(hammer, panel->brokenTiles[0]->position() + Vec2{-25, 325}));
+    up({0, 0});
+    seconds(2.05);
+    EXPECT_EQ(panel->brokenTiles[0]->opacity(), 0);
+    EXPECT_FALSE(engine::Director::instance().events().isEnabled()) << "on its way home";
+    seconds(0.55);
+    EXPECT_EQ(hammer->position(), panel->floorToolHomes[0]);
+    EXPECT_EQ(hammer->opacity(), 255);
+    EXPECT_TRUE(panel->hintLayer->hands[0]->isVisible());
+    // A touch elsewhere does not bring it under the finger.
+    down({900, 700});
+    move({880, 690});
+    EXPECT_EQ(hammer->position(), panel->floorToolHomes[0]);
+}
+
 using Toilet = testing_support::PanelTest<ToiletPopup>;
 
 TEST_F(Toilet, AnInsectGoesOnceAndTheCleanerFillsOnItsHundredAndTwentySixthPour) {
