@@ -261,6 +261,31 @@ TEST_F(Level7, TheClippersCutTheSecondBushOnceTheFirstIsDoneAndNeverTheFirstAgai
     EXPECT_EQ(room->spray->opacity(), 255);
 }
 
+// The finger lifted while the clippers cut is never heard (touches are off): after the cut they
+// go home as if let go, the hand shows the bush still standing, and a touch elsewhere does not
+// bring them under the finger.
+TEST_F(Level7, ClippersLetGoWhileTheyCutGoHomeAndTheHandShowsTheOtherBush) {
+    openRoom();
+    jumpTo(5);
+    down(centre(room->tongs));
+    move(screen(room->tongs, boxOn(room->tongs, room->trees[0]->position())));
+    ASSERT_EQ(room->tongs->opacity(), 253);
+    up({0, 0});
+    seconds(2.6);
+    EXPECT_EQ(room->trees[0]->opacity(), 0);
+    EXPECT_EQ(room->tongs->position(), room->tongsHome);
+    EXPECT_EQ(room->tongs->opacity(), 255);
+    EXPECT_TRUE(room->hintLayer->hands[0]->isVisible());
+    room->GRVDisplayIndication();
+    const Seen s = watchHand(room);
+    EXPECT_TRUE(s.visible);
+    EXPECT_TRUE(near(s.from, room->tongsHome));
+    EXPECT_TRUE(near(s.to, Room::kTreePoints[1]));
+    down({900, 700});
+    move({880, 690});
+    EXPECT_EQ(room->tongs->position(), room->tongsHome);
+}
+
 TEST_F(Level7, SetUpPutsEachThingAtItsPlaceDepthAndState) {
     openRoom();
     struct Row {
@@ -306,7 +331,7 @@ TEST_F(Level7, SetUpPutsEachThingAtItsPlaceDepthAndState) {
     EXPECT_EQ(room->doneButton->position(), Vec2(1054, 100));
 }
 
-TEST_F(Level7, HintsPointAtTheFirstOfWhatIsLeftAndOnlyEverAtTheFirstBush) {
+TEST_F(Level7, HintsPointAtTheFirstOfWhatIsLeft) {
     openRoom();
     room->litter[0]->setOpacity(0);
     room->blackDirt[0]->setOpacity(0);
@@ -333,9 +358,15 @@ TEST_F(Level7, HintsPointAtTheFirstOfWhatIsLeftAndOnlyEverAtTheFirstBush) {
         EXPECT_TRUE(near(s.to, r.to)) << r.phase;
         EXPECT_FLOAT_EQ(s.angle, 60) << r.phase;
     }
-    // With the first bush cut the hand does not point at the second.
+    // With the first bush cut the hand points at the second; with both, nowhere.
     jumpTo(5);
     room->trees[0]->setOpacity(0);
+    room->hideHint();
+    room->displayIndication();
+    const Seen second = watchHand(room);
+    EXPECT_TRUE(second.visible);
+    EXPECT_TRUE(near(second.to, Room::kTreePoints[1]));
+    room->trees[1]->setOpacity(0);
     room->hideHint();
     room->displayIndication();
     EXPECT_FALSE(watchHand(room).visible);

@@ -153,8 +153,8 @@ void GardenView::setPhases() {
                           },
                       .lasts = 1.6f,
                       .outcome = [this](int k) { trees[k]->setOpacity(kHidden); }}),
-                 // Only the first bush is pointed at.
-                 .hint = Hint::glide(tongsHome, Spot::target()).about({{trees, 1}})});
+                 // The hand points at the bush still standing.
+                 .hint = Hint::glide(tongsHome, Spot::target()).about({treeList})});
     // The statue: the check points move onto it, and the garden with the dirty statue is drawn
     // into the canvas over what is left once sprayed, the soap.
     Phase statue{.step = scratchCanvas({.tool = {.sprite = spray,
