@@ -23,7 +23,7 @@ class TriggerStep : public CarryStep {
     void dragged(TaskLayer& layer, Sprite& tool) override {
         // No stop at a hit: a tool over two targets sets off both.
         for (std::size_t k = 0; k < t_.targets.size(); ++k) {
-            if (!open(k) || !t_.hit.hits(tool, *t_.targets[k])) continue;
+            if (!open(k) || !t_.hit.hits(poseOf(tool), *t_.targets[k])) continue;
             strike(layer, tool, k);
             // Set down somewhere else, the tool may no longer be over the others.
             if (carry().sprite->opacity() != kHeld) return;
@@ -34,10 +34,16 @@ class TriggerStep : public CarryStep {
         std::vector<int> left;
         for (std::size_t k = 0; k < t_.targets.size(); ++k)
             if (open(k)) left.push_back(static_cast<int>(k));
-        const int k = preferred(left, t_.targets, pref.to);
+        const int k = preferred(left, t_.targets, hinted(pref));
         if (k < 0) return std::nullopt;
-        return Aim{.to = t_.hit.aim(tool, *t_.targets[static_cast<std::size_t>(k)]) - t_.tool.lift,
-                   .ends = boxesOf(t_.targets, left)};
+        return Aim{.to = t_.hit.aim(tool, *t_.targets[static_cast<std::size_t>(k)]) - t_.tool.lift};
+    }
+    Vec2 toolReach() const override { return t_.hit.reach; }
+    bool worksThere(const Pose& tool, Vec2, const Sprite* on) const override {
+        for (std::size_t k = 0; k < t_.targets.size(); ++k)
+            if ((!on || on == t_.targets[k]) && open(k) && t_.hit.hits(tool, *t_.targets[k]))
+                return true;
+        return false;
     }
     bool open(std::size_t k) const { return !struck_[k] && t_.ready(*t_.targets[k]); }
     bool allStruck() const {

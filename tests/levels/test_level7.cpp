@@ -139,7 +139,8 @@ TEST_F(Level7, TheMudIsInTheCanvasFromTheStartAndTheStatueIsDrawnOverItsClearing
 
     playToStatue();
     // Cleared at the end of the path, then the garden and the dirty statue drawn in, nothing
-    // cleared between; the hand glides from the spray to the statue.
+    // cleared between; the hand glides from the spray to where the probe (100 across, (-50, 160)
+    // from the finger) covers the first check point.
     what.clear();
     using K = Canvas::Op::Kind;
     EXPECT_EQ(opsSinceLastClear(&what), (std::vector{K::Clear, K::Draw, K::Draw}));
@@ -154,7 +155,7 @@ TEST_F(Level7, TheMudIsInTheCanvasFromTheStartAndTheStatueIsDrawnOverItsClearing
     const Seen s = watchHand(room);
     EXPECT_TRUE(s.visible);
     EXPECT_TRUE(near(s.from, room->sprayHome));
-    EXPECT_TRUE(near(s.to, {174, 561}));
+    EXPECT_TRUE(near(s.to, Room::kStatueCheckpoints[0] + Vec2{50, -160}));
 }
 
 TEST_F(Level7, ThePathEndsOnlyWhenTheProbeHasReachedEveryCheckPoint) {
@@ -193,6 +194,17 @@ TEST_F(Level7, ThePathEndsOnlyWhenTheProbeHasReachedEveryCheckPoint) {
     EXPECT_EQ(room->tongs->opacity(), 255);
 }
 
+// Copying the hand exactly, each glide clears at least one more check point until the mud of
+// the path and the dirt of the statue are gone.
+TEST_F(Level7, ThePathAndTheStatueAreClearedCopyingTheHandExactly) {
+    openRoom();
+    for (int phase : {4, 6}) {
+        jumpTo(phase);
+        EXPECT_GT(followHand(room, phase, Room::kCheckpoints), 0) << phase;
+        EXPECT_EQ(room->phase, phase + 1);
+    }
+}
+
 TEST_F(Level7, ARakedLeafGoesDownOnceAndASecondPassLeavesIt) {
     openRoom();
     jumpTo(3);
@@ -218,7 +230,8 @@ TEST_F(Level7, ARakedLeafGoesDownOnceAndASecondPassLeavesIt) {
     EXPECT_EQ(room->leafRemover->opacity(), 255);
     room->GRVDisplayIndication();
     const Seen s = watchHand(room);
-    EXPECT_TRUE(near(s.to, room->leaves[1]->position()));
+    // The rake's square (100 across, 100 .. 300 below the finger) centred on the leaf.
+    EXPECT_TRUE(near(s.to, room->leaves[1]->position() + Vec2{50, 250}));
 }
 
 TEST_F(Level7, TheClippersCutTheSecondBushOnceTheFirstIsDoneAndNeverTheFirstAgain) {
@@ -342,10 +355,12 @@ TEST_F(Level7, HintsPointAtTheFirstOfWhatIsLeft) {
         int phase;
         Vec2 from, to;
     } rows[] = {
-        {1, Room::kLitterHomes[1], room->dustbinMouth},
-        {2, room->scrubberHome, Room::kBlackDirtPoints[1]},
-        {3, room->leafRemoverHome, Room::kLeafPoints[1]},
-        {4, room->floorToolHome, Room::kFloorCheckpoints[1]},
+        {1, Room::kLitterHomes[1], room->dustbinMouth + kCarried},
+        {2, room->scrubberHome, Room::kBlackDirtPoints[1] + kUnderBrush},
+        // The rake's square centred on the leaf; the probe ((-20, -300) from the finger) on
+        // the check point; the clippers' and the towel's boxes hold the point.
+        {3, room->leafRemoverHome, Room::kLeafPoints[1] + Vec2{50, 250}},
+        {4, room->floorToolHome, Room::kFloorCheckpoints[1] + Vec2{20, 300}},
         {5, room->tongsHome, Room::kTreePoints[0]},
         {7, room->towelHome, {184, 510}},
     };
