@@ -452,8 +452,9 @@ StepPtr joinWires(JoinWires j);
 // `fromTarget`, the target's position plus `at`, or plus its entry of `offsets`), in the
 // `during` state if given; `plays` starts the sequence on the tool and whatever else moves.
 // After `lasts` comes the outcome for that target and the particle; the tool is held again if it
-// was put in another state. Each target is struck once; when all have been, the tool is put away
-// and `after` follows (its delay counted from that last outcome).
+// was put in another state, and goes home once touches are back if the finger was lifted
+// meanwhile (never heard, as touches were off). Each target is struck once; when all have been,
+// the tool is put away and `after` follows (its delay counted from that last outcome).
 struct ToolTrigger {
     Carry tool;
     Sprites targets;
