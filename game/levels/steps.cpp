@@ -2,6 +2,8 @@
 #include "game/levels/task_layer.h"
 #include "game/shell/helpers.h"
 
+#include <algorithm>
+
 // The kinds of task most rooms are made of: taps, objects to their places, tools over dirt,
 // litter into the bin, panels opened.
 namespace levels {
@@ -315,11 +317,10 @@ class LitterStep : public Step {
     Vec2 reach() const override { return kLift; }
     std::optional<bool> worksAt(const TaskLayer&, const Sprite* carried, Vec2 finger,
                                 const Sprite* on) const override {
-        if (!carried || (on && on != carried)) return false;
-        bool ours = false;
-        for (const Sprite* p : l_.pieces)
-            ours = ours || p == carried;
-        return ours && carried->tag() != kBinnedTag &&
+        if (!carried || (on && on != carried) ||
+            std::find(l_.pieces.begin(), l_.pieces.end(), carried) == l_.pieces.end())
+            return false;
+        return carried->tag() != kBinnedTag &&
                poseAt(*carried, finger + kLift).box.containsPoint(l_.bin.mouth);
     }
 
