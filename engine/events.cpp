@@ -40,6 +40,7 @@ void EventDispatcher::clear() {
     touches_.clear();
     keys_.clear();
     active_.clear();
+    down_.clear();
     enabled_ = true;
 }
 
@@ -54,9 +55,11 @@ namespace {
 void visit(const Node* n, std::unordered_map<const Node*, std::size_t>& order) {
     const std::vector<Node*> kids = n->sortedChildren();
     std::size_t i = 0;
-    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) visit(kids[i], order);
+    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i)
+        visit(kids[i], order);
     order.emplace(n, order.size());
-    for (; i < kids.size(); ++i) visit(kids[i], order);
+    for (; i < kids.size(); ++i)
+        visit(kids[i], order);
 }
 
 std::unordered_map<const Node*, std::size_t> drawOrder() {
@@ -78,7 +81,8 @@ std::vector<Entry*> prioritised(const std::vector<std::unique_ptr<Entry>>& list)
     std::stable_sort(found.begin(), found.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<Entry*> out;
-    for (auto& f : found) out.push_back(f.second);
+    for (auto& f : found)
+        out.push_back(f.second);
     return out;
 }
 
@@ -86,7 +90,8 @@ std::vector<Entry*> prioritised(const std::vector<std::unique_ptr<Entry>>& list)
 
 std::vector<unsigned long> EventDispatcher::touchOrder() const {
     std::vector<unsigned long> ids;
-    for (TouchEntry* e : prioritised(touches_)) ids.push_back(e->id);
+    for (TouchEntry* e : prioritised(touches_))
+        ids.push_back(e->id);
     return ids;
 }
 
@@ -101,6 +106,12 @@ EventDispatcher::TouchEntry* EventDispatcher::find(unsigned long id) {
 }
 
 void EventDispatcher::dispatchTouch(Phase phase, int id, Vec2 location) {
+    // Where the fingers are counts whether or not anyone hears it.
+    if (phase == Phase::Began) {
+        if (std::find(down_.begin(), down_.end(), id) == down_.end()) down_.push_back(id);
+    } else if (phase != Phase::Moved) {
+        std::erase(down_, id);
+    }
     if (!enabled_) return;
     ++depth_;
     auto active = std::find_if(active_.begin(), active_.end(),

@@ -33,7 +33,7 @@ struct TouchListener {
 };
 
 class EventDispatcher {
-public:
+  public:
     void addTouchListener(Node* owner, TouchListener listener);
     void addKeyListener(Node* owner, std::function<void(Key)> released);
     void forget(Node* owner);
@@ -42,12 +42,15 @@ public:
     // While off no listener gets anything; what arrives meanwhile is dropped.
     void setEnabled(bool on) { enabled_ = on; }
     bool isEnabled() const { return enabled_; }
+    // A finger is on the screen, as the platform last said, heard or not: a lift that arrives
+    // while switched off reaches no listener, yet the finger is up.
+    bool fingerDown() const { return !down_.empty(); }
 
     enum class Phase { Began, Moved, Ended, Cancelled };
     void dispatchTouch(Phase phase, int id, Vec2 location);
     void dispatchKeyReleased(Key key);
 
-private:
+  private:
     struct TouchEntry {
         Node* owner;
         TouchListener listener;
@@ -74,6 +77,8 @@ private:
     std::vector<std::unique_ptr<TouchEntry>> touches_;
     std::vector<std::unique_ptr<KeyEntry>> keys_;
     std::vector<ActiveTouch> active_;
+    // The ids of the fingers on the screen.
+    std::vector<int> down_;
     unsigned long nextId_ = 1;
     bool enabled_ = true;
     int depth_ = 0;

@@ -250,34 +250,39 @@ levels::Preference Autoplay::preference(const levels::TaskLayer& layer) {
     return {hintFrom_, hintTo_, whim_};
 }
 
-void Autoplay::checkHint(const levels::TaskLayer& layer, const levels::Aim& aim) {
+void Autoplay::checkHint(const levels::TaskLayer& layer, const levels::Step& step,
+                         const levels::Aim& aim) {
     const auto shows = hand(layer);
     if (!shows || !aim.pressing()) return;
-    const engine::Sprite* rule = nullptr;
+    const engine::Sprite* named = nullptr;
     if (const levels::Phase* p = layer.currentPhase(); p && p->hint.over) {
         const int k = p->hint.over->chosen();
-        if (k >= 0) rule = p->hint.over->sprites[static_cast<std::size_t>(k)];
+        if (k >= 0) named = p->hint.over->sprites[static_cast<std::size_t>(k)];
     }
     const auto [glide, from, to] = *shows;
-    // A little slack: the hand's point may sit on the edge of what it shows.
+    // A little slack: the hand's start may sit on the edge of what it shows. Its end has none:
+    // the finger exactly there does the work.
     const Rect pressed = grown(aim.box, 6);
-    bool ok = pressed.containsPoint(glide ? from : to);
-    if (ok && glide) {
-        ok = false;
-        for (const Rect& r : aim.ends)
-            ok = ok || grown(r, 6).containsPoint(to);
-    }
-    // A hint about the targets of a rule shows the one the rule names, at either end.
-    if (ok && rule) {
-        const Rect named = grown(rule->boundingBox(), 6);
-        ok = named.containsPoint(from) || named.containsPoint(to);
+    auto works = [&](const engine::Sprite* carried, const engine::Sprite* on) {
+        return step.worksAt(layer, carried, to, on).value_or(false);
+    };
+    bool ok = false;
+    if (glide) {
+        // What a press at its start takes, put exactly where it ends, does the work there; a
+        // hint about the targets of a rule shows the one the rule names, taken or worked on.
+        const auto* carried = dynamic_cast<const engine::Sprite*>(aim.press);
+        ok =
+            pressed.containsPoint(from) && works(carried, nullptr) &&
+            (!named || grown(named->boundingBox(), 6).containsPoint(from) || works(carried, named));
+    } else {
+        ok = pressed.containsPoint(to) && works(nullptr, named);
     }
     if (ok) return;
     std::string what = aim.press ? "press" : "press the spot";
     if (const auto* sprite = dynamic_cast<const engine::Sprite*>(aim.press))
         what += " " + sprite->texture();
     report_.hintMismatches.push_back(
-        {report_.scene, layer.phase,
+        {layer.className(), layer.phase,
          glide ? "glide " + point(from) + " to " + point(to) : "press " + point(to),
          what + " at " + point(aim.at)});
 }
@@ -309,8 +314,8 @@ void Autoplay::play(levels::TaskLayer& room) {
         return;
     }
     if (aim && aim->to && !aim->pressing()) {
-        // Still held with no finger on it (lifted while touches were off, so the game never
-        // heard): a finger goes down anywhere and takes it on, as a child would.
+        // Still held with no finger on it (lifted while the pause popup was up, where a lift
+        // does nothing): a finger goes down anywhere and takes it on, as a child would.
         press(layer.convertToWorldSpace(*aim->to));
         ++report_.gestures;
         return;
@@ -328,7 +333,7 @@ void Autoplay::play(levels::TaskLayer& room) {
         }
         return;
     }
-    checkHint(layer, *aim);
+    checkHint(layer, *phase->step, *aim);
     // Somewhere on the thing, not always its middle, and never on what would take the touch.
     Vec2 at = aim->at;
     const Rect box = aim->box;

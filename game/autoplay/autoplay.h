@@ -20,6 +20,7 @@ namespace levels {
 class TaskLayer;
 struct Aim;
 struct Preference;
+class Step;
 } // namespace levels
 
 namespace game {
@@ -75,7 +76,10 @@ class Autoplay {
     void lift();
     void moveToward(engine::Vec2 to);
     void watchProgress();
-    void checkHint(const levels::TaskLayer& layer, const levels::Aim& aim);
+    // The hand, while shown, agrees with what the finger is about to do, and following it
+    // exactly does the work: a mismatch is reported otherwise.
+    void checkHint(const levels::TaskLayer& layer, const levels::Step& step,
+                   const levels::Aim& aim);
     // What the layer's hint hand shows, in the layer's points, while it shows.
     struct HandShows {
         bool glide;

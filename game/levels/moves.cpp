@@ -25,13 +25,6 @@ std::vector<int> which(Sprites sprites, const std::function<bool(const Sprite&)>
     return out;
 }
 
-std::vector<engine::Rect> boxesOf(Sprites sprites, const std::vector<int>& indices) {
-    std::vector<engine::Rect> out;
-    for (int k : indices)
-        out.push_back(sprites[static_cast<std::size_t>(k)]->boundingBox());
-    return out;
-}
-
 int preferred(const std::vector<int>& candidates, Sprites sprites, std::optional<Vec2> p) {
     if (candidates.empty()) return -1;
     if (p)

@@ -22,8 +22,6 @@ engine::Vec2 centreOf(const engine::Node* n);
 bool still(const engine::Node* n);
 // The indices of the sprites `keep` keeps, in order.
 std::vector<int> which(Sprites sprites, const std::function<bool(const engine::Sprite&)>& keep);
-// Their boxes.
-std::vector<engine::Rect> boxesOf(Sprites sprites, const std::vector<int>& indices);
 // Of the candidates (indices into `sprites`), the one whose box holds the point, else the first.
 int preferred(const std::vector<int>& candidates, Sprites sprites, std::optional<engine::Vec2> p);
 // A point inside the node's box that no box of `avoid` holds: its centre when that is free.
@@ -63,25 +61,31 @@ class CarryStep : public Step {
     void ended(TaskLayer& layer) override { sendHome(layer, carry_); }
     std::optional<Aim> aim(const TaskLayer& layer, const Preference& pref) const override {
         const engine::Sprite* s = carry_.sprite;
-        std::optional<Aim> a;
-        if (s->opacity() == kHeld) {
-            a = goal(layer, *carry_.moving(), pref);
-        } else if (ready(carry_)) {
-            a = goal(layer, *carry_.moving(), pref);
-            if (a) {
-                Aim press = pressOn(s, centreOf(s));
-                press.ends = std::move(a->ends);
-                a = std::move(press);
-            }
-        }
-        return a;
+        if (s->opacity() == kHeld) return goal(layer, *carry_.moving(), pref);
+        if (!ready(carry_) || !goal(layer, *carry_.moving(), pref)) return std::nullopt;
+        return pressOn(s, centreOf(s));
+    }
+    engine::Vec2 reach() const override { return carry_.lift + toolReach(); }
+    std::optional<bool> worksAt(const TaskLayer&, const engine::Sprite*, engine::Vec2 finger,
+                                const engine::Sprite* on) const override {
+        return worksThere(poseAt(*carry_.moving(), finger + carry_.lift), finger, on);
     }
 
   protected:
     virtual void dragged(TaskLayer& layer, engine::Sprite& s) = 0;
-    // Where the finger takes the held thing, and the boxes a hint may end in.
+    // Where the finger takes the held thing.
     virtual std::optional<Aim> goal(const TaskLayer& layer, const engine::Sprite& s,
                                     const Preference& pref) const = 0;
+    // The point, from where the thing stands, that does its work.
+    virtual engine::Vec2 toolReach() const { return {0, 0}; }
+    // The thing standing at `thing` (the finger at `finger`) works there, on `on` if given.
+    virtual bool worksThere(const Pose& thing, engine::Vec2 finger,
+                            const engine::Sprite* on) const = 0;
+    // What the hint's end points at: where its glide ends, moved on by the reach.
+    std::optional<engine::Vec2> hinted(const Preference& pref) const {
+        if (!pref.to) return std::nullopt;
+        return *pref.to + reach();
+    }
     const Carry& carry() const { return carry_; }
 
   private:

@@ -24,7 +24,7 @@ class PourStep : public CarryStep {
         // No stop at a pour: the bottle, set beside this spot, may still cover a later one.
         for (std::size_t k = 0; k < p_.seeds.size(); ++k) {
             Sprite* seed = p_.seeds[k];
-            if (seed->opacity() != kHidden || !over_.hits(bottle, *seed)) continue;
+            if (seed->opacity() != kHidden || !over_.hits(poseOf(bottle), *seed)) continue;
             if (p_.kinds) p_.kinds[k] = p_.kind;
             bottle.stopAllActions();
             bottle.setOpacity(kSpent);
@@ -50,10 +50,16 @@ class PourStep : public CarryStep {
     std::optional<Aim> goal(const TaskLayer&, const Sprite& bottle,
                             const Preference& pref) const override {
         const std::vector<int> free = which(p_.seeds, stillHidden);
-        const int k = preferred(free, p_.seeds, pref.to);
+        const int k = preferred(free, p_.seeds, hinted(pref));
         if (k < 0) return std::nullopt;
-        return Aim{.to = over_.aim(bottle, *p_.seeds[static_cast<std::size_t>(k)]) - carry().lift,
-                   .ends = boxesOf(p_.seeds, free)};
+        return Aim{.to = over_.aim(bottle, *p_.seeds[static_cast<std::size_t>(k)]) - carry().lift};
+    }
+    Vec2 toolReach() const override { return over_.reach; }
+    bool worksThere(const Pose& bottle, Vec2, const Sprite* on) const override {
+        for (const Sprite* seed : p_.seeds)
+            if ((!on || on == seed) && seed->opacity() == kHidden && over_.hits(bottle, *seed))
+                return true;
+        return false;
     }
     Pour p_;
     // The bottle is over a spot when its box holds the spot's point.

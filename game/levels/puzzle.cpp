@@ -70,25 +70,18 @@ class PuzzleStep : public Step {
     std::optional<Aim> aim(const TaskLayer&, const Preference& pref) const override {
         if (picked_ != 0) {
             const auto k = static_cast<std::size_t>(picked_ - 1);
-            return Aim{.to = p_.targets[k] - p_.lift, .ends = {placeBox(k)}};
+            return Aim{.to = p_.targets[k] - p_.lift};
         }
         const std::vector<int> loose = which(p_.pieces, [](const Sprite& s) {
             return s.opacity() == kAvailable && !isParked(&s) && still(&s);
         });
-        const int k = preferred(loose, p_.pieces, pref.from);
-        std::optional<Aim> a = pressOneOf(p_.pieces, loose, k);
-        if (a) a->ends = {placeBox(static_cast<std::size_t>(k))};
-        return a;
+        return pressOneOf(p_.pieces, loose, preferred(loose, p_.pieces, pref.from));
     }
 
   private:
     bool snapped(std::size_t k) const {
         return p_.parkOnSnap ? p_.guides[k]->opacity() == kAvailable
                              : p_.pieces[k]->opacity() == p_.snapped;
-    }
-    // Where a hint may end for piece k: its guide, or round its target.
-    engine::Rect placeBox(std::size_t k) const {
-        return k < p_.guides.size() ? p_.guides[k]->boundingBox() : spotAround(p_.targets[k], 80);
     }
     PiecePuzzle p_;
     int own_ = 0;
@@ -153,7 +146,7 @@ class JoinStep : public Step {
             const Wire& wire = j_.wires[static_cast<std::size_t>(picked_ - 1)];
             const Sprite* goal =
                 wire.leftEnd->opacity() == kEndStart ? wire.rightEnd : wire.leftEnd;
-            return Aim{.to = centreOf(goal), .ends = {goal->boundingBox()}};
+            return Aim{.to = centreOf(goal)};
         }
         for (const Wire& wire : j_.wires) {
             if (isParked(wire.leftPiece)) continue;
@@ -168,7 +161,6 @@ class JoinStep : public Step {
             a.press = wire.leftEnd;
             a.box = wire.leftEnd->boundingBox();
             a.at = *at;
-            a.ends = {wire.rightEnd->boundingBox()};
             return a;
         }
         return std::nullopt;

@@ -77,12 +77,21 @@ class ScratchStep : public CarryStep {
     std::optional<Aim> goal(const TaskLayer&, const Sprite&,
                             const Preference& pref) const override {
         const std::vector<int> left = which(s_.checkpoints, notHidden);
-        const int k = preferred(left, s_.checkpoints, pref.to);
+        const int k = preferred(left, s_.checkpoints, hinted(pref));
         if (k < 0) return std::nullopt;
         // The probe, `offset` from the finger, over the check point.
         return Aim{.to = s_.checkpoints[static_cast<std::size_t>(k)]->position() - s_.offset -
-                         carry().lift,
-                   .ends = boxesOf(s_.checkpoints, left)};
+                         carry().lift};
+    }
+    // The probe follows the finger, whatever the tool's lift.
+    Vec2 reach() const override { return s_.offset; }
+    bool worksThere(const Pose&, Vec2 finger, const Sprite* on) const override {
+        const engine::Rect probe = poseAt(*s_.probe, finger + s_.offset).box;
+        for (const Sprite* c : s_.checkpoints)
+            if ((!on || on == c) && c->opacity() != kHidden &&
+                c->boundingBox().intersectsRect(probe))
+                return true;
+        return false;
     }
     ScratchCanvas s_;
 };

@@ -2,6 +2,8 @@
 #include "game/levels/task_layer.h"
 #include "game/shell/helpers.h"
 
+#include <algorithm>
+
 // The kinds of task most rooms are made of: taps, objects to their places, tools over dirt,
 // litter into the bin, panels opened.
 namespace levels {
@@ -69,6 +71,15 @@ class TapStep : public Step {
         if (k < 0) return std::nullopt;
         const Sprite* s = t_.targets[static_cast<std::size_t>(k)];
         return pressOn(s, centreOf(s), true);
+    }
+    std::optional<bool> worksAt(const TaskLayer&, const Sprite*, Vec2 finger,
+                                const Sprite* on) const override {
+        if (completed_) return false;
+        for (const Sprite* s : t_.targets)
+            if ((!on || on == s) && s->opacity() == t_.ready &&
+                s->boundingBox().containsPoint(finger))
+                return true;
+        return false;
     }
 
   private:
@@ -166,13 +177,14 @@ class PlaceStep : public CarryStep {
     explicit PlaceStep(PlaceObject p) : CarryStep(p.object), p_(std::move(p)) {}
 
   private:
+    // Its place: a target point for the object itself, or where its placed copy stands.
+    bool there(const engine::Rect& box) const {
+        return p_.target                          ? box.containsPoint(*p_.target)
+               : p_.test == PlaceTest::Intersects ? box.intersectsRect(p_.placed->boundingBox())
+                                                  : box.containsPoint(p_.placed->position());
+    }
     void dragged(TaskLayer& layer, Sprite& o) override {
-        // Its place: a target point for the object itself, or where its placed copy stands.
-        const bool there = p_.target ? o.boundingBox().containsPoint(*p_.target)
-                           : p_.test == PlaceTest::Intersects
-                               ? o.boundingBox().intersectsRect(p_.placed->boundingBox())
-                               : o.boundingBox().containsPoint(p_.placed->position());
-        if (!there) return;
+        if (!there(o.boundingBox())) return;
         o.stopAllActions();
         o.setOpacity(kSpent);
         if (p_.target) {
@@ -187,11 +199,10 @@ class PlaceStep : public CarryStep {
     }
     std::optional<Aim> goal(const TaskLayer&, const Sprite&, const Preference&) const override {
         // The object stands where the finger is, lifted: put it on its place.
-        if (p_.target) {
-            const Vec2 t = *p_.target;
-            return Aim{.to = t - carry().lift, .ends = {spotAround(t, 60)}};
-        }
-        return Aim{.to = p_.placed->position() - carry().lift, .ends = {p_.placed->boundingBox()}};
+        return Aim{.to = (p_.target ? *p_.target : p_.placed->position()) - carry().lift};
+    }
+    bool worksThere(const Pose& object, Vec2, const Sprite* on) const override {
+        return (!on || on == p_.placed) && there(object.box);
     }
     PlaceObject p_;
 };
@@ -204,7 +215,7 @@ class RubStep : public CarryStep {
     void dragged(TaskLayer& layer, Sprite& tool) override {
         bool changed = false;
         for (Sprite* d : r_.dirt)
-            if (r_.hit.hits(tool, *d) && r_.rule.apply(layer, *d)) changed = true;
+            if (r_.hit.hits(poseOf(tool), *d) && r_.rule.apply(layer, *d)) changed = true;
         // Only the move that clears the last of it finishes, so a delayed finish is started
         // once however long the finger goes on moving.
         if (!changed) return;
@@ -217,10 +228,15 @@ class RubStep : public CarryStep {
         const auto& cleared = r_.rule.cleared;
         const std::vector<int> left =
             which(r_.dirt, [cleared](const Sprite& d) { return !cleared(d); });
-        const int k = preferred(left, r_.dirt, pref.to);
+        const int k = preferred(left, r_.dirt, hinted(pref));
         if (k < 0) return std::nullopt;
-        return Aim{.to = r_.hit.aim(tool, *r_.dirt[static_cast<std::size_t>(k)]) - carry().lift,
-                   .ends = boxesOf(r_.dirt, left)};
+        return Aim{.to = r_.hit.aim(tool, *r_.dirt[static_cast<std::size_t>(k)]) - carry().lift};
+    }
+    Vec2 toolReach() const override { return r_.hit.reach; }
+    bool worksThere(const Pose& tool, Vec2, const Sprite* on) const override {
+        for (const Sprite* d : r_.dirt)
+            if ((!on || on == d) && !r_.rule.cleared(*d) && r_.hit.hits(tool, *d)) return true;
+        return false;
     }
     RubDirt r_;
 };
@@ -243,7 +259,7 @@ class LitterStep : public Step {
         Sprite* piece = held(layer);
         if (!piece) return;
         piece->setLocalZOrder(10);
-        piece->setPosition(layer.touchPoint + Vec2{0, 40});
+        piece->setPosition(layer.touchPoint + kLift);
         const Dustbin& bin = l_.bin;
         if (!piece->boundingBox().containsPoint(bin.mouth)) return;
 
@@ -288,23 +304,29 @@ class LitterStep : public Step {
     }
 
     std::optional<Aim> aim(const TaskLayer& layer, const Preference& pref) const override {
-        const engine::Rect mouth = binBox();
         if (layer.pickedLitter != 0) {
             const Sprite* piece = held(layer);
             if (!piece || piece->tag() == kBinnedTag) return std::nullopt;
-            return Aim{.to = l_.bin.mouth - Vec2{0, 40}, .ends = {mouth}};
+            return Aim{.to = l_.bin.mouth - kLift};
         }
         const std::vector<int> left = which(l_.pieces, [](const Sprite& p) {
             return p.opacity() == kAvailable && p.tag() != kBinnedTag && still(&p);
         });
-        std::optional<Aim> a = pressOneOf(l_.pieces, left, preferred(left, l_.pieces, pref.from));
-        if (a) a->ends = {mouth};
-        return a;
+        return pressOneOf(l_.pieces, left, preferred(left, l_.pieces, pref.from));
+    }
+    Vec2 reach() const override { return kLift; }
+    std::optional<bool> worksAt(const TaskLayer&, const Sprite* carried, Vec2 finger,
+                                const Sprite* on) const override {
+        if (!carried || (on && on != carried) ||
+            std::find(l_.pieces.begin(), l_.pieces.end(), carried) == l_.pieces.end())
+            return false;
+        return carried->tag() != kBinnedTag &&
+               poseAt(*carried, finger + kLift).box.containsPoint(l_.bin.mouth);
     }
 
   private:
-    // Round the mouth: where the hand's glide to the bin may end.
-    engine::Rect binBox() const { return spotAround(l_.bin.mouth, 120); }
+    // A piece is carried this far above the finger.
+    static constexpr Vec2 kLift{0, 40};
     Sprite* held(const TaskLayer& layer) const {
         const int k = layer.pickedLitter;
         if (k <= 0 || k > static_cast<int>(l_.pieces.size())) return nullptr;
@@ -321,7 +343,7 @@ class PanelStep : public Step {
     void began(TaskLayer& layer) override {
         if (p_.opened) {
             // A spot of the room: any of its places, once.
-            if (*p_.opened || !where(layer)) return;
+            if (*p_.opened || !where(layer.touchPoint)) return;
             *p_.opened = true;
         } else {
             if (!layer.touched(p_.trigger, p_.ready)) return;
@@ -350,12 +372,19 @@ class PanelStep : public Step {
         const Sprite* area = p_.areas[static_cast<std::size_t>(k)];
         return pressOn(area, centreOf(area), true);
     }
+    std::optional<bool> worksAt(const TaskLayer&, const Sprite*, Vec2 finger,
+                                const Sprite*) const override {
+        if (!p_.opened)
+            return p_.trigger->opacity() == p_.ready &&
+                   p_.trigger->boundingBox().containsPoint(finger);
+        return !*p_.opened && where(finger);
+    }
 
   private:
-    bool where(const TaskLayer& layer) const {
-        if (p_.spot && p_.spot->containsPoint(layer.touchPoint)) return true;
+    bool where(Vec2 p) const {
+        if (p_.spot && p_.spot->containsPoint(p)) return true;
         for (const Sprite* s : p_.areas)
-            if (layer.touched(s)) return true;
+            if (s->boundingBox().containsPoint(p)) return true;
         return false;
     }
     OpenPanel p_;

@@ -83,14 +83,14 @@ Hint Hint::glide(Spot from, Spot to, float angle) {
     return h;
 }
 
-void Hint::show(HintHelper* hand) const {
+void Hint::show(HintHelper* hand, Vec2 reach) const {
     if (!hand || kind == Kind::None) return;
     auto call = [&](Sprites targets, int k) {
         if (kind == Kind::Press)
             hand->ShowHand(0, angle, kHintRepeats, to.at(targets, k), 0);
         else
             hand->ShowHandOneDirectional(0, angle, kHintRepeats, kGlideDuration,
-                                         from.at(targets, k), to.at(targets, k), 0);
+                                         from.at(targets, k), to.at(targets, k) - reach, 0);
     };
     if (!over) {
         call({}, -1);
@@ -107,28 +107,42 @@ void Hint::show(HintHelper* hand) const {
 
 // --- hit tests and dirt rules ------------------------------------------------------------------
 
+Pose poseOf(const Sprite& s) {
+    return {s.position(), s.boundingBox()};
+}
+
+Pose poseAt(const Sprite& s, Vec2 position) {
+    engine::Rect box = s.boundingBox();
+    box.origin = box.origin + (position - s.position());
+    return {position, box};
+}
+
 HitTest squareMeets(Vec2 offset, engine::Size size) {
-    return {[offset, size](const Sprite& tool, const Sprite& dirt) {
-                const Vec2 c = tool.position() + offset;
+    const Vec2 half{size.width / 2, size.height / 2};
+    return {[offset, size](const Pose& tool, const Sprite& dirt) {
+                const Vec2 c = tool.position + offset;
                 return engine::Rect{c.x, c.y, size.width, size.height}.intersectsRect(
                     dirt.boundingBox());
             },
-            [offset, size](const Sprite&, const Sprite& dirt) {
+            [offset, half](const Sprite&, const Sprite& dirt) {
                 // The square's centre on the dirt's centre.
                 const engine::Rect b = dirt.boundingBox();
-                return Vec2{b.midX(), b.midY()} - offset - Vec2{size.width / 2, size.height / 2};
-            }};
+                return Vec2{b.midX(), b.midY()} - offset - half;
+            },
+            offset + half};
 }
 
 HitTest squareContains(Vec2 offset, engine::Size size) {
+    const Vec2 half{size.width / 2, size.height / 2};
     return {
-        [offset, size](const Sprite& tool, const Sprite& dirt) {
-            const Vec2 c = tool.position() + offset;
+        [offset, size](const Pose& tool, const Sprite& dirt) {
+            const Vec2 c = tool.position + offset;
             return engine::Rect{c.x, c.y, size.width, size.height}.containsPoint(dirt.position());
         },
-        [offset, size](const Sprite&, const Sprite& dirt) {
-            return dirt.position() - offset - Vec2{size.width / 2, size.height / 2};
-        }};
+        [offset, half](const Sprite&, const Sprite& dirt) {
+            return dirt.position() - offset - half;
+        },
+        offset + half};
 }
 
 namespace {
@@ -141,15 +155,15 @@ Vec2 boxCentredOn(const Sprite& tool, Vec2 p) {
 
 HitTest boxContains() {
     return {
-        [](const Sprite& tool, const Sprite& dirt) {
-            return tool.boundingBox().containsPoint(dirt.position());
+        [](const Pose& tool, const Sprite& dirt) {
+            return tool.box.containsPoint(dirt.position());
         },
         [](const Sprite& tool, const Sprite& dirt) { return boxCentredOn(tool, dirt.position()); }};
 }
 
 HitTest boxMeets() {
-    return {[](const Sprite& tool, const Sprite& dirt) {
-                return tool.boundingBox().intersectsRect(dirt.boundingBox());
+    return {[](const Pose& tool, const Sprite& dirt) {
+                return tool.box.intersectsRect(dirt.boundingBox());
             },
             [](const Sprite& tool, const Sprite& dirt) {
                 const engine::Rect b = dirt.boundingBox();
@@ -158,9 +172,7 @@ HitTest boxMeets() {
 }
 
 HitTest toolContains(Vec2 point) {
-    return {[point](const Sprite& tool, const Sprite&) {
-                return tool.boundingBox().containsPoint(point);
-            },
+    return {[point](const Pose& tool, const Sprite&) { return tool.box.containsPoint(point); },
             [point](const Sprite& tool, const Sprite&) { return boxCentredOn(tool, point); }};
 }
 

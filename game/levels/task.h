@@ -70,7 +70,9 @@ struct Spot {
     explicit Spot(Kind k) : kind(k) {}
 };
 
-// Hand 0, no delay, 1000 repeats; a glide takes 2 (half-seconds).
+// Hand 0, no delay, 1000 repeats; a glide takes 2 (half-seconds). A glide shows where the thing
+// goes: it ends where the finger must be for the thing to do its work on that point, short of it
+// by the task's reach (a tool's offset square, a probe, a piece carried above the finger).
 struct Hint {
     enum class Kind { None, Press, Glide };
     Kind kind = Kind::None;
@@ -86,7 +88,7 @@ struct Hint {
         over = t;
         return *this;
     }
-    void show(HintHelper* hand) const;
+    void show(HintHelper* hand, engine::Vec2 reach = {0, 0}) const;
 };
 
 // --- what a phase does -------------------------------------------------------------------------
@@ -134,7 +136,7 @@ struct Carry {
 // What a finger does next for a task, read off the task itself (autoplay plays by it). Points
 // and boxes are in the layer's own space. With nothing held: press `press` at `at` (a tap when
 // `tap`), keeping off the boxes of `avoid`, which would take the touch instead. With something
-// held: move to `to`. `ends` are where a hint's glide may end for this task.
+// held: move to `to`.
 struct Aim {
     // What is pressed (null for a spot of the room that is no sprite) and its box.
     const engine::Node* press = nullptr;
@@ -144,7 +146,6 @@ struct Aim {
     bool tap = false;
     std::vector<const engine::Node*> avoid;
     std::optional<engine::Vec2> to;
-    std::vector<engine::Rect> ends;
 };
 // Where the hint hand starts and ends, when it is shown: of several targets a player takes the
 // one it points at. `whim` is drawn once for each task: a task that leaves the player a choice
@@ -167,6 +168,20 @@ class Step {
     // The finger's next move; nothing while there is nothing to do (an animation running, a
     // delayed finish due). Every kind says it: autoplay plays by it.
     virtual std::optional<Aim> aim(const TaskLayer&, const Preference&) const = 0;
+    // The point, from the finger, that does the work on what lies under it (a tool's offset
+    // square, a probe, a thing carried above the finger): a glide hint ends that far short of
+    // its target.
+    virtual engine::Vec2 reach() const { return {0, 0}; }
+    // Whether the finger exactly at `finger` would do the task there: holding `carried` (what a
+    // press at a glide's start takes, where the kind carries one of several), or else the kind's
+    // own thing, and rubbing or letting go there; with nothing to carry, a press there. With
+    // `on`, it must work on that one. Empty from a kind that cannot tell; autoplay checks every
+    // hint by it.
+    virtual std::optional<bool> worksAt(const TaskLayer&, const engine::Sprite* /*carried*/,
+                                        engine::Vec2 /*finger*/,
+                                        const engine::Sprite* /*on*/) const {
+        return std::nullopt;
+    }
 };
 using StepPtr = std::unique_ptr<Step>;
 
@@ -273,11 +288,24 @@ struct PlaceObject {
 };
 StepPtr placeObject(PlaceObject p);
 
+// Where a carried thing stands: its position and its box. It is tested where it stands, or where
+// a finger would put it (a hint's end, checked before anyone goes there).
+struct Pose {
+    engine::Vec2 position;
+    engine::Rect box;
+};
+Pose poseOf(const engine::Sprite& s);
+// The thing moved to `position`, all else as it is.
+Pose poseAt(const engine::Sprite& s, engine::Vec2 position);
+
 // Where a tool meets a dirt: the hit test, and where a finger puts the tool to hit it.
 struct HitTest {
-    std::function<bool(const engine::Sprite& tool, const engine::Sprite& dirt)> hits;
+    std::function<bool(const Pose& tool, const engine::Sprite& dirt)> hits;
     // The finger point, in the layer, that makes the tool hit the dirt.
     std::function<engine::Vec2(const engine::Sprite& tool, const engine::Sprite& dirt)> aim;
+    // The point, from the tool's position, that hits a dirt whose point it lies on: the centre of
+    // an offset square; the tool's own point for a test on its box, which always holds it.
+    engine::Vec2 reach{0, 0};
 };
 // A square at the tool's position plus `offset` (its lower-left corner) meets the dirt's box.
 HitTest squareMeets(engine::Vec2 offset, engine::Size size = {50, 50});
@@ -427,8 +455,9 @@ StepPtr joinWires(JoinWires j);
 // `fromTarget`, the target's position plus `at`, or plus its entry of `offsets`), in the
 // `during` state if given; `plays` starts the sequence on the tool and whatever else moves.
 // After `lasts` comes the outcome for that target and the particle; the tool is held again if it
-// was put in another state. Each target is struck once; when all have been, the tool is put away
-// and `after` follows (its delay counted from that last outcome).
+// was put in another state, and goes home once touches are back if the finger was lifted
+// meanwhile (never heard, as touches were off). Each target is struck once; when all have been,
+// the tool is put away and `after` follows (its delay counted from that last outcome).
 struct ToolTrigger {
     Carry tool;
     Sprites targets;

@@ -147,7 +147,8 @@ void TaskLayer::showPhase() {
 }
 
 void TaskLayer::displayIndication() {
-    if (const Phase* p = currentPhase()) p->hint.show(hintLayer);
+    if (const Phase* p = currentPhase())
+        p->hint.show(hintLayer, p->step ? p->step->reach() : Vec2{});
 }
 
 void TaskLayer::toolTouchEnd() {

@@ -30,6 +30,7 @@ bool TouchLayer::gated() const {
 
 bool TouchLayer::onTouchBegan(engine::Touch& t) {
     store(t, true);
+    touching_ = true;
     if (!gated()) touchBegan();
     return true;
 }
@@ -41,6 +42,7 @@ void TouchLayer::onTouchMoved(engine::Touch& t) {
 
 void TouchLayer::onTouchEnded(engine::Touch& t) {
     store(t, false);
+    touching_ = false;
     if (!gated()) touchEnded();
 }
 
@@ -55,6 +57,7 @@ void TouchLayer::onExit() {
         unschedule(kEnableKey);
         EnableTouch();
     }
+    afterHold_.clear();
     game::Screen::onExit();
 }
 
@@ -71,7 +74,29 @@ void TouchLayer::holdTouchOff(float t) {
     DisableTouch();
     unschedule(kEnableKey);
     holding_ = true;
-    scheduleOnce([this] { EnableTouch(); }, t, kEnableKey);
+    scheduleOnce(
+        [this] {
+            EnableTouch();
+            // What waited for the hold may hold touches off again.
+            std::vector<std::function<void()>> waiting;
+            waiting.swap(afterHold_);
+            for (auto& f : waiting)
+                f();
+        },
+        t, kEnableKey);
+}
+
+void TouchLayer::afterHold(std::function<void()> f) {
+    if (holding_)
+        afterHold_.push_back(std::move(f));
+    else
+        f();
+}
+
+void TouchLayer::hearLostLift() {
+    if (!touching_ || Director::instance().events().fingerDown()) return;
+    touching_ = false;
+    if (!gated()) touchEnded();
 }
 
 void TouchLayer::store(const engine::Touch& t, bool began) {

@@ -7,6 +7,9 @@
 #include "engine/node.h"
 #include "game/shell/screen.h"
 
+#include <functional>
+#include <vector>
+
 namespace levels {
 
 // Sprite opacity doubles as the state of the things in a room; compared exactly. Several
@@ -41,6 +44,12 @@ class TouchLayer : public game::Screen {
     void DisableTouch();
     // Dispatch off; a pending EnableTouch is cancelled and scheduled again after `t` seconds.
     void holdTouchOff(float t);
+    // Runs `f` once touches are back on after the hold now running, before any touch can come
+    // in; at once when none is running.
+    void afterHold(std::function<void()> f);
+    // A finger this layer heard go down was lifted while touches were off, so its end never
+    // came: the end is heard now. Nothing when it was heard, or the finger is still down.
+    void hearLostLift();
 
     // The touch point is inside the node's box.
     bool touched(const engine::Node* n) const;
@@ -66,6 +75,9 @@ class TouchLayer : public game::Screen {
     // that made the scene change is still being handed to the listeners behind).
     bool gated() const;
     bool holding_ = false;
+    std::vector<std::function<void()>> afterHold_;
+    // A touch this layer heard begin and not yet end.
+    bool touching_ = false;
 };
 
 } // namespace levels

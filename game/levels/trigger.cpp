@@ -23,7 +23,7 @@ class TriggerStep : public CarryStep {
     void dragged(TaskLayer& layer, Sprite& tool) override {
         // No stop at a hit: a tool over two targets sets off both.
         for (std::size_t k = 0; k < t_.targets.size(); ++k) {
-            if (!open(k) || !t_.hit.hits(tool, *t_.targets[k])) continue;
+            if (!open(k) || !t_.hit.hits(poseOf(tool), *t_.targets[k])) continue;
             strike(layer, tool, k);
             // Set down somewhere else, the tool may no longer be over the others.
             if (carry().sprite->opacity() != kHeld) return;
@@ -34,12 +34,23 @@ class TriggerStep : public CarryStep {
         std::vector<int> left;
         for (std::size_t k = 0; k < t_.targets.size(); ++k)
             if (open(k)) left.push_back(static_cast<int>(k));
-        const int k = preferred(left, t_.targets, pref.to);
+        const int k = preferred(left, t_.targets, hinted(pref));
         if (k < 0) return std::nullopt;
-        return Aim{.to = t_.hit.aim(tool, *t_.targets[static_cast<std::size_t>(k)]) - t_.tool.lift,
-                   .ends = boxesOf(t_.targets, left)};
+        return Aim{.to = t_.hit.aim(tool, *t_.targets[static_cast<std::size_t>(k)]) - t_.tool.lift};
+    }
+    Vec2 toolReach() const override { return t_.hit.reach; }
+    bool worksThere(const Pose& tool, Vec2, const Sprite* on) const override {
+        for (std::size_t k = 0; k < t_.targets.size(); ++k)
+            if ((!on || on == t_.targets[k]) && open(k) && t_.hit.hits(tool, *t_.targets[k]))
+                return true;
+        return false;
     }
     bool open(std::size_t k) const { return !struck_[k] && t_.ready(*t_.targets[k]); }
+    bool allStruck() const {
+        for (bool s : struck_)
+            if (!s) return false;
+        return true;
+    }
     void strike(TaskLayer& layer, Sprite& tool, std::size_t k) {
         struck_[k] = true;
         Sprite* target = t_.targets[k];
@@ -59,9 +70,13 @@ class TriggerStep : public CarryStep {
                                         if (t_.outcome) t_.outcome(n);
                                         t_.particle.show(layer, *target, n);
                                         if (t_.during) held->setOpacity(kHeld);
-                                        for (bool s : struck_)
-                                            if (!s) return;
-                                        putAway(layer, carry(), t_.onDone, t_.after);
+                                        if (allStruck()) {
+                                            putAway(layer, carry(), t_.onDone, t_.after);
+                                            return;
+                                        }
+                                        // A finger lifted while it played was never heard:
+                                        // the tool goes home as if let go, not left held.
+                                        layer.afterHold([&layer] { layer.hearLostLift(); });
                                     })));
     }
     ToolTrigger t_;

@@ -57,6 +57,32 @@ TEST_F(Events, WhileSwitchedOffEverythingIsDropped) {
     EXPECT_EQ(log, (std::vector<std::string>{"n:began", "n:moved"}));
 }
 
+// The switch drops what the listeners would hear, not what the fingers do.
+TEST_F(Events, AFingerLiftedOrPutDownWhileSwitchedOffIsStillKnownUpOrDown) {
+    Node* n = add(scene);
+    listen(n, "n", true);
+    EXPECT_FALSE(events().fingerDown());
+    touch(Phase::Began);
+    EXPECT_TRUE(events().fingerDown());
+    events().setEnabled(false);
+    touch(Phase::Ended);
+    EXPECT_FALSE(events().fingerDown()) << "a lift nobody heard";
+    touch(Phase::Began);
+    touch(Phase::Moved);
+    EXPECT_TRUE(events().fingerDown());
+    touch(Phase::Cancelled);
+    EXPECT_FALSE(events().fingerDown());
+    events().setEnabled(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"n:began"}));
+    // Two fingers: down while either is.
+    events().dispatchTouch(Phase::Began, 1, {5, 5});
+    events().dispatchTouch(Phase::Began, 2, {6, 6});
+    events().dispatchTouch(Phase::Ended, 1, {5, 5});
+    EXPECT_TRUE(events().fingerDown());
+    events().dispatchTouch(Phase::Ended, 2, {6, 6});
+    EXPECT_FALSE(events().fingerDown());
+}
+
 TEST_F(Events, ListenersOffTheStageHearNothing) {
     auto loose = std::make_unique<Node>();
     listen(loose.get(), "loose", true);

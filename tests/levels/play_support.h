@@ -41,6 +41,15 @@ class PlayTest : public LevelTest {
         s.visible = s.visible && hand->isVisible();
         return s;
     }
+    // Where a glide hint ends for a point its task works on: the finger short of it by what lies
+    // between the finger and the work. A thing carried 40 above the finger; the square of the
+    // scrub brush (50 across, its corner (-50, 50) from the finger), of the mop (-5, -200) and of
+    // the floor wiper (-100, -150), centred on the point.
+    static constexpr engine::Vec2 kCarried{0, -40};
+    static constexpr engine::Vec2 kUnderBrush{25, -75};
+    static constexpr engine::Vec2 kUnderMop{-20, 175};
+    static constexpr engine::Vec2 kUnderWiper{75, 125};
+
     // Points through the layers' transforms, within a hundredth of a point.
     static bool near(engine::Vec2 a, engine::Vec2 b) {
         return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f;
@@ -48,6 +57,24 @@ class PlayTest : public LevelTest {
     static Seen handAfterScreen(levels::TaskLayer* layer) {
         layer->displayScreen();
         return watchHand(layer);
+    }
+
+    // A child copying the hand exactly: down where its glide starts, one move to where it ends,
+    // let go; again once the thing is back and the hand shows anew, while the layer stays in
+    // `phase` and its Done is not shown. How many glides it took, or 0 if `tries` were not
+    // enough.
+    static int followHand(levels::TaskLayer* layer, int phase, int tries) {
+        for (int n = 1; n <= tries; ++n) {
+            layer->displayIndication();
+            const Seen s = watchHand(layer);
+            if (!s.visible || s.press) return 0;
+            down(layer->convertToWorldSpace(s.from));
+            move(layer->convertToWorldSpace(s.to));
+            up(layer->convertToWorldSpace(s.to));
+            seconds(2.7);
+            if (layer->phase != phase || layer->doneButton->scale() == 1) return n;
+        }
+        return 0;
     }
 
     // The tool held at its centre, then moves that put its rub square (`offset`, 50 x 50, from

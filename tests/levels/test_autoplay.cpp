@@ -90,6 +90,61 @@ TEST_F(AutoplayFixture, AHintPointingElsewhereIsAMismatch) {
     EXPECT_TRUE(playTinyRoom().hintMismatches.empty());
 }
 
+// A one-phase room with a stain to scrub, its hint given; the brush's square (50 x 50) lies
+// 50 to 100 above the finger and 50 left of it, so a finger on the stain misses it.
+class StainRoom : public levels::Room<StainRoom> {
+  public:
+    const char* className() const override { return "StainRoom"; }
+    static constexpr Vec2 kHome{150, 150};
+    static constexpr Vec2 kStain{600, 400};
+    bool init() override {
+        if (!setUpRoom({.className = "StainRoom", .background = "RC_Bg.png"})) return false;
+        scrubber = addTool(levels::kScrubBrush, kHome, 5);
+        stain = add("RC_BlackDirt1.png", kStain, 2);
+        levels::Phase p = levels::scrubPhase({.sprite = scrubber, .home = kHome}, {&stain, 1},
+                                             levels::Then::finish());
+        if (hintTo) p.hint = levels::Hint::glide(kHome, *hintTo);
+        setPhase(1, std::move(p));
+        finishSetUp();
+        return true;
+    }
+    engine::Sprite* scrubber = nullptr;
+    engine::Sprite* stain = nullptr;
+    static inline std::optional<Vec2> hintTo;
+};
+
+// Following the hand exactly must do the work: a hand that ends on the stain itself, where the
+// brush's square is above it, is a mismatch; the room's own hint is not.
+TEST_F(AutoplayFixture, AHintWhoseEndDoesNotDoTheWorkIsAMismatch) {
+    struct Row {
+        const char* what;
+        std::optional<Vec2> hintTo;
+        bool mismatch;
+    } rows[] = {
+        {"the room's own hint", std::nullopt, false},
+        // Given short of the stain by the square's centre (-25, 75), the hand shows the stain.
+        {"a hand ending on the stain", StainRoom::kStain + Vec2{-25, 75}, true},
+    };
+    for (const Row& r : rows) {
+        SetUp();
+        StainRoom::hintTo = r.hintTo;
+        engine::Director::instance().runWithScene(StainRoom::createScene());
+        game::Autoplay play({.seed = 3}, [](game::Autoplay::Phase p, Vec2 at) { touch(p, at); });
+        auto* room = layer<StainRoom>();
+        for (int i = 0; i < 60 * 60 && !play.over() && room->doneButton->scale() != 1; ++i) {
+            play.step();
+            frames(1);
+        }
+        EXPECT_EQ(room->stain->opacity(), 0) << r.what;
+        const auto& m = play.report().hintMismatches;
+        EXPECT_EQ(!m.empty(), r.mismatch) << r.what;
+        if (!m.empty()) {
+            EXPECT_EQ(m[0].shown, "glide (150, 150) to (600, 400)") << r.what;
+        }
+    }
+    StainRoom::hintTo.reset();
+}
+
 TEST_F(AutoplayFixture, ALevelThatCannotGoOnIsReportedStuck) {
     // The pot turns for ever, so its phase never ends.
     TinyRoom::animation = [] { return engine::RepeatForever(engine::RotateBy(1, 90)); };
@@ -104,9 +159,9 @@ TEST_F(AutoplayFixture, ALevelThatCannotGoOnIsReportedStuck) {
 
 namespace {
 
-// A finger lifted while a knock holds touches off is never heard: the hammer stays held with no
-// finger on it. A new finger must take it on rather than wait for ever.
-TEST_F(AutoplayFixture, AToolLeftHeldByALostLiftIsTakenOnAgain) {
+// Handed back mid-knock, autoplay lifts its finger while touches are off, so the game never
+// hears it; the hammer goes home after the knock, and a new autoplay plays on from there.
+TEST_F(AutoplayFixture, StoppedWhileTouchesAreOffItLeavesNothingHeldForTheNext) {
     engine::Director::instance().runWithScene(FloorPopup::createScene());
     auto* floor = layer<FloorPopup>();
     ASSERT_NE(floor, nullptr);
@@ -120,8 +175,8 @@ TEST_F(AutoplayFixture, AToolLeftHeldByALostLiftIsTakenOnAgain) {
         ASSERT_FALSE(engine::Director::instance().events().isEnabled()) << "no knock began";
         first.stop();
     }
-    seconds(2.1);
-    ASSERT_EQ(floor->floorTools[0]->opacity(), 254);
+    seconds(2.7);
+    ASSERT_EQ(floor->floorTools[0]->opacity(), 255);
     game::Autoplay second({.seed = 2}, send);
     for (int i = 0; i < 60 * 60 && floor->phase == 1; ++i) {
         second.step();
@@ -135,16 +190,24 @@ TEST_F(AutoplayFixture, AToolLeftHeldByALostLiftIsTakenOnAgain) {
 namespace {
 
 // Whatever random play leaves behind, autoplay still finds its way to the level and finishes it.
+// (A monkey that ends the game through the exit popup leaves nothing to play: the next seed.)
 TEST(Autoplay, FinishesEachLevelAfterTheMonkeyHasPlayedInIt) {
     for (int level : builtLevels()) {
-        game::resetGlobals();
         const std::string l = std::to_string(level);
-        std::istringstream in("level " + l + "\nadvance 6\nmonkey 1000\nautoplay 1500 " + l + "\n");
-        std::ostringstream out, err;
-        app::runMain({"mossgrove", "--headless", "--seed", "2"}, in, out, err);
-        const std::string o = out.str();
-        EXPECT_NE(o.find(R"("scene":"Level_screen","finished":true)"), std::string::npos)
-            << level << ": " << o.substr(o.rfind('\n', o.size() - 2) + 1);
+        bool played = false;
+        for (int seed = 2; seed < 6 && !played; ++seed) {
+            game::resetGlobals();
+            std::istringstream in("level " + l + "\nadvance 6\nmonkey 1000\nautoplay 1500 " + l +
+                                  "\n");
+            std::ostringstream out, err;
+            app::runMain({"mossgrove", "--headless", "--seed", std::to_string(seed)}, in, out, err);
+            const std::string o = out.str();
+            if (o.find(R"("exited":true)") != std::string::npos) continue;
+            played = true;
+            EXPECT_NE(o.find(R"("scene":"Level_screen","finished":true)"), std::string::npos)
+                << level << " seed " << seed << ": " << o.substr(o.rfind('\n', o.size() - 2) + 1);
+        }
+        EXPECT_TRUE(played) << level;
     }
     game::resetGlobals();
 }

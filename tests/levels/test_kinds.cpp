@@ -483,6 +483,42 @@ TEST_F(Kinds, AToolTriggerHoldsTouchesPlaysAndStrikesEachTargetOnce) {
     ASSERT_EQ(taskEffects.size(), 8u);
 }
 
+// A finger lifted while the trigger plays is never heard: once touches are back, the tool goes
+// home as if let go, with the hint, and a later touch elsewhere leaves it there. (A finger still
+// down keeps it held: AToolTriggerHoldsTouchesPlaysAndStrikesEachTargetOnce.)
+TEST_F(Kinds, AToolTriggerLetGoWhileItPlaysGoesHomeWhenTouchesAreBack) {
+    playUntil(8);
+    ASSERT_EQ(room->phase, 8);
+    seconds(0.6);
+    Sprite* tool = room->clippers;
+    auto overTree = [&](int k) {
+        const engine::Rect b = tool->boundingBox();
+        return screen(tool,
+                      room->trees[k]->position() - (Vec2{b.midX(), b.midY()} - tool->position()));
+    };
+    down(centre(tool));
+    move(overTree(0));
+    ASSERT_FALSE(engine::Director::instance().events().isEnabled());
+    up({0, 0}); // lost
+    seconds(2);
+    EXPECT_FALSE(engine::Director::instance().events().isEnabled()) << "flying home";
+    seconds(0.6);
+    EXPECT_EQ(tool->position(), (Vec2{150, 150}));
+    EXPECT_EQ(tool->opacity(), kAvailable);
+    EXPECT_TRUE(room->hintLayer->hands[0]->isVisible());
+    down({900, 700});
+    move({880, 680});
+    EXPECT_EQ(tool->position(), (Vec2{150, 150})) << "no jump under a finger that never took it";
+    up({880, 680});
+    seconds(0.6);
+    // Taken from home again, it does the other.
+    down(centre(tool));
+    move(overTree(1));
+    seconds(2.05);
+    EXPECT_EQ(room->trees[1]->opacity(), kHidden);
+    EXPECT_EQ(room->phase, 9);
+}
+
 // A phase that arrives shows its task and its hint only once its arrival has run.
 TEST_F(Kinds, APhaseThatArrivesShowsItsTaskAndHintWhenTheArrivalEnds) {
     playUntil(11);

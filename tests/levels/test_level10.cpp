@@ -87,9 +87,9 @@ TEST_F(Level10, HintsPointAtTheFirstOfWhatIsLeft) {
         float angle;
     } rows[] = {
         {1, room->chairPoint, room->chairPoint, 60},
-        {2, room->scrubberHome, Room::kBlackDirtPoints[1], 60},
-        {3, Room::kLitterHomes[2], room->dustbinMouth, 60},
-        {4, room->wiperHome, Room::kWaterDirtPoints[0], -30},
+        {2, room->scrubberHome, Room::kBlackDirtPoints[1] + kUnderBrush, 60},
+        {3, Room::kLitterHomes[2], room->dustbinMouth + kCarried, 60},
+        {4, room->wiperHome, Room::kWaterDirtPoints[0] + kUnderMop, -30},
     };
     for (const Row& r : rows) {
         jumpTo(r.phase);

@@ -78,12 +78,12 @@ TEST_F(Level2, HintsPointAtTheFirstOfWhatIsLeft) {
         float angle;
     } rows[] = {
         {1, room->lampPoint, room->lampPoint, 60},
-        {2, Room::kItemHomes[0], Room::kItemPlaces[0], 60},
-        {6, Room::kItemHomes[4], Room::kItemPlaces[4], 60},
-        {9, Room::kItemHomes[7], Room::kItemPlaces[7], 60},
-        {10, room->scrubberHome, Room::kBlackDirtPoints[2], 60},
-        {11, Room::kLitterHomes[1], room->dustbinMouth, 60},
-        {12, room->wiperHome, Room::kWaterDirtPoints[1], -30},
+        {2, Room::kItemHomes[0], Room::kItemPlaces[0] + kCarried, 60},
+        {6, Room::kItemHomes[4], Room::kItemPlaces[4] + kCarried, 60},
+        {9, Room::kItemHomes[7], Room::kItemPlaces[7] + kCarried, 60},
+        {10, room->scrubberHome, Room::kBlackDirtPoints[2] + kUnderBrush, 60},
+        {11, Room::kLitterHomes[1], room->dustbinMouth + kCarried, 60},
+        {12, room->wiperHome, Room::kWaterDirtPoints[1] + kUnderMop, -30},
     };
     for (const Row& r : rows) {
         jumpTo(r.phase);

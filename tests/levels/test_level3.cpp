@@ -141,7 +141,7 @@ TEST_F(Level3, PlaysFromTheMapThroughEveryPhaseAndPanelBackToTheMapMarkedFinishe
     EXPECT_EQ(room->blackDirt[1]->opacity(), 1);
     up({0, 0});
     seconds(0.6);
-    EXPECT_TRUE(near(handAfterScreen(room).to, Room::kBlackDirtPoints[1]));
+    EXPECT_TRUE(near(handAfterScreen(room).to, Room::kBlackDirtPoints[1] + kUnderBrush));
     rubAll(room->scrubber, {-50, 50}, {room->blackDirt, Room::kStains}, 51);
     up({0, 0});
     ASSERT_EQ(room->phase, 8);
@@ -149,7 +149,7 @@ TEST_F(Level3, PlaysFromTheMapThroughEveryPhaseAndPanelBackToTheMapMarkedFinishe
     EXPECT_TRUE(near(handAfterScreen(room).from, Room::kLitterHomes[0]));
     binAll({room->litter, Room::kLitter}, room->dustbinMouth);
     ASSERT_EQ(room->phase, 9);
-    EXPECT_TRUE(near(handAfterScreen(room).to, Room::kWaterDirtPoints[0]));
+    EXPECT_TRUE(near(handAfterScreen(room).to, Room::kWaterDirtPoints[0] + kUnderMop));
     rubAll(room->wiper, {-5, -200}, {room->waterDirt, Room::kPuddles}, 50);
     up({0, 0});
     ASSERT_EQ(room->phase, 10);
@@ -247,7 +247,28 @@ TEST_F(Wall, OnlyAStrokeThatReachesEveryCheckPointFinishesThePlaster) {
     EXPECT_TRUE(levels::isParked(panel->plasterTool));
 }
 
+// Copying the hand exactly, each glide plasters at least one more check point until the wall
+// is done.
+TEST_F(Wall, ThePlasterIsDoneCopyingTheHandExactly) {
+    for (int k = 0; k < WallDamagePopup::kPieces; ++k) {
+        down(centre(panel->pieces[k]));
+        move(screen(panel->pieces[k], panel->pieceTargets[k]));
+        up({0, 0});
+    }
+    ASSERT_EQ(panel->phase, 2);
+    EXPECT_GT(followHand(panel, 2, WallDamagePopup::kCheckpoints), 0);
+    EXPECT_EQ(panel->doneButton->scale(), 1);
+}
+
 using Floor = testing_support::PanelTest<FloorPopup>;
+
+// Copying the hand exactly knocks out every broken tile and spreads all the cement.
+TEST_F(Floor, TheTilesAndTheCementAreDoneCopyingTheHandExactly) {
+    for (int phase : {1, 2}) {
+        EXPECT_GT(followHand(panel, phase, FloorPopup::kCheckpoints), 0) << phase;
+        EXPECT_EQ(panel->phase, phase + 1);
+    }
+}
 
 TEST_F(Floor, TwoTilesUnderTheHammerAreKnockedOutTogetherWithTouchesOffMeanwhile) {
     // Tile 2 moved under tile 1, so one square meets both.
@@ -263,6 +284,26 @@ TEST_F(Floor, TwoTilesUnderTheHammerAreKnockedOutTogetherWithTouchesOffMeanwhile
     EXPECT_EQ(panel->brokenTiles[1]->opacity(), 0);
     EXPECT_EQ(panel->phase, 1);
     EXPECT_EQ(hammer->opacity(), 254);
+}
+
+// A finger lifted while the hammer knocks is never heard (touches are off): when the knock is
+// over the hammer goes home as if let go, and the hand shows the next tile.
+TEST_F(Floor, AHammerLetGoWhileItKnocksGoesHomeAfterTheKnock) {
+    Sprite* hammer = panel->floorTools[0];
+    down(centre(hammer));
+    move(screen(hammer, panel->brokenTiles[0]->position() + Vec2{-25, 325}));
+    up({0, 0});
+    seconds(2.05);
+    EXPECT_EQ(panel->brokenTiles[0]->opacity(), 0);
+    EXPECT_FALSE(engine::Director::instance().events().isEnabled()) << "on its way home";
+    seconds(0.55);
+    EXPECT_EQ(hammer->position(), panel->floorToolHomes[0]);
+    EXPECT_EQ(hammer->opacity(), 255);
+    EXPECT_TRUE(panel->hintLayer->hands[0]->isVisible());
+    // A touch elsewhere does not bring it under the finger.
+    down({900, 700});
+    move({880, 690});
+    EXPECT_EQ(hammer->position(), panel->floorToolHomes[0]);
 }
 
 using Toilet = testing_support::PanelTest<ToiletPopup>;

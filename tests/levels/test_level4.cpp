@@ -136,10 +136,10 @@ TEST_F(Level4, HintsPointAtTheFirstOfWhatIsLeftAndAtEachRepair) {
         float angle;
     } rows[] = {
         {1, room->chairPoint, room->chairPoint, 60},
-        {3, Room::kItemHomes[1], Room::kItemPlaces[1], 60},
-        {5, room->scrubberHome, Room::kBlackDirtPoints[1], 60},
-        {6, Room::kLitterHomes[1], room->dustbinMouth, 60},
-        {7, room->wiperHome, Room::kWaterDirtPoints[1], -30},
+        {3, Room::kItemHomes[1], Room::kItemPlaces[1] + kCarried, 60},
+        {5, room->scrubberHome, Room::kBlackDirtPoints[1] + kUnderBrush, 60},
+        {6, Room::kLitterHomes[1], room->dustbinMouth + kCarried, 60},
+        {7, room->wiperHome, Room::kWaterDirtPoints[1] + kUnderMop, -30},
         {8, room->vasePoint, room->vasePoint, 60},
         {9, room->winChainPoint, room->winChainPoint, 60},
     };

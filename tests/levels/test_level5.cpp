@@ -205,11 +205,11 @@ TEST_F(Level5, HintsPointAtTheChairTheThingsAndTheFirstDirtLeftAndThePanelHasNon
         float angle;
     } rows[] = {
         {1, {348, 154}, {348, 154}, 60},
-        {2, Room::kToolHomes[0], Room::kOutlinePoints[0], 60},
-        {10, Room::kToolHomes[8], Room::kOutlinePoints[8], 60},
-        {11, room->scrubberHome, Room::kBlackDirtPoints[1], 60},
-        {12, Room::kLitterHomes[1], room->dustbinMouth, 60},
-        {13, room->wiperHome, Room::kWaterDirtPoints[1], -30},
+        {2, Room::kToolHomes[0], Room::kOutlinePoints[0] + kCarried, 60},
+        {10, Room::kToolHomes[8], Room::kOutlinePoints[8] + kCarried, 60},
+        {11, room->scrubberHome, Room::kBlackDirtPoints[1] + kUnderBrush, 60},
+        {12, Room::kLitterHomes[1], room->dustbinMouth + kCarried, 60},
+        {13, room->wiperHome, Room::kWaterDirtPoints[1] + kUnderMop, -30},
     };
     for (const Row& r : rows) {
         jumpTo(r.phase);

@@ -139,7 +139,8 @@ TEST_F(Level7, TheMudIsInTheCanvasFromTheStartAndTheStatueIsDrawnOverItsClearing
 
     playToStatue();
     // Cleared at the end of the path, then the garden and the dirty statue drawn in, nothing
-    // cleared between; the hand glides from the spray to the statue.
+    // cleared between; the hand glides from the spray to where the probe (100 across, (-50, 160)
+    // from the finger) covers the first check point.
     what.clear();
     using K = Canvas::Op::Kind;
     EXPECT_EQ(opsSinceLastClear(&what), (std::vector{K::Clear, K::Draw, K::Draw}));
@@ -154,7 +155,7 @@ TEST_F(Level7, TheMudIsInTheCanvasFromTheStartAndTheStatueIsDrawnOverItsClearing
     const Seen s = watchHand(room);
     EXPECT_TRUE(s.visible);
     EXPECT_TRUE(near(s.from, room->sprayHome));
-    EXPECT_TRUE(near(s.to, {174, 561}));
+    EXPECT_TRUE(near(s.to, Room::kStatueCheckpoints[0] + Vec2{50, -160}));
 }
 
 TEST_F(Level7, ThePathEndsOnlyWhenTheProbeHasReachedEveryCheckPoint) {
@@ -193,6 +194,17 @@ TEST_F(Level7, ThePathEndsOnlyWhenTheProbeHasReachedEveryCheckPoint) {
     EXPECT_EQ(room->tongs->opacity(), 255);
 }
 
+// Copying the hand exactly, each glide clears at least one more check point until the mud of
+// the path and the dirt of the statue are gone.
+TEST_F(Level7, ThePathAndTheStatueAreClearedCopyingTheHandExactly) {
+    openRoom();
+    for (int phase : {4, 6}) {
+        jumpTo(phase);
+        EXPECT_GT(followHand(room, phase, Room::kCheckpoints), 0) << phase;
+        EXPECT_EQ(room->phase, phase + 1);
+    }
+}
+
 TEST_F(Level7, ARakedLeafGoesDownOnceAndASecondPassLeavesIt) {
     openRoom();
     jumpTo(3);
@@ -218,7 +230,8 @@ TEST_F(Level7, ARakedLeafGoesDownOnceAndASecondPassLeavesIt) {
     EXPECT_EQ(room->leafRemover->opacity(), 255);
     room->GRVDisplayIndication();
     const Seen s = watchHand(room);
-    EXPECT_TRUE(near(s.to, room->leaves[1]->position()));
+    // The rake's square (100 across, 100 .. 300 below the finger) centred on the leaf.
+    EXPECT_TRUE(near(s.to, room->leaves[1]->position() + Vec2{50, 250}));
 }
 
 TEST_F(Level7, TheClippersCutTheSecondBushOnceTheFirstIsDoneAndNeverTheFirstAgain) {
@@ -259,6 +272,31 @@ TEST_F(Level7, TheClippersCutTheSecondBushOnceTheFirstIsDoneAndNeverTheFirstAgai
     EXPECT_EQ(room->tongs->opacity(), 253);
     EXPECT_TRUE(levels::isParked(room->tongs));
     EXPECT_EQ(room->spray->opacity(), 255);
+}
+
+// The finger lifted while the clippers cut is never heard (touches are off): after the cut they
+// go home as if let go, the hand shows the bush still standing, and a touch elsewhere does not
+// bring them under the finger.
+TEST_F(Level7, ClippersLetGoWhileTheyCutGoHomeAndTheHandShowsTheOtherBush) {
+    openRoom();
+    jumpTo(5);
+    down(centre(room->tongs));
+    move(screen(room->tongs, boxOn(room->tongs, room->trees[0]->position())));
+    ASSERT_EQ(room->tongs->opacity(), 253);
+    up({0, 0});
+    seconds(2.6);
+    EXPECT_EQ(room->trees[0]->opacity(), 0);
+    EXPECT_EQ(room->tongs->position(), room->tongsHome);
+    EXPECT_EQ(room->tongs->opacity(), 255);
+    EXPECT_TRUE(room->hintLayer->hands[0]->isVisible());
+    room->GRVDisplayIndication();
+    const Seen s = watchHand(room);
+    EXPECT_TRUE(s.visible);
+    EXPECT_TRUE(near(s.from, room->tongsHome));
+    EXPECT_TRUE(near(s.to, Room::kTreePoints[1]));
+    down({900, 700});
+    move({880, 690});
+    EXPECT_EQ(room->tongs->position(), room->tongsHome);
 }
 
 TEST_F(Level7, SetUpPutsEachThingAtItsPlaceDepthAndState) {
@@ -306,7 +344,7 @@ TEST_F(Level7, SetUpPutsEachThingAtItsPlaceDepthAndState) {
     EXPECT_EQ(room->doneButton->position(), Vec2(1054, 100));
 }
 
-TEST_F(Level7, HintsPointAtTheFirstOfWhatIsLeftAndOnlyEverAtTheFirstBush) {
+TEST_F(Level7, HintsPointAtTheFirstOfWhatIsLeft) {
     openRoom();
     room->litter[0]->setOpacity(0);
     room->blackDirt[0]->setOpacity(0);
@@ -317,10 +355,12 @@ TEST_F(Level7, HintsPointAtTheFirstOfWhatIsLeftAndOnlyEverAtTheFirstBush) {
         int phase;
         Vec2 from, to;
     } rows[] = {
-        {1, Room::kLitterHomes[1], room->dustbinMouth},
-        {2, room->scrubberHome, Room::kBlackDirtPoints[1]},
-        {3, room->leafRemoverHome, Room::kLeafPoints[1]},
-        {4, room->floorToolHome, Room::kFloorCheckpoints[1]},
+        {1, Room::kLitterHomes[1], room->dustbinMouth + kCarried},
+        {2, room->scrubberHome, Room::kBlackDirtPoints[1] + kUnderBrush},
+        // The rake's square centred on the leaf; the probe ((-20, -300) from the finger) on
+        // the check point; the clippers' and the towel's boxes hold the point.
+        {3, room->leafRemoverHome, Room::kLeafPoints[1] + Vec2{50, 250}},
+        {4, room->floorToolHome, Room::kFloorCheckpoints[1] + Vec2{20, 300}},
         {5, room->tongsHome, Room::kTreePoints[0]},
         {7, room->towelHome, {184, 510}},
     };
@@ -333,9 +373,15 @@ TEST_F(Level7, HintsPointAtTheFirstOfWhatIsLeftAndOnlyEverAtTheFirstBush) {
         EXPECT_TRUE(near(s.to, r.to)) << r.phase;
         EXPECT_FLOAT_EQ(s.angle, 60) << r.phase;
     }
-    // With the first bush cut the hand does not point at the second.
+    // With the first bush cut the hand points at the second; with both, nowhere.
     jumpTo(5);
     room->trees[0]->setOpacity(0);
+    room->hideHint();
+    room->displayIndication();
+    const Seen second = watchHand(room);
+    EXPECT_TRUE(second.visible);
+    EXPECT_TRUE(near(second.to, Room::kTreePoints[1]));
+    room->trees[1]->setOpacity(0);
     room->hideHint();
     room->displayIndication();
     EXPECT_FALSE(watchHand(room).visible);

@@ -114,10 +114,10 @@ TEST_F(Level8, HintsPointAtEachThingAndAtTheFirstOfWhatIsLeft) {
     } rows[] = {
         {1, room->tvPoint, room->tvPoint, 60},
         {4, room->framePoint, room->framePoint, 60},
-        {10, Room::kItemHomes[5], Room::kItemPlaces[5], 60},
-        {11, room->scrubberHome, Room::kBlackDirtPoints[1], 60},
-        {12, Room::kLitterHomes[1], room->dustbinMouth, 60},
-        {13, room->wiperHome, Room::kWaterDirtPoints[1], -30},
+        {10, Room::kItemHomes[5], Room::kItemPlaces[5] + kCarried, 60},
+        {11, room->scrubberHome, Room::kBlackDirtPoints[1] + kUnderBrush, 60},
+        {12, Room::kLitterHomes[1], room->dustbinMouth + kCarried, 60},
+        {13, room->wiperHome, Room::kWaterDirtPoints[1] + kUnderMop, -30},
     };
     for (const Row& r : rows) {
         jumpTo(r.phase);

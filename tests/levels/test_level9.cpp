@@ -244,7 +244,8 @@ TEST_F(Level9, ASweptLeafGoesOnceAndTheHintMovesToTheNext) {
     room->leaves[0]->setOpacity(254);
     room->PGVDisplayIndication();
     const Seen s = watchHand(room);
-    EXPECT_TRUE(near(s.to, room->leaves[2]->position()));
+    // The broom's square (100 across, its corner (-20, -300) from the finger) on the leaf.
+    EXPECT_TRUE(near(s.to, room->leaves[2]->position() + Vec2{-30, 250}));
     EXPECT_EQ(room->phase, 8);
 }
 
@@ -294,6 +295,13 @@ TEST_F(Level9, SetUpPutsEachThingAtItsPlaceDepthAndState) {
     EXPECT_TRUE(levels::isParked(tool(0)));
 }
 
+// Litter let go exactly where the hand ends goes into the bin, every piece.
+TEST_F(Level9, LitterCopyingTheHandExactlyAllGoesIn) {
+    openRoom();
+    EXPECT_EQ(followHand(room, 1, Room::kLitter), Room::kLitter);
+    EXPECT_EQ(room->phase, 2);
+}
+
 TEST_F(Level9, HintsGlideFromTheSlotToWhatIsLeft) {
     openRoom();
     room->litter[0]->setOpacity(0);
@@ -305,14 +313,17 @@ TEST_F(Level9, HintsGlideFromTheSlotToWhatIsLeft) {
         Vec2 from, to;
         float angle;
     } rows[] = {
-        {1, Room::kLitterHomes[1], room->dustbinMouth, 60},
-        {2, room->wiperHome, Room::kWaterDirtPoints[1], -30},
+        {1, Room::kLitterHomes[1], room->dustbinMouth + kCarried, 60},
+        {2, room->wiperHome, Room::kWaterDirtPoints[1] + kUnderMop, -30},
+        // The wrench's and the oil can's boxes hold the point; the other tools' rectangles,
+        // from the finger, are centred on it: (-100, -160) 90 x 120, (100, -200) 100 x 120,
+        // (50, 50) 100 x 100, (-20, -300) 100 x 100.
         {3, room->panelSlot, room->pipePoint, -30},
-        {4, room->panelSlot, Room::kGrassPoints[1], -30},
-        {5, room->panelSlot, Room::kLeafPoints[2], -30},
-        {6, room->panelSlot, room->grassManPoint, -30},
+        {4, room->panelSlot, Room::kGrassPoints[1] + Vec2{55, 100}, -30},
+        {5, room->panelSlot, Room::kLeafPoints[2] + Vec2{-150, 140}, -30},
+        {6, room->panelSlot, room->grassManPoint + Vec2{-100, -100}, -30},
         {7, room->panelSlot, room->dirtyToolPoint, -30},
-        {8, room->panelSlot, Room::kLeafPoints[1], -30},
+        {8, room->panelSlot, Room::kLeafPoints[1] + Vec2{-30, 250}, -30},
     };
     for (const Row& r : rows) {
         jumpTo(r.phase);

@@ -26,7 +26,7 @@ class Machinery : public testing_support::LevelTest {
     engine::Node* parent = nullptr;
 };
 
-TEST_F(Machinery, EveryHitTestHitsWhereItAimsAndMissesFarAway) {
+TEST_F(Machinery, EveryHitTestHitsWhereItAimsAndOnItsReachAndMissesFarAway) {
     const Vec2 fixed{600, 300};
     struct Row {
         const char* name;
@@ -40,9 +40,11 @@ TEST_F(Machinery, EveryHitTestHitsWhereItAimsAndMissesFarAway) {
         Sprite* tool = sprite({100, 100}, {1, 0});
         Sprite* dirt = sprite(r.name == std::string("tool contains") ? fixed : Vec2{400, 500});
         tool->setPosition(r.hit.aim(*tool, *dirt));
-        EXPECT_TRUE(r.hit.hits(*tool, *dirt)) << r.name;
+        EXPECT_TRUE(r.hit.hits(poseOf(*tool), *dirt)) << r.name;
+        // Where a hint ends: the tool that far short of the dirt's point.
+        EXPECT_TRUE(r.hit.hits(poseAt(*tool, dirt->position() - r.hit.reach), *dirt)) << r.name;
         tool->setPosition(tool->position() + Vec2{400, 400});
-        EXPECT_FALSE(r.hit.hits(*tool, *dirt)) << r.name;
+        EXPECT_FALSE(r.hit.hits(poseOf(*tool), *dirt)) << r.name;
     }
 }
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <iterator>
 
-using engine::Vec2;
 using namespace levels;
 
 std::unique_ptr<engine::Scene> FloorPopup::createScene() {
@@ -90,7 +89,9 @@ void FloorPopup::setPhases() {
                                         .checkpoints = {checkpoints, kCheckpoints},
                                         .doneAt = {547, 190},
                                         .stamps = &stampSprites}),
-                 .hint = Hint::glide(floorToolHomes[1], Vec2{557, 203})});
+                 // The hand shows where the tool spreads cement on the first spot still bare.
+                 .hint = Hint::glide(floorToolHomes[1], Spot::target())
+                             .about({{checkpoints, kCheckpoints}, notHidden})});
     for (int k = 0; k < kTiles; ++k)
         setPhase(k + 3,
                  {.show = {{newTiles[k]}},

@@ -3,7 +3,6 @@
 #include "engine/director.h"
 #include "game/shell/globals.h"
 
-using engine::Vec2;
 using namespace levels;
 
 std::unique_ptr<engine::Scene> WallDamagePopup::createScene() {
@@ -64,7 +63,9 @@ bool WallDamagePopup::init() {
                                         .doneAt = {476, 538},
                                         .stamps = &stampSprites,
                                         .after = Then::finish()}),
-                 .hint = Hint::glide(plasterToolHome, Vec2{466, 536}),
+                 // The hand shows where the tool plasters the first spot still bare.
+                 .hint = Hint::glide(plasterToolHome, Spot::target())
+                             .about({{checkpoints, kCheckpoints}, notHidden}),
                  // The mended wall goes into the canvas, above the plaster, to be rubbed away.
                  .begins = [this] {
                      captureInto(wallCanvas,

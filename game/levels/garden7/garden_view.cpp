@@ -89,7 +89,7 @@ void GardenView::setPhases() {
     const Sprites leafList{leaves, kLeaves};
     const Sprites treeList{trees, kTrees};
     const Sprites marks{checkpoints, kCheckpoints};
-    // Hints here point at the first litter, dirt, leaf or check point still there.
+    // Hints here point at the first litter, dirt, leaf, bush or check point still there.
     setPhase(1, litterPhase({.pieces = {litter, kLitter},
                              .homes = {litterHomes, kLitter},
                              .bin = {dustbinMouth, dustbinBack, dustbinFront}},
@@ -153,8 +153,8 @@ void GardenView::setPhases() {
                           },
                       .lasts = 1.6f,
                       .outcome = [this](int k) { trees[k]->setOpacity(kHidden); }}),
-                 // Only the first bush is pointed at.
-                 .hint = Hint::glide(tongsHome, Spot::target()).about({{trees, 1}})});
+                 // The hand points at the bush still standing.
+                 .hint = Hint::glide(tongsHome, Spot::target()).about({treeList})});
     // The statue: the check points move onto it, and the garden with the dirty statue is drawn
     // into the canvas over what is left once sprayed, the soap.
     Phase statue{.step = scratchCanvas({.tool = {.sprite = spray,
@@ -169,7 +169,7 @@ void GardenView::setPhases() {
                                         .doneAt = {185, 540},
                                         .stamps = &stampSprites,
                                         .onDone = [this] { park(statueDirt); }}),
-                 .hint = Hint::glide(sprayHome, statueDirt),
+                 .hint = Hint::glide(sprayHome, Spot::target()).about({marks, notHidden}),
                  .begins = [this] { probeBrush->setScale(1); },
                  .afterHint =
                      [this] {
