@@ -87,6 +87,13 @@ class CarryStep : public Step {
         return *pref.to + reach();
     }
     const Carry& carry() const { return carry_; }
+    // The reach of a hit test for the thing this step carries.
+    engine::Vec2 reachOf(const HitTest& hit) const {
+        if (!hit.onBox) return hit.reach;
+        const engine::Sprite& s = *carry_.moving();
+        const engine::Rect b = s.boundingBox();
+        return engine::Vec2{b.midX(), b.midY()} - s.position();
+    }
 
   private:
     Carry carry_;

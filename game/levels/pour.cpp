@@ -54,7 +54,7 @@ class PourStep : public CarryStep {
         if (k < 0) return std::nullopt;
         return Aim{.to = over_.aim(bottle, *p_.seeds[static_cast<std::size_t>(k)]) - carry().lift};
     }
-    Vec2 toolReach() const override { return over_.reach; }
+    Vec2 toolReach() const override { return reachOf(over_); }
     bool worksThere(const Pose& bottle, Vec2, const Sprite* on) const override {
         for (const Sprite* seed : p_.seeds)
             if ((!on || on == seed) && seed->opacity() == kHidden && over_.hits(bottle, *seed))

@@ -232,7 +232,7 @@ class RubStep : public CarryStep {
         if (k < 0) return std::nullopt;
         return Aim{.to = r_.hit.aim(tool, *r_.dirt[static_cast<std::size_t>(k)]) - carry().lift};
     }
-    Vec2 toolReach() const override { return r_.hit.reach; }
+    Vec2 toolReach() const override { return reachOf(r_.hit); }
     bool worksThere(const Pose& tool, Vec2, const Sprite* on) const override {
         for (const Sprite* d : r_.dirt)
             if ((!on || on == d) && !r_.rule.cleared(*d) && r_.hit.hits(tool, *d)) return true;

@@ -158,7 +158,9 @@ HitTest boxContains() {
         [](const Pose& tool, const Sprite& dirt) {
             return tool.box.containsPoint(dirt.position());
         },
-        [](const Sprite& tool, const Sprite& dirt) { return boxCentredOn(tool, dirt.position()); }};
+        [](const Sprite& tool, const Sprite& dirt) { return boxCentredOn(tool, dirt.position()); },
+        {},
+        true};
 }
 
 HitTest boxMeets() {
@@ -168,12 +170,16 @@ HitTest boxMeets() {
             [](const Sprite& tool, const Sprite& dirt) {
                 const engine::Rect b = dirt.boundingBox();
                 return boxCentredOn(tool, {b.midX(), b.midY()});
-            }};
+            },
+            {},
+            true};
 }
 
 HitTest toolContains(Vec2 point) {
     return {[point](const Pose& tool, const Sprite&) { return tool.box.containsPoint(point); },
-            [point](const Sprite& tool, const Sprite&) { return boxCentredOn(tool, point); }};
+            [point](const Sprite& tool, const Sprite&) { return boxCentredOn(tool, point); },
+            {},
+            true};
 }
 
 DirtRule fade(int limit) {

@@ -304,8 +304,11 @@ struct HitTest {
     // The finger point, in the layer, that makes the tool hit the dirt.
     std::function<engine::Vec2(const engine::Sprite& tool, const engine::Sprite& dirt)> aim;
     // The point, from the tool's position, that hits a dirt whose point it lies on: the centre of
-    // an offset square; the tool's own point for a test on its box, which always holds it.
+    // an offset square.
     engine::Vec2 reach{0, 0};
+    // A test on the tool's own box reaches from the box's centre instead: a finger rubbing about
+    // the hint's end keeps the box over the point, where the box's edge would lose it.
+    bool onBox = false;
 };
 // A square at the tool's position plus `offset` (its lower-left corner) meets the dirt's box.
 HitTest squareMeets(engine::Vec2 offset, engine::Size size = {50, 50});

@@ -49,6 +49,12 @@ class PlayTest : public LevelTest {
     static constexpr engine::Vec2 kUnderBrush{25, -75};
     static constexpr engine::Vec2 kUnderMop{-20, 175};
     static constexpr engine::Vec2 kUnderWiper{75, 125};
+    // The finger that puts a tool's box centred on a point: where a hint ends for a tool whose
+    // own box does the work, so a finger rubbing about the end keeps the point inside.
+    static engine::Vec2 boxOn(const engine::Sprite* tool, engine::Vec2 p) {
+        const engine::Rect b = tool->boundingBox();
+        return p - (engine::Vec2{b.midX(), b.midY()} - tool->position());
+    }
 
     // Points through the layers' transforms, within a hundredth of a point.
     static bool near(engine::Vec2 a, engine::Vec2 b) {

@@ -10,6 +10,7 @@
 #include "play_support.h"
 
 #include <algorithm>
+#include <cmath>
 
 using engine::Sprite;
 using engine::Vec2;
@@ -304,3 +305,36 @@ TEST_F(Level6, AutoplayFinishesTheDecoratingFromACategoryOpenedWithNothingApplie
 }
 
 } // namespace
+
+class Level6Washing : public testing_support::RoomTest<WashBasin_Part1> {
+  protected:
+    // The tool taken along the hint to its end, then rubbed 35 points off the end in eight
+    // directions: how many of those moves worked the foam.
+    int rubsAboutTheHandThatCount(int phase) {
+        seconds(1);
+        jumpTo(phase);
+        const Seen s = watchHand(room);
+        EXPECT_TRUE(s.visible);
+        down(room->convertToWorldSpace(s.from));
+        move(room->convertToWorldSpace(s.to));
+        int counted = 0;
+        for (int k = 0; k < 8; ++k) {
+            const float a = static_cast<float>(k) * 3.14159265f / 4;
+            const int before = room->soapBubble->opacity();
+            move(room->convertToWorldSpace(s.to + Vec2{35 * std::cos(a), 35 * std::sin(a)}));
+            counted += room->soapBubble->opacity() != before;
+        }
+        up({0, 0});
+        return counted;
+    }
+};
+
+// A child follows the hand and rubs about its end: the sponge's foam grows and the rinser's
+// shrinks on every stroke, as their boxes stay over the sink's point.
+TEST_F(Level6Washing, RubbingAboutTheHandsEndWorksTheFoam) {
+    openRoom();
+    room->sinkPlateDirt[0]->setOpacity(255);
+    EXPECT_EQ(rubsAboutTheHandThatCount(2), 8) << "the sponge";
+    room->soapBubble->setOpacity(200);
+    EXPECT_EQ(rubsAboutTheHandThatCount(4), 8) << "the rinser";
+}

@@ -18,11 +18,6 @@ class Level7 : public testing_support::RoomTest<Room> {
     Sprites pieces() const { return {room->litter, Room::kLitter}; }
     Sprites stains() const { return {room->blackDirt, Room::kStains}; }
 
-    // The finger that puts the tool's box centred on a point of the room.
-    static Vec2 boxOn(const Sprite* tool, Vec2 p) {
-        const engine::Rect b = tool->boundingBox();
-        return p - (Vec2{b.midX(), b.midY()} - tool->position());
-    }
     // The rake's square, 100 across, 100 .. 300 below the finger, over each leaf.
     void rakeAll() {
         down(centre(room->leafRemover));
@@ -293,7 +288,7 @@ TEST_F(Level7, ClippersLetGoWhileTheyCutGoHomeAndTheHandShowsTheOtherBush) {
     const Seen s = watchHand(room);
     EXPECT_TRUE(s.visible);
     EXPECT_TRUE(near(s.from, room->tongsHome));
-    EXPECT_TRUE(near(s.to, Room::kTreePoints[1]));
+    EXPECT_TRUE(near(s.to, boxOn(room->tongs, Room::kTreePoints[1])));
     down({900, 700});
     move({880, 690});
     EXPECT_EQ(room->tongs->position(), room->tongsHome);
@@ -361,8 +356,8 @@ TEST_F(Level7, HintsPointAtTheFirstOfWhatIsLeft) {
         // the check point; the clippers' and the towel's boxes hold the point.
         {3, room->leafRemoverHome, Room::kLeafPoints[1] + Vec2{50, 250}},
         {4, room->floorToolHome, Room::kFloorCheckpoints[1] + Vec2{20, 300}},
-        {5, room->tongsHome, Room::kTreePoints[0]},
-        {7, room->towelHome, {184, 510}},
+        {5, room->tongsHome, boxOn(room->tongs, Room::kTreePoints[0])},
+        {7, room->towelHome, boxOn(room->towel, {184, 510})},
     };
     for (const Row& r : rows) {
         jumpTo(r.phase);
@@ -380,7 +375,7 @@ TEST_F(Level7, HintsPointAtTheFirstOfWhatIsLeft) {
     room->displayIndication();
     const Seen second = watchHand(room);
     EXPECT_TRUE(second.visible);
-    EXPECT_TRUE(near(second.to, Room::kTreePoints[1]));
+    EXPECT_TRUE(near(second.to, boxOn(room->tongs, Room::kTreePoints[1])));
     room->trees[1]->setOpacity(0);
     room->hideHint();
     room->displayIndication();

@@ -20,10 +20,7 @@ class Level9 : public testing_support::RoomTest<Room> {
     Sprite* tool(int k) const { return room->useTools[k]; }
 
     // The finger that puts tool k's box centred on a point of the room.
-    Vec2 boxOn(int k, Vec2 p) const {
-        const engine::Rect b = tool(k)->boundingBox();
-        return p - (Vec2{b.midX(), b.midY()} - tool(k)->position());
-    }
+    Vec2 boxOn(int k, Vec2 p) const { return RoomTest::boxOn(tool(k), p); }
     // Tool k taken from its icon at the slot and brought to `at` (a point of the room).
     void takeTo(int k, Vec2 at) {
         down(centre(icon(k)));
@@ -318,11 +315,11 @@ TEST_F(Level9, HintsGlideFromTheSlotToWhatIsLeft) {
         // The wrench's and the oil can's boxes hold the point; the other tools' rectangles,
         // from the finger, are centred on it: (-100, -160) 90 x 120, (100, -200) 100 x 120,
         // (50, 50) 100 x 100, (-20, -300) 100 x 100.
-        {3, room->panelSlot, room->pipePoint, -30},
+        {3, room->panelSlot, boxOn(0, room->pipePoint), -30},
         {4, room->panelSlot, Room::kGrassPoints[1] + Vec2{55, 100}, -30},
         {5, room->panelSlot, Room::kLeafPoints[2] + Vec2{-150, 140}, -30},
         {6, room->panelSlot, room->grassManPoint + Vec2{-100, -100}, -30},
-        {7, room->panelSlot, room->dirtyToolPoint, -30},
+        {7, room->panelSlot, boxOn(4, room->dirtyToolPoint), -30},
         {8, room->panelSlot, Room::kLeafPoints[1] + Vec2{-30, 250}, -30},
     };
     for (const Row& r : rows) {
