@@ -336,81 +336,82 @@ void litter(Canvas& cv, const Args& a) {
 // --- Tools: each is drawn around the square the level rubs with (see the recipe comments) ---
 
 // Held at the bottom-right corner; the rub square is 50 x 50, 50 above the finger and to its
-// left, so the bristles go there. A wooden back with a straight handle rising to the upper
-// left, tilted a little, and a thick row of bristle tufts under it.
+// left. The brush stands on its side there, its bristles facing right over the square, its
+// wooden back behind them and a short handle rising to the upper left.
 void scrubBrush(Canvas& cv, const Args&) {
-    cv.zoom(0.94f);
     const float W = cv.shownWidth();
-    const P pivot{W * 0.62f, 62};
-    auto t = [&](const Shape& s) { return rotated(s, pivot, 10); };
+    const P pivot{W * 0.72f, 70};
+    auto t = [&](const Shape& s) { return rotated(s, pivot, 6); };
     const Color bristle = hex(0xf6dd9a), bristleDark = hex(0xd9ab55);
     // The handle first, so the back covers its foot; a hole to hang it by near the end.
-    const P foot{W * 0.34f, 46}, end{14, 15};
+    const P foot{W * 0.5f, 40}, end{15, 16};
     body(cv, segment(foot, end, 16), kWood);
     cv.fill(segment({foot.x - 4, foot.y - 6}, {end.x + 6, end.y - 1}, 3), withAlpha(kWhite, 0.35f));
     outlined(cv, circle({end.x + 2, end.y + 2}, 3.5f), solid(kCream), 2.5f);
-    // Bristles: a solid bed with tufts along the bottom, each tuft a few strands.
-    const float x0 = W * 0.2f, x1 = W - 7, top = 60, tips = 100;
-    std::vector<Shape> tufts{rrect(x0 + 4, top, x1 - 4, tips - 10, 4)};
-    const int n = 8;
-    for (int i = 0; i < n; ++i) {
-        const float x = x0 + 9 + static_cast<float>(i) * (x1 - x0 - 18) / (n - 1);
-        tufts.push_back(rrect(x - 5, top, x + 5, tips, 4));
-    }
+    // Bristles: a solid bed with tufts along its right side, each tuft a few strands.
+    const float x0 = 80, x1 = W - 8, top = 26, bottom = 120;
+    std::vector<Shape> tufts{rrect(x0, top + 4, x1 - 8, bottom - 4, 4)};
+    const int n = 7;
+    auto tuftY = [&](int i) {
+        return top + 7 + static_cast<float>(i) * (bottom - top - 14) / (n - 1);
+    };
+    for (int i = 0; i < n; ++i)
+        tufts.push_back(rrect(x0, tuftY(i) - 6, x1, tuftY(i) + 6, 4));
     const Shape bed = t(unite(tufts));
     body(cv, bed, bristle, 3);
-    for (int i = 0; i < n; ++i) {
-        const float x = x0 + 9 + static_cast<float>(i) * (x1 - x0 - 18) / (n - 1);
-        for (float dx : {-2.5f, 2.5f})
-            cv.fill(intersect(t(segment({x + dx, top + 6}, {x + dx, tips - 3}, 1.4f)), bed),
-                    bristleDark);
-    }
+    for (int i = 0; i < n; ++i)
+        for (float dy : {-2.5f, 2.5f})
+            cv.fill(
+                intersect(t(segment({x0 + 6, tuftY(i) + dy}, {x1 - 3, tuftY(i) + dy}, 1.4f)), bed),
+                bristleDark);
     // The wooden back, with a groove and a little grain.
-    const Shape back = t(rrect(x0 - 6, 30, x1 + 2, 66, 16));
+    const Shape back = t(rrect(48, 16, 86, 130, 16));
     shadow(cv, back, 3, 0.18f);
     body(cv, back, kWood);
-    cv.fill(intersect(t(segment({x0 + 2, 58}, {x1 - 6, 58}, 3)), back), withAlpha(kWoodDark, 0.7f));
-    for (auto [y, a, b] : {std::tuple{40.0f, 0.3f, 0.7f}, {48.0f, 0.45f, 0.9f}})
-        cv.fill(intersect(t(segment({x0 + (x1 - x0) * a, y}, {x0 + (x1 - x0) * b, y}, 2)), back),
+    cv.fill(intersect(t(segment({78, 24}, {78, 122}, 3)), back), withAlpha(kWoodDark, 0.7f));
+    for (auto [x, a, b] : {std::tuple{58.0f, 0.3f, 0.7f}, {66.0f, 0.45f, 0.9f}})
+        cv.fill(intersect(t(segment({x, 16 + 114 * a}, {x, 16 + 114 * b}, 2)), back),
                 withAlpha(kWoodDark, 0.4f));
-    gloss(cv, back);
+    cv.fill(t(segment({55, 30}, {55, 70}, 4)), withAlpha(kWhite, 0.4f));
 }
 
-// Held at the top, a tenth of the way in; the rub square lies 150 .. 200 below the grip, on
-// the sponge head.
+// Held at the top, a tenth of the way in; the rub square lies 150 .. 200 below the grip and
+// from just left of it to 45 right, so the sponge head is that wide and hangs there, the
+// handle leaning down to its middle.
 void mop(Canvas& cv, const Args&) {
-    cv.zoom(0.95f);
     const float W = cv.shownWidth();
-    const P grip{W * 0.1f, 10};
-    const P foot{W * 0.48f, 140};
+    const P grip{W * 0.1f, 11};
+    const float x0 = 7, x1 = 50; // the square runs 6 .. 46 across, shown
+    const P foot{(x0 + x1) / 2, 138};
     body(cv, segment(grip, foot, 7), kBlue);
-    body(cv, circle(grip, 7), kCoral, 3);
-    body(cv, rrect(2, 140, W - 3, 150, 4), kGrey, 3);
-    const Shape sponge = rrect(3, 148, W - 4, 202, 8);
+    body(cv, circle(grip, 6.5f), kCoral, 3);
+    body(cv, rrect(x0 - 1, 136, x1 + 1, 147, 4), kGrey, 3);
+    const Shape sponge = rrect(x0, 145, x1, 206, 8);
     body(cv, sponge, kYellow);
-    for (int i = 0; i < 7; ++i) {
-        const float x = 10 + scatter(3, i) * (W - 22), y = 158 + scatter(4, i) * 36;
+    for (int i = 0; i < 6; ++i) {
+        const float x = x0 + 7 + scatter(3, i) * (x1 - x0 - 14), y = 156 + scatter(4, i) * 42;
         cv.fill(circle({x, y}, 2.5f), withAlpha(kOrange, 0.5f));
     }
     gloss(cv, sponge);
 }
 
 // Held at the top-right corner; the rub square lies 100 .. 150 below and 50 .. 100 to the left
-// of the finger, on the cloth pad.
+// of the finger, so the cloth pad is little wider than that and centred on it, the handle
+// slanting down to its middle.
 void floorWiper(Canvas& cv, const Args&) {
-    cv.zoom(0.94f);
     const float W = cv.shownWidth();
-    const P grip{W - 8, 10};
-    const P foot{W * 0.46f, 104};
+    const float x0 = 30, x1 = 90; // the square runs 40 .. 80 across, shown
+    const P grip{W - 11, 12};
+    const P foot{(x0 + x1) / 2, 100};
     body(cv, segment(grip, foot, 7), kGreenDark);
-    body(cv, rrect(W - 16, 2, W - 2, 24, 6), kCoral, 3);
-    const Shape pad = rrect(4, 104, W - 8, 150, 10);
+    body(cv, rrect(W - 18, 4, W - 5, 26, 6), kCoral, 3);
+    const Shape pad = rrect(x0, 100, x1, 150, 10);
     body(cv, pad, kPink);
-    for (int i = 0; i < 6; ++i) {
-        const float x = 12 + static_cast<float>(i) * (W - 30) / 5;
+    for (int i = 0; i < 5; ++i) {
+        const float x = x0 + 8 + static_cast<float>(i) * (x1 - x0 - 18) / 4;
         cv.fill(intersect(segment({x, 140}, {x + 4, 160}, 4), grow(pad, 8)), hex(0xf28dba));
     }
-    body(cv, rrect(W * 0.3f, 98, W * 0.62f, 110, 4), kGrey, 3);
+    body(cv, rrect(x0 + 12, 94, x1 - 12, 106, 4), kGrey, 3);
     gloss(cv, pad);
 }
 

@@ -556,35 +556,39 @@ void deckScrubber(Canvas& cv, const Args&) {
     (void)W;
 }
 
-// Hedge shears held by their handles at the lower right; the blades reach up to the left.
+// Hedge shears held by their handles at the lower right. Set at a bush to cut it, they stand
+// with the bush's middle 130 left of and 70 above the finger (the first bush) or 50 left and
+// 100 above (the second): the open blades run through those two points.
 void hedgeShears(Canvas& cv, const Args& a) {
-    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
+    const float H = static_cast<float>(cv.height());
     const bool open = !a.empty() && a[0] == "open";
-    const P pivot{W * 0.52f, H * 0.56f};
-    const float spread = open ? 14 : 2;
-    // Handles down to the right, apart when the blades are open.
+    // Laid out in the picture's own pixels from its lower left, y up, then shown.
+    auto q = [&](float x, float y) { return P{x * kSqueeze, H - y}; };
+    auto along = [](P from, float deg, float len) {
+        const float r = deg * 3.14159f / 180;
+        return P{from.x + len * std::cos(r), from.y + len * std::sin(r)};
+    };
+    const P pivot{150, 62};
+    const float spread = open ? 24 : 3;
+    // Handles down to the right, the lower one under the finger at (170, 32).
     for (float side : {-1.0f, 1.0f}) {
-        const float ang = (35 + side * spread) * 3.14159f / 180;
-        const P end{pivot.x + 70 * std::cos(ang), pivot.y + 70 * std::sin(ang)};
-        body(cv, segment(pivot, end, 8), kGrey, 3);
-        body(cv,
-             segment({pivot.x + (end.x - pivot.x) * 0.45f, pivot.y + (end.y - pivot.y) * 0.45f},
-                     end, 14),
-             side < 0 ? kRed : kCoral, 3);
+        const float ang = -44 + side * (open ? 10 : 3);
+        const P end = along(pivot, ang, 42), mid = along(pivot, ang, 18);
+        body(cv, segment(q(pivot.x, pivot.y), q(end.x, end.y), 8), kGrey, 3);
+        body(cv, segment(q(mid.x, mid.y), q(end.x, end.y), 14), side < 0 ? kRed : kCoral, 3);
     }
-    // Blades up to the left.
-    for (float side : {-1.0f, 1.0f}) {
-        const float ang = (215 - side * spread) * 3.14159f / 180;
-        const P tip{pivot.x + 78 * std::cos(ang), pivot.y + 78 * std::sin(ang)};
-        const P n{-std::sin(ang), std::cos(ang)};
-        const Shape blade = polygon({{pivot.x + n.x * 7, pivot.y + n.y * 7},
-                                     {tip.x + n.x * 2, tip.y + n.y * 2},
-                                     {tip.x - n.x * 3, tip.y - n.y * 3},
-                                     {pivot.x - n.x * 5, pivot.y - n.y * 5}});
+    // Blades up to the left: the upper one through the second bush, the lower through the first.
+    const float lower = open ? 125 : 106, upper = open ? 88 : 106;
+    for (auto [deg, len] : {std::pair{136.0f + spread, lower}, {136.0f - spread, upper}}) {
+        const P tip = along(pivot, deg, len);
+        const P n{-std::sin(deg * 3.14159f / 180), std::cos(deg * 3.14159f / 180)};
+        auto side = [&](P at, float w) { return q(at.x + n.x * w, at.y + n.y * w); };
+        const Shape blade = polygon({side(pivot, 8), side(tip, 3), side(tip, -3), side(pivot, -6)});
         body(cv, blade, hex(0xe6edf2), 3);
-        cv.fill(intersect(segment(pivot, tip, 2), blade), withAlpha(kWhite, 0.8f));
+        cv.fill(intersect(segment(q(pivot.x, pivot.y), q(tip.x, tip.y), 2), blade),
+                withAlpha(kWhite, 0.8f));
     }
-    body(cv, circle(pivot, 7), kYellow, 3);
+    body(cv, circle(q(pivot.x, pivot.y), 7), kYellow, 3);
 }
 
 // A hose gun held by its grip at the bottom; the spray it throws lands 160 above and 50 to the

@@ -466,6 +466,7 @@ void playgroundLitter(Canvas& cv, const Args& a) {
 struct ToolArt {
     float w, h; // shown size
     void (*draw)(Canvas&, const Frame&);
+    float left = 0; // where the drawing starts across, so its icon is centred on it
 };
 
 // An adjustable spanner, gripped at the foot of its handle; its jaws, 98 right of and 161
@@ -485,20 +486,27 @@ void drawWrench(Canvas& cv, const Frame& f) {
     body(cv, circle({head.x - f.s(6), head.y + f.s(14)}, f.s(6)), kYellow, f.line(2.5f));
 }
 
-// A push mower held at the top of its handle; the blades under its deck cut 40 .. 160 below
-// and 10 .. 100 left of the finger.
+// A mower held at the top of its handle; the blades under it cut 40 .. 160 below and
+// 10 .. 100 left of the finger, so its engine rises over the deck to fill that height.
 void drawMower(Canvas& cv, const Frame& f) {
     const P grip = f(122, 12);
-    body(cv, segment(grip, f(88, 108), f.s(8)), kGrey, f.line());
+    body(cv, segment(grip, f(100, 62), f.s(8)), kGrey, f.line());
     body(cv, rrect(f(104, 0).x, f(0, 6).y, f(136, 0).x, f(0, 18).y, f.s(5)), kCoral, f.line(2.5f));
     const Shape deck = rrect(f(14, 0).x, f(0, 104).y, f(132, 0).x, f(0, 160).y, f.s(18));
     body(cv, deck, kGreen);
-    body(cv, rrect(f(44, 0).x, f(0, 92).y, f(96, 0).x, f(0, 112).y, f.s(8)), kGrey, f.line(2.5f));
+    const Shape engine = rrect(f(40, 0).x, f(0, 46).y, f(112, 0).x, f(0, 112).y, f.s(22));
+    body(cv, engine, kGreenDark);
+    for (int i = 0; i < 3; ++i)
+        cv.fill(rrect(f(54, 0).x, f(0, 70 + 10 * static_cast<float>(i)).y, f(98, 0).x,
+                      f(0, 74 + 10 * static_cast<float>(i)).y, f.s(2)),
+                withAlpha(kInk, 0.3f));
+    body(cv, rrect(f(60, 0).x, f(0, 38).y, f(80, 0).x, f(0, 50).y, f.s(4)), kGrey, f.line(2.5f));
     for (float x : {30.0f, 116.0f}) {
         body(cv, circle(f(x, 164), f.s(16)), kInk, f.line(2));
         cv.fill(circle(f(x, 164), f.s(6)), kGrey);
     }
     gloss(cv, deck);
+    gloss(cv, engine);
     for (int i = 0; i < 4; ++i)
         cv.fill(ellipse(f(20 + 30 * static_cast<float>(i), 186), f.s(6), f.s(3)),
                 withAlpha(kGreenDark, 0.8f));
@@ -575,29 +583,33 @@ void drawOilCan(Canvas& cv, const Frame& f) {
     body(cv, ellipse(f(151, 26), f.s(3), f.s(5)), kOil, f.line(1.5f));
 }
 
-// A broom held at the top right; its bristles sweep 200 .. 300 below the finger.
+// A broom held at the top right; it sweeps 200 .. 300 below the finger, from 20 left of it to
+// 80 right, which is past the picture's edge, 10 right of the finger: so its head is narrow
+// and stands at that edge, its bristles where the sweep begins.
 void drawBroom(Canvas& cv, const Frame& f) {
-    const P grip = f(194, 12), foot = f(150, 236);
+    const float x0 = 150, x1 = 202; // the head, shown; the sweep starts at 182
+    const P grip = f(194, 12), foot = f((x0 + x1) / 2, 204);
     body(cv, segment(grip, foot, f.s(10)), kWood, f.line());
-    body(cv, segment(grip, f(190, 36), f.s(12)), kCoral, f.line());
+    body(cv, segment(grip, f(192, 36), f.s(12)), kCoral, f.line());
     std::vector<Shape> tufts;
-    for (int i = 0; i < 9; ++i) {
-        const float x = 102 + 12 * static_cast<float>(i);
-        tufts.push_back(rrect(f(x - 5, 0).x, f(0, 244).y, f(x + 5, 0).x, f(0, 308).y, f.s(4)));
-    }
+    const int n = 5;
+    auto tuftX = [&](int i) { return x0 + 5 + static_cast<float>(i) * (x1 - x0 - 10) / (n - 1); };
+    for (int i = 0; i < n; ++i)
+        tufts.push_back(rrect(f(tuftX(i) - 5.5f, 0).x, f(0, 208).y, f(tuftX(i) + 5.5f, 0).x,
+                              f(0, 308).y, f.s(4)));
+    tufts.push_back(rrect(f(x0 + 2, 0).x, f(0, 208).y, f(x1 - 2, 0).x, f(0, 296).y, f.s(4)));
     const Shape bristles = unite(tufts);
     body(cv, bristles, kYellow, f.line());
-    for (int i = 0; i < 9; ++i) {
-        const float x = 102 + 12 * static_cast<float>(i);
-        cv.fill(intersect(segment(f(x, 256), f(x, 302), f.s(1.4f)), bristles),
+    for (int i = 0; i < n; ++i)
+        cv.fill(intersect(segment(f(tuftX(i), 222), f(tuftX(i), 302), f.s(1.4f)), bristles),
                 withAlpha(kOrange, 0.8f));
-    }
-    body(cv, rrect(f(94, 0).x, f(0, 228).y, f(200, 0).x, f(0, 252).y, f.s(6)), kRed, f.line());
+    body(cv, rrect(f(x0 - 4, 0).x, f(0, 196).y, f(x1 + 2, 0).x, f(0, 216).y, f.s(6)), kRed,
+         f.line());
 }
 
 const ToolArt kTools[] = {{160, 220, drawWrench},      {144, 200, drawMower},
                           {192, 170, drawBlower},      {136, 170, drawShearsOpen},
-                          {168, 130, drawOilCan},      {208, 320, drawBroom},
+                          {168, 130, drawOilCan},      {208, 320, drawBroom, 136},
                           {136, 170, drawShearsClosed}};
 
 int toolNumber(const Args& a) {
@@ -620,8 +632,9 @@ void toolIcon(Canvas& cv, const Args& a) {
     shadow(cv, badge, 4);
     body(cv, badge, kCream);
     cv.fill(ring(circle(c, R - 5), 2.5f), withAlpha(kWood, 0.6f));
-    const float k = (R * 1.9f) / std::max(t.w, t.h);
-    t.draw(cv, Frame{{c.x - k * t.w / 2, c.y - k * t.h / 2}, k});
+    const float w = t.w - t.left;
+    const float k = (R * 1.9f) / std::max(w, t.h);
+    t.draw(cv, Frame{{c.x - k * (t.left + w / 2), c.y - k * t.h / 2}, k});
 }
 
 // The board at the left edge that holds the tool to take next, in a round place.
