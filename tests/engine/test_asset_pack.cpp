@@ -1146,3 +1146,54 @@ TEST(AssetPack, GardenAndPlaygroundPicturesSwappedInPlayKeepTheirSize) {
         }
     }
 }
+
+// Level 11: the flower bed (room points, y up; the backdrop is 1280 wide round x = 512).
+
+namespace {
+
+// The dark inside of a hole in the bed: darker than any soil, its outline or a stone.
+bool inHole(const Image& bed, float x, float y) {
+    const std::uint8_t* p = backdropAt(bed, x, y);
+    return 0.3f * p[0] + 0.59f * p[1] + 0.11f * p[2] < 62;
+}
+
+} // namespace
+
+TEST(AssetPack, FlowersGrowOutOfTheHolesTheyWereSownIn) {
+    const float spots[6][2] = {{135, 73}, {288, 164}, {444, 70}, {581, 155}, {756, 77}, {915, 156}};
+    const float flowers[6][2] = {{129, 23},  {286, 113}, {452, 39},
+                                 {598, 124}, {758, 51},  {916, 121}};
+    const auto bed = decode(bytesOf("PGF_bg.png"));
+    ASSERT_TRUE(bed);
+    for (int s = 0; s < 6; ++s) {
+        SCOPED_TRACE("spot " + std::to_string(s + 1));
+        // The hand points at the spot: the seeds poured there lie in its hole.
+        EXPECT_TRUE(inHole(*bed, spots[s][0], spots[s][1]));
+        // Any kind may grow on any spot; its first picture is that of the spot's own number.
+        for (int kind = 1; kind <= 6; ++kind)
+            for (int stage = kind == s + 1 ? 1 : 2; stage <= 4; ++stage) {
+                const std::string name =
+                    "PGF_Flower" + std::to_string(kind) + "_" + std::to_string(stage) + ".png";
+                SCOPED_TRACE(name);
+                const auto img = decode(bytesOf(name));
+                ASSERT_TRUE(img);
+                // Anchored 10% up from its bottom, in the middle, at the flower's point.
+                const float h = static_cast<float>(img->h);
+                const Foot foot = lowestPoint(*img, flowers[s][0], flowers[s][1] + 0.4f * h);
+                // The stem's foot is inside the hole's rim, with its dark on either side.
+                for (float dx : {-3.0f, 0.0f, 3.0f})
+                    EXPECT_TRUE(inHole(*bed, foot.x + dx, foot.y + 0.5f))
+                        << "foot at " << foot.x << "," << foot.y;
+                // Nothing of it stands where the Done button comes (163 x 130 round 1054, 350).
+                int underDone = 0;
+                for (int y = 0; y < img->h; ++y)
+                    for (int x = 0; x < img->w; ++x) {
+                        const float rx = flowers[s][0] - static_cast<float>(img->w) / 2 + x + 0.5f;
+                        const float ry = flowers[s][1] + 0.9f * h - y - 0.5f;
+                        underDone += img->alphaAt(x, y) >= 64 && rx > 972.5f && rx < 1135.5f &&
+                                     ry > 285 && ry < 415;
+                    }
+                EXPECT_EQ(underDone, 0);
+            }
+    }
+}
