@@ -1197,3 +1197,32 @@ TEST(AssetPack, FlowersGrowOutOfTheHolesTheyWereSownIn) {
             }
     }
 }
+
+// Outdoors the Done button comes over the lawn, and the playground's dustbin stands on it: the
+// backdrop keeps those boxes plain grass, so nothing drawn there (the sandpit and its bucket) is
+// hidden or looks stood on.
+TEST(AssetPack, TheDoneButtonAndThePlaygroundBinComeOverPlainLawn) {
+    struct Area {
+        const char* backdrop;
+        float x, y, w, h; // the sprite's box: its position and its picture's size
+        const char* what;
+    };
+    const Area areas[] = {
+        {"PGV_Bg.png", 1054, 100, 163, 130, "the playground's Done button"},
+        {"PGV_Bg.png", 775, 84, 188, 180, "the playground's dustbin"},
+        {"GRV_Bg.png", 1054, 100, 163, 130, "the garden's Done button"},
+        {"PGF_bg.png", 1054, 350, 163, 130, "the flower bed's Done button"},
+    };
+    for (const Area& a : areas) {
+        SCOPED_TRACE(a.what);
+        const auto bg = decode(bytesOf(a.backdrop));
+        ASSERT_TRUE(bg);
+        int other = 0;
+        for (float y = std::max(0.0f, a.y - a.h / 2) + 0.5f; y < a.y + a.h / 2; ++y)
+            for (float x = a.x - a.w / 2 + 0.5f; x < a.x + a.w / 2; ++x) {
+                const std::uint8_t* p = backdropAt(*bg, x, y);
+                other += !(p[1] > p[0] && p[1] > p[2]); // grass is green above all
+            }
+        EXPECT_EQ(other, 0);
+    }
+}
