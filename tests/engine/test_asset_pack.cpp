@@ -1226,3 +1226,26 @@ TEST(AssetPack, TheDoneButtonAndThePlaygroundBinComeOverPlainLawn) {
         EXPECT_EQ(other, 0);
     }
 }
+
+// The garden's dustbin, at (533, 480), stands on paving across the whole width of its foot: the
+// path ends in a paved place for it, well in front of the hedge.
+TEST(AssetPack, TheGardenBinStandsOnPavingAcrossItsFoot) {
+    const auto garden = decode(bytesOf("GRV_Bg.png"));
+    const auto bin = decode(bytesOf("Dustbin2.png"));
+    ASSERT_TRUE(garden && bin);
+    const Foot foot = lowestPoint(*bin, 533, 480);
+    // The run of its lowest opaque row.
+    const int row = static_cast<int>(480 + static_cast<float>(bin->h) / 2 - foot.y) - 1;
+    int first = bin->w, last = -1;
+    for (int x = 0; x < bin->w; ++x)
+        if (bin->alphaAt(x, row) >= 128) first = std::min(first, x), last = x;
+    ASSERT_LE(first, last);
+    const float left = 533 - static_cast<float>(bin->w) / 2 + static_cast<float>(first);
+    const float right = 533 - static_cast<float>(bin->w) / 2 + static_cast<float>(last + 1);
+    auto paving = [&](float x, float y) {
+        const std::uint8_t* p = backdropAt(*garden, x, y);
+        return p[0] > 180 && p[0] >= p[1] && p[1] > p[2] && p[2] > 120;
+    };
+    for (float x = left; x <= right; x += 4)
+        EXPECT_TRUE(paving(x, foot.y + 2)) << "at " << x << "," << foot.y + 2;
+}
