@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -1271,4 +1272,43 @@ TEST(AssetPack, TheDecoratingPanelEndsAboveTheDoneButtonAndHoldsItsPageButtons) 
     }
     EXPECT_EQ(covered, 0) << "the Done button covers the panel's frame";
     EXPECT_EQ(offPanel, 0) << "a page button hangs off the panel";
+}
+
+// The level map: the flower bed's name is lettered in the backdrop (white, the one pure white
+// near the bed), and every letter of it lies in a flower's box, so a tap on it opens the bed.
+TEST(AssetPack, TheFlowerBedsNameOnTheMapIsTappedAsItsFlowers) {
+    const float flowers[4][2] = {{347, 100}, {440, 105}, {338, 58}, {440, 59}};
+    const auto map = decode(bytesOf("Level_BG.png"));
+    ASSERT_TRUE(map);
+    // The boxes of the four flowers in the map's scrolling layer; each keeps its size as it
+    // grows through its four pictures.
+    std::vector<std::array<float, 4>> boxes;
+    for (int k = 1; k <= 4; ++k) {
+        const auto first = decode(bytesOf("LS_Flower" + std::to_string(k) + "_1.png"));
+        ASSERT_TRUE(first);
+        for (int stage = 2; stage <= 4; ++stage) {
+            const auto img = decode(
+                bytesOf("LS_Flower" + std::to_string(k) + "_" + std::to_string(stage) + ".png"));
+            ASSERT_TRUE(img);
+            EXPECT_TRUE(img->w == first->w && img->h == first->h) << k << " " << stage;
+        }
+        const float hw = static_cast<float>(first->w) / 2, hh = static_cast<float>(first->h) / 2;
+        boxes.push_back({flowers[k - 1][0] - hw, flowers[k - 1][1] - hh, flowers[k - 1][0] + hw,
+                         flowers[k - 1][1] + hh});
+    }
+    int letters = 0, untappable = 0;
+    // The backdrop is drawn 238 to the right of the layer's origin, y up from its bottom.
+    for (int py = 768 - 240; py < 768 - 60; ++py)
+        for (int px = 200 + 238; px < 560 + 238; ++px) {
+            const std::uint8_t* p = &map->rgba[(static_cast<std::size_t>(py) * map->w + px) * 4];
+            if (p[0] < 250 || p[1] < 250 || p[2] < 250) continue;
+            ++letters;
+            const float x = static_cast<float>(px - 238) + 0.5f,
+                        y = 768 - static_cast<float>(py) - 0.5f;
+            untappable += std::none_of(boxes.begin(), boxes.end(), [&](const auto& b) {
+                return x >= b[0] && x <= b[2] && y >= b[1] && y <= b[3];
+            });
+        }
+    EXPECT_GT(letters, 300) << "no name by the flower bed";
+    EXPECT_EQ(untappable, 0);
 }
