@@ -139,10 +139,10 @@ void trimmedBush(Canvas& cv, P ground) {
     foliage(cv,
             intersect(dome, rrect(ground.x - 80, ground.y - 120, ground.x + 80, ground.y - 6, 0)),
             mix(kGreen, kGreenDark, 0.35f), static_cast<int>(ground.x), 8);
-    // A few clippings left on the grass beside it.
+    // A few clippings left on the grass at its foot, where the overgrown bush hides them.
     for (int i = 0; i < 4; ++i) {
         const float side = i % 2 ? 1.0f : -1.0f;
-        const P p{ground.x + side * (74 + 14 * scatter(74, i)), ground.y - 2 + 10 * scatter(75, i)};
+        const P p{ground.x + side * (46 + 14 * scatter(74, i)), ground.y - 2};
         body(cv, rotated(ellipse(p, 6, 2.8f), p, 70 * scatter(76, i) - 35), kGreenDark, 1.5f);
     }
 }
