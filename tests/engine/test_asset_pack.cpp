@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -1244,4 +1245,169 @@ TEST(AssetPack, GardenAndPlaygroundPicturesSwappedInPlayKeepTheirSize) {
             EXPECT_EQ(img->h, first->h) << name;
         }
     }
+}
+
+// Level 11: the flower bed (room points, y up; the backdrop is 1280 wide round x = 512).
+
+namespace {
+
+// The dark inside of a hole in the bed: darker than any soil, its outline or a stone.
+bool inHole(const Image& bed, float x, float y) {
+    const std::uint8_t* p = backdropAt(bed, x, y);
+    return 0.3f * p[0] + 0.59f * p[1] + 0.11f * p[2] < 62;
+}
+
+} // namespace
+
+TEST(AssetPack, FlowersGrowOutOfTheHolesTheyWereSownIn) {
+    const float spots[6][2] = {{135, 73}, {288, 164}, {444, 70}, {581, 155}, {756, 77}, {915, 156}};
+    const float flowers[6][2] = {{129, 23},  {286, 113}, {452, 39},
+                                 {598, 124}, {758, 51},  {916, 121}};
+    const auto bed = decode(bytesOf("PGF_bg.png"));
+    ASSERT_TRUE(bed);
+    for (int s = 0; s < 6; ++s) {
+        SCOPED_TRACE("spot " + std::to_string(s + 1));
+        // The hand points at the spot: the seeds poured there lie in its hole.
+        EXPECT_TRUE(inHole(*bed, spots[s][0], spots[s][1]));
+        // Any kind may grow on any spot; its first picture is that of the spot's own number.
+        for (int kind = 1; kind <= 6; ++kind)
+            for (int stage = kind == s + 1 ? 1 : 2; stage <= 4; ++stage) {
+                const std::string name =
+                    "PGF_Flower" + std::to_string(kind) + "_" + std::to_string(stage) + ".png";
+                SCOPED_TRACE(name);
+                const auto img = decode(bytesOf(name));
+                ASSERT_TRUE(img);
+                // Anchored 10% up from its bottom, in the middle, at the flower's point.
+                const float h = static_cast<float>(img->h);
+                const Foot foot = lowestPoint(*img, flowers[s][0], flowers[s][1] + 0.4f * h);
+                // The stem's foot is inside the hole's rim, with its dark on either side.
+                for (float dx : {-3.0f, 0.0f, 3.0f})
+                    EXPECT_TRUE(inHole(*bed, foot.x + dx, foot.y + 0.5f))
+                        << "foot at " << foot.x << "," << foot.y;
+                // Nothing of it stands where the Done button comes (163 x 130 round 1054, 350).
+                int underDone = 0;
+                for (int y = 0; y < img->h; ++y)
+                    for (int x = 0; x < img->w; ++x) {
+                        const float rx = flowers[s][0] - static_cast<float>(img->w) / 2 + x + 0.5f;
+                        const float ry = flowers[s][1] + 0.9f * h - y - 0.5f;
+                        underDone += img->alphaAt(x, y) >= 64 && rx > 972.5f && rx < 1135.5f &&
+                                     ry > 285 && ry < 415;
+                    }
+                EXPECT_EQ(underDone, 0);
+            }
+    }
+}
+
+// Outdoors the Done button comes over the lawn, and the playground's dustbin stands on it: the
+// backdrop keeps those boxes plain grass, so nothing drawn there (the sandpit and its bucket) is
+// hidden or looks stood on.
+TEST(AssetPack, TheDoneButtonAndThePlaygroundBinComeOverPlainLawn) {
+    struct Area {
+        const char* backdrop;
+        float x, y, w, h; // the sprite's box: its position and its picture's size
+        const char* what;
+    };
+    const Area areas[] = {
+        {"PGV_Bg.png", 1054, 100, 163, 130, "the playground's Done button"},
+        {"PGV_Bg.png", 775, 84, 188, 180, "the playground's dustbin"},
+        {"GRV_Bg.png", 1054, 100, 163, 130, "the garden's Done button"},
+        {"PGF_bg.png", 1054, 350, 163, 130, "the flower bed's Done button"},
+    };
+    for (const Area& a : areas) {
+        SCOPED_TRACE(a.what);
+        const auto bg = decode(bytesOf(a.backdrop));
+        ASSERT_TRUE(bg);
+        int other = 0;
+        for (float y = std::max(0.0f, a.y - a.h / 2) + 0.5f; y < a.y + a.h / 2; ++y)
+            for (float x = a.x - a.w / 2 + 0.5f; x < a.x + a.w / 2; ++x) {
+                const std::uint8_t* p = backdropAt(*bg, x, y);
+                other += !(p[1] > p[0] && p[1] > p[2]); // grass is green above all
+            }
+        EXPECT_EQ(other, 0);
+    }
+}
+
+// The garden's dustbin, at (533, 480), stands on paving across the whole width of its foot: the
+// path ends in a paved place for it, well in front of the hedge.
+TEST(AssetPack, TheGardenBinStandsOnPavingAcrossItsFoot) {
+    const auto garden = decode(bytesOf("GRV_Bg.png"));
+    const auto bin = decode(bytesOf("Dustbin2.png"));
+    ASSERT_TRUE(garden && bin);
+    const Foot foot = lowestPoint(*bin, 533, 480);
+    // The run of its lowest opaque row.
+    const int row = static_cast<int>(480 + static_cast<float>(bin->h) / 2 - foot.y) - 1;
+    int first = bin->w, last = -1;
+    for (int x = 0; x < bin->w; ++x)
+        if (bin->alphaAt(x, row) >= 128) first = std::min(first, x), last = x;
+    ASSERT_LE(first, last);
+    const float left = 533 - static_cast<float>(bin->w) / 2 + static_cast<float>(first);
+    const float right = 533 - static_cast<float>(bin->w) / 2 + static_cast<float>(last + 1);
+    auto paving = [&](float x, float y) {
+        const std::uint8_t* p = backdropAt(*garden, x, y);
+        return p[0] > 180 && p[0] >= p[1] && p[1] > p[2] && p[2] > 120;
+    };
+    for (float x = left; x <= right; x += 4)
+        EXPECT_TRUE(paving(x, foot.y + 2)) << "at " << x << "," << foot.y + 2;
+}
+
+// Level 6, decorating: the Done button comes under the panel of choices at the left; the panel's
+// frame ends above it, and the page buttons still lie on the panel.
+TEST(AssetPack, TheDecoratingPanelEndsAboveTheDoneButtonAndHoldsItsPageButtons) {
+    const auto panel = decode(bytesOf("WS3_Panel.png"));
+    const auto done = decode(bytesOf("Common_Done.png"));
+    const auto next = decode(bytesOf("WS3_NextButton.png"));
+    const auto pre = decode(bytesOf("WS3_PreButton.png"));
+    ASSERT_TRUE(panel && done && next && pre);
+    // Room points, x less the wide layout's 130.
+    Layout onPanel(-140, 0, 200, 768), onDone(-140, 0, 200, 768), onButtons(-140, 0, 200, 768);
+    onPanel.add(*panel, -45, 414);
+    onDone.add(*done, -30, 100);
+    onButtons.add(*next, -56, 191);
+    onButtons.add(*pre, -56, 643);
+    int covered = 0, offPanel = 0;
+    for (std::size_t i = 0; i < onPanel.alpha.size(); ++i) {
+        covered += onPanel.alpha[i] >= 128 && onDone.alpha[i] >= 128;
+        offPanel += onButtons.alpha[i] >= 128 && onPanel.alpha[i] < 200;
+    }
+    EXPECT_EQ(covered, 0) << "the Done button covers the panel's frame";
+    EXPECT_EQ(offPanel, 0) << "a page button hangs off the panel";
+}
+
+// The level map: the flower bed's name is lettered in the backdrop (white, the one pure white
+// near the bed), and every letter of it lies in a flower's box, so a tap on it opens the bed.
+TEST(AssetPack, TheFlowerBedsNameOnTheMapIsTappedAsItsFlowers) {
+    const float flowers[4][2] = {{347, 100}, {440, 105}, {338, 58}, {440, 59}};
+    const auto map = decode(bytesOf("Level_BG.png"));
+    ASSERT_TRUE(map);
+    // The boxes of the four flowers in the map's scrolling layer; each keeps its size as it
+    // grows through its four pictures.
+    std::vector<std::array<float, 4>> boxes;
+    for (int k = 1; k <= 4; ++k) {
+        const auto first = decode(bytesOf("LS_Flower" + std::to_string(k) + "_1.png"));
+        ASSERT_TRUE(first);
+        for (int stage = 2; stage <= 4; ++stage) {
+            const auto img = decode(
+                bytesOf("LS_Flower" + std::to_string(k) + "_" + std::to_string(stage) + ".png"));
+            ASSERT_TRUE(img);
+            EXPECT_TRUE(img->w == first->w && img->h == first->h) << k << " " << stage;
+        }
+        const float hw = static_cast<float>(first->w) / 2, hh = static_cast<float>(first->h) / 2;
+        boxes.push_back({flowers[k - 1][0] - hw, flowers[k - 1][1] - hh, flowers[k - 1][0] + hw,
+                         flowers[k - 1][1] + hh});
+    }
+    int letters = 0, untappable = 0;
+    // The backdrop is drawn 238 to the right of the layer's origin, y up from its bottom.
+    for (int py = 768 - 240; py < 768 - 60; ++py)
+        for (int px = 200 + 238; px < 560 + 238; ++px) {
+            const std::uint8_t* p = &map->rgba[(static_cast<std::size_t>(py) * map->w + px) * 4];
+            if (p[0] < 250 || p[1] < 250 || p[2] < 250) continue;
+            ++letters;
+            const float x = static_cast<float>(px - 238) + 0.5f,
+                        y = 768 - static_cast<float>(py) - 0.5f;
+            untappable += std::none_of(boxes.begin(), boxes.end(), [&](const auto& b) {
+                return x >= b[0] && x <= b[2] && y >= b[1] && y <= b[3];
+            });
+        }
+    EXPECT_GT(letters, 300) << "no name by the flower bed";
+    EXPECT_EQ(untappable, 0);
 }

@@ -233,6 +233,45 @@ void stemWithLeaves(Canvas& cv, P bottom, P top, float w) {
     body(cv, rotated(moved(leafA, -14, 0), mid, 30), kLeaf, 3);
 }
 
+void foliage(Canvas& cv, const Shape& s, Color c, int seed, float leaf) {
+    // The edge: tufts round the inside of the outline, each bulging a little past it.
+    std::vector<Shape> edge{s};
+    const float step = leaf * 1.15f;
+    int i = 0;
+    for (float y = s.box.y0; y <= s.box.y1; y += step)
+        for (float x = s.box.x0; x <= s.box.x1; x += step, ++i) {
+            const P p{x + step * 0.4f * (scatter(seed, i) - 0.5f),
+                      y + step * 0.4f * (scatter(seed + 1, i) - 0.5f)};
+            const float d = s.d(p);
+            if (d < -leaf * 0.15f && d > -leaf * 0.85f) edge.push_back(circle(p, leaf));
+        }
+    const Shape bush = unite(edge);
+    body(cv, bush, c, 3);
+    // Tufts in rows over the face, each a crescent catching the light on its upper side, and
+    // a shadowed one under it; lighter towards the top.
+    const Box b = bush.box;
+    const float h = std::max(1.0f, b.y1 - b.y0);
+    const Shape inside = grow(bush, -2.5f);
+    int row = 0;
+    for (float y = b.y0 + leaf * 0.8f; y < b.y1 - leaf * 0.4f; y += leaf * 1.25f, ++row)
+        for (float x = b.x0 + (row % 2 ? leaf * 0.9f : 0); x < b.x1; x += leaf * 1.8f, ++i) {
+            const P p{x + leaf * 0.5f * (scatter(seed + 2, i) - 0.5f),
+                      y + leaf * 0.4f * (scatter(seed + 3, i) - 0.5f)};
+            if (!(bush.d(p) < -leaf * 0.7f)) continue;
+            const float up = 1 - (p.y - b.y0) / h;
+            const Shape tuft = circle(p, leaf * 0.8f);
+            cv.fill(
+                intersect(subtract(circle({p.x, p.y + leaf * 0.3f}, leaf * 0.85f), tuft), inside),
+                withAlpha(mix(c, kInk, 0.35f), 0.45f));
+            cv.fill(intersect(subtract(tuft, circle({p.x + leaf * 0.1f, p.y + leaf * 0.35f},
+                                                    leaf * 0.75f)),
+                              inside),
+                    withAlpha(mix(c, kLeaf, 0.6f), 0.45f + 0.45f * up));
+        }
+    // The underside in the shade of the rest.
+    cv.fill(inside, vgrad(b.y0 + h * 0.45f, withAlpha(kInk, 0), b.y1, withAlpha(kInk, 0.2f)));
+}
+
 Placed place(Canvas& cv, P centre) {
     return {centre, static_cast<float>(cv.width()), static_cast<float>(cv.height())};
 }

@@ -105,6 +105,10 @@ void pond(Canvas& cv, P c, float rx, float ry);
 void cottage(Canvas& cv, P base, float s);
 void flower(Canvas& cv, P head, float r, Color petals);
 void stemWithLeaves(Canvas& cv, P bottom, P top, float w);
+// Clipped foliage (a hedge, a trimmed bush, a topiary figure): the shape with a scalloped edge
+// of leaves, tufts of lighter leaves over it and a darker underside. No shine, which would make
+// it read as glass or a sweet. `leaf` is the size of one tuft; `seed` varies the scallops.
+void foliage(Canvas& cv, const Shape& s, Color c, int seed, float leaf = 7);
 
 // --- Lining pictures up with a room ---------------------------------------------------------
 //

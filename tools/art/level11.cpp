@@ -18,6 +18,17 @@ constexpr float kPi = 3.14159265f;
 // Room points (y up), the same the level puts its sprites at.
 constexpr std::array<P, 6> kSpots{
     {{135, 73}, {288, 164}, {444, 70}, {581, 155}, {756, 77}, {915, 156}}};
+// Where each spot's flower is stood, by the point 10% up its picture: 26 to 51 points below the
+// spot. Any kind may grow on any spot, so every flower picture starts its stem the same height
+// above that point, the middle of that range, and each hole is dug halfway between its spot
+// and where the stem comes up: the stem rises from inside the hole and the seeds lie in it.
+constexpr std::array<P, 6> kFlowerPoints{
+    {{129, 23}, {286, 113}, {452, 39}, {598, 124}, {758, 51}, {916, 121}}};
+constexpr float kStemRise = 38.5f;
+P holeAt(std::size_t i) {
+    return {(kSpots[i].x + kFlowerPoints[i].x) / 2,
+            (kSpots[i].y + kFlowerPoints[i].y + kStemRise) / 2};
+}
 constexpr float kBedBack = 214;   // where the soil meets the edging board at its back
 constexpr float kFenceFoot = 452; // the lawn runs from the bed up to the fence
 constexpr float kFenceTop = 558;
@@ -32,7 +43,7 @@ const Color kSoilBack = hex(0x84603f);
 const Color kSoilFront = hex(0x694830);
 const Color kSoilRim = hex(0x9a7152);
 const Color kHollow = hex(0x4b3123);
-const Color kMound = hex(0x8a6243);
+const Color kMound = hex(0x8a6243); // loose soil round the sown seeds
 
 // --- The six kinds --------------------------------------------------------------------------
 
@@ -142,15 +153,11 @@ void stem(const Sk& sk, std::initializer_list<P> pts, float w, Color c = kStem) 
     sk.part(sk.curve(pts, w), c, 2.5f);
 }
 
-// The little heap of soil every stage stands in, the same in all four.
-void mound(const Sk& sk) {
-    const Shape m = unite(sk.oval(0, -1, 27, 8), sk.oval(-6, 2, 14, 6));
-    sk.cv.fill(moved(m, 0, sk.k(3)), withAlpha(kInk, 0.2f), 3);
-    sk.part(m, kMound, 2.5f);
-    sk.flat(intersect(sk.oval(-8, 3, 12, 3), m), withAlpha(kWhite, 0.18f));
-    for (int i = 0; i < 5; ++i)
-        sk.flat(sk.circ(-18 + 9 * static_cast<float>(i), -3 + 3 * scatter(111, i), 1.6f),
-                withAlpha(mix(kMound, kInk, 0.5f), 0.6f));
+// Where the stem comes out of the ground: in the dark of the hole, the foot of the plant in its
+// shade.
+void stemFoot(const Sk& sk) {
+    sk.cv.fill(sk.oval(0, 0, 14, 5),
+               radial(sk.at(0, 0), sk.k(14), withAlpha(kHollow, 0.85f), withAlpha(kHollow, 0)));
 }
 
 // --- The blooms and buds, each about its own point (the top of its stem) ---------------------
@@ -517,7 +524,7 @@ HeadPlace headPlace(int kind) {
 void plant(const Sk& sk, int kind, int stage) {
     if (stage <= 1) {
         sprout(sk, kind);
-        mound(sk);
+        stemFoot(sk);
         return;
     }
     const bool grown = stage >= 3;
@@ -579,16 +586,16 @@ void plant(const Sk& sk, int kind, int stage) {
         head(headSk, kind, open,
              kind == kBluebell ? std::vector<P>{rel({0, 0}), rel({-11, 66})} : std::vector<P>{});
     }
-    mound(sk);
+    stemFoot(sk);
 }
 
-// "garden_flower KIND STAGE": its base (where the stem meets the soil) 10% up from the bottom
-// and in the middle, the same for all four stages.
+// "garden_flower KIND STAGE": its foot (where the stem comes out of the hole) kStemRise above
+// the point 10% up from the bottom, in the middle, the same for all four stages.
 void gardenFlower(Canvas& cv, const Args& a) {
     const int kind = a.empty() ? 1 : std::clamp(std::stoi(a[0]), 1, 6);
     const int stage = a.size() < 2 ? 4 : std::clamp(std::stoi(a[1]), 1, 4);
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
-    plant(Sk{cv, {W / 2, H * 0.9f}, 1}, kind, stage);
+    plant(Sk{cv, {W / 2, H * 0.9f - kStemRise}, 1}, kind, stage);
 }
 
 // --- The seed bottles and the sown seeds ----------------------------------------------------
@@ -661,10 +668,11 @@ void seedBottle(Canvas& cv, const Args& a) {
     labelFlower(cv, kind, {lb.x0 + 4, lb.y0 + 4, lb.x1 - 4, lb.y1 - 4});
 }
 
-// "sown_seeds": a small heap of seeds sown in a hollow of the bed.
+// "sown_seeds": a small heap of seeds sown in a hollow of the bed, its soil a little below the
+// middle, where the holes have their floor.
 void sownSeeds(Canvas& cv, const Args&) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
-    const P c{W / 2, H * 0.58f};
+    const P c{W / 2, H / 2 + 1};
     // Loose soil heaped round them, softly edged so it sinks into the hollow.
     const Shape soil = unite(ellipse({c.x, c.y + 5}, W * 0.42f, H * 0.17f),
                              ellipse({c.x - 4, c.y + 1}, W * 0.3f, H * 0.17f));
@@ -855,8 +863,10 @@ void flowerBedBackground(Canvas& cv, const Args&) {
         cv.fill(polyline(crest, 3), withAlpha(kInk, 0.1f), 3);
     }
     auto nearSpot = [&](float x, float y, float by) {
-        for (P s : kSpots)
-            if (std::abs(x - s.x) < 66 + by && std::abs(y - s.y) < 26 + by * 0.4f) return true;
+        for (std::size_t i = 0; i < kSpots.size(); ++i) {
+            const P h = holeAt(i);
+            if (std::abs(x - h.x) < 70 + by && std::abs(y - h.y) < 28 + by * 0.4f) return true;
+        }
         return false;
     };
     for (int i = 0; i < 150; ++i) {
@@ -881,20 +891,18 @@ void flowerBedBackground(Canvas& cv, const Args&) {
             withAlpha(kWhite, 0.3f));
     for (float x = -90; x < 1180; x += 210)
         body(cv, box(x - 9, kBedBack + 22, x + 9, kBedBack - 6, 4), kWoodDark, 2.5f);
-    // The six planting spots: a hollow with a raised lip of loose soil round it.
-    for (P s : kSpots) {
-        const P c = r.at(s);
-        const Shape lip = ellipse(c, 47, 18);
+    // The six holes: a dark hollow with a raised lip of loose soil round it.
+    for (std::size_t i = 0; i < kSpots.size(); ++i) {
+        const P c = r.at(holeAt(i));
+        const Shape lip = ellipse(c, 50, 20);
         cv.fill(moved(lip, 0, 3), withAlpha(kInk, 0.2f), 3);
         body(cv, lip, kSoilRim, 2);
-        const Shape hollow = ellipse({c.x, c.y + 1.5f}, 37, 12);
-        cv.fill(hollow, vgrad(c.y - 12, mix(kHollow, kInk, 0.35f), c.y + 13, kHollow));
+        const Shape hollow = ellipse({c.x, c.y + 1}, 40, 14);
+        cv.fill(hollow, vgrad(c.y - 13, mix(kHollow, kInk, 0.35f), c.y + 15, kHollow));
         cv.fill(ring(hollow, 1.5f), withAlpha(kInk, 0.5f));
-        cv.fill(intersect(ellipse({c.x, c.y + 7}, 30, 5), hollow),
-                withAlpha(mix(kHollow, kSoilRim, 0.5f), 0.7f));
-        for (int i = 0; i < 6; ++i) {
-            const float a = kPi * (0.15f + 0.14f * static_cast<float>(i));
-            cv.fill(circle({c.x + 43 * std::cos(a), c.y + 15 * std::sin(a)}, 2.2f),
+        for (int k = 0; k < 6; ++k) {
+            const float a = kPi * (0.15f + 0.14f * static_cast<float>(k));
+            cv.fill(circle({c.x + 46 * std::cos(a), c.y + 17 * std::sin(a)}, 2.2f),
                     withAlpha(mix(kSoilRim, kWhite, 0.25f), 0.8f));
         }
     }

@@ -549,17 +549,37 @@ void dryingBackground(Canvas& cv, const Args&) {
     body(cv, box(60, 180, 160, 170, 5), hex(0x3f8fc8), 2.5f);
     // The round mat the plate is dried on.
     wovenMat(cv, r.at(kDryAt.x, kDryAt.y), 138, hex(0xf3d58f));
-    // The plate stand on the right, a round hollow for each dried plate.
-    const Shape stand = box(846, 438, 990, 22, 20);
-    cv.fill(moved(stand, 0, 6), withAlpha(kInk, 0.2f), 6);
-    body(cv, stand, kWoodDark);
-    cv.fill(ring(grow(stand, -9), 3), withAlpha(kWood, 0.7f));
-    for (float y : {346.0f, 116.0f}) {
-        const P c = r.at(918, y);
-        cv.fill(circle(c, 52), kInk);
-        cv.fill(circle(c, 49), radial({c.x, c.y + 10}, 60, hex(0xc88a55), hex(0x8f5a35)));
-        for (float dy : {-62.0f, 62.0f})
-            body(cv, circle({c.x, c.y + dy}, 6), kWood, 2.5f);
+    // The wooden plate rack on the right, where the dried plates go: two rails full of pegs
+    // with round bars across between them. Three plates already stand in it between the pegs,
+    // seen from above by their rims, in the gap between the two places the dried ones go to.
+    {
+        const float x0 = 846, x1 = 990, y0 = 22, y1 = 438, rail = 20;
+        cv.fill(moved(box(x0, y1, x1, y0, 10), 0, 6), withAlpha(kInk, 0.2f), 6);
+        for (float y = y0 + 30; y < y1 - 20; y += 26)
+            body(cv, box(x0 + rail - 4, y + 4, x1 - rail + 4, y - 4, 4), kWood, 2.5f);
+        for (auto [a, b] : {std::pair{y0, y0 + 20}, std::pair{y1 - 20, y1}})
+            body(cv, box(x0, b, x1, a, 6), kWood, 3);
+        for (float x : {x0, x1 - rail}) {
+            const Shape side = box(x, y1, x + rail, y0, 6);
+            body(cv, side, kWood, 3);
+            cv.fill(intersect(segment(r.at(x + rail * 0.35f, y1 - 8),
+                                      r.at(x + rail * 0.35f, y0 + 8), 1.6f),
+                              side),
+                    withAlpha(kWoodDark, 0.4f));
+            // The pegs stand up out of the rail: round tops, each with its shadow on the rail.
+            for (float y = y0 + 34; y < y1 - 24; y += 26) {
+                const P peg = r.at(x + rail / 2, y);
+                cv.fill(circle({peg.x + 3, peg.y + 4}, 6), withAlpha(kInk, 0.25f), 2);
+                body(cv, circle(peg, 6), mix(kWood, kWhite, 0.15f), 2);
+                cv.fill(circle({peg.x - 1.8f, peg.y - 1.8f}, 2), withAlpha(kWhite, 0.6f));
+            }
+        }
+        for (float y : {186.0f + 13, 212.0f + 13, 238.0f + 13}) {
+            const P c = r.at((x0 + x1) / 2, y);
+            cv.fill(ellipse({c.x, c.y + 6}, 40, 7), withAlpha(kInk, 0.2f), 3);
+            body(cv, ellipse(c, 40, 7), kWhite, 2);
+            cv.fill(ellipse({c.x, c.y - 1.5f}, 32, 2), withAlpha(kPlateEdge, 0.9f));
+        }
     }
     // A bowl of fruit at the back of the table: two apples and an orange.
     const P bowl = r.at(744, 648);
@@ -1151,11 +1171,17 @@ void plateSticker(Canvas& cv, const Args& a) {
 
 // --- The panel ------------------------------------------------------------------------------
 
+// The panel stands at (-45, 414), 620 high; the Done button comes under it at (-30, 100), its
+// face and outline reaching up to y 163. So the frame, outline and all, ends at y 164, short of
+// the picture's foot, with the next-page button's face (down to y 174) inside it.
+constexpr float kPanelAt = 414, kPanelBottom = 164 + kLine;
+
 void decorPanel(Canvas& cv, const Args&) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
-    woodPlate(cv, rrect(8, 8, W - 8, H - 14, 30));
-    const Shape inner = rrect(20, 22, W - 20, H - 28, 20);
-    outlined(cv, inner, vgrad(22, kCream, H, hex(0xf6e2bd)), 3);
+    const float bottom = kPanelAt + H / 2 - kPanelBottom;
+    woodPlate(cv, rrect(8, 8, W - 8, bottom, 30));
+    const Shape inner = rrect(20, 22, W - 20, bottom - 7, 20);
+    outlined(cv, inner, vgrad(22, kCream, bottom, hex(0xf6e2bd)), 3);
 }
 
 // decor_category 1..4: flowers, borders, cloths, stickers, each shown by what it holds.
@@ -1218,10 +1244,13 @@ void decorItem(Canvas& cv, const Args& a) {
     }
 }
 
-// page_arrow up|down: the panel's buttons to the previous and the next page of choices.
+// page_arrow up|down: the panel's buttons to the previous and the next page of choices, drawn
+// high in their pictures: the next-page one stands at (-56, 191), and its face keeps above
+// y 177, inside the panel's frame, which ends above the Done button.
 void pageArrow(Canvas& cv, const Args& a) {
     const bool up = !a.empty() && a[0] == "up";
-    const Shape s = pillShape(cv);
+    const float W = cv.shownWidth();
+    const Shape s = rrect(7, 5.5f, W - 7, 47.5f, 21);
     shadow(cv, s, 5);
     body(cv, s, kOrange);
     gloss(cv, s);

@@ -103,14 +103,18 @@ void drawStatue(Canvas& cv, const Placed& r) {
 
 // --- The path -------------------------------------------------------------------------------
 
-// The paved path from the front of the garden up to the gate in the hedge: wide at the front,
-// narrowing as it winds up. Centre points and half widths, in room points.
+// The paved path from the front of the garden up to the round paved place in the middle where
+// the dustbin stands: wide at the front, narrowing as it winds up. Centre points and half
+// widths, in room points.
 struct PathPoint {
     float x, y, half;
 };
-constexpr PathPoint kPath[] = {{615, -20, 250}, {600, 60, 205}, {530, 140, 118},
-                               {478, 220, 90},  {446, 300, 72}, {480, 390, 58},
-                               {525, 480, 50},  {535, 560, 46}, {535, 596, 44}};
+constexpr PathPoint kPath[] = {{615, -20, 250}, {600, 60, 205}, {530, 140, 118}, {478, 220, 90},
+                               {446, 300, 72},  {480, 380, 60}, {515, 420, 56},  {530, 440, 54}};
+// The round paved place: the dustbin (at (533, 480), 188 x 180) stands on it with its foot at
+// y 412, a good way in front of the hedge, so it is seen at its own size, not as a gate's.
+constexpr P kLanding{533, 424};
+constexpr float kLandingRx = 150, kLandingRy = 44;
 
 Shape pathShape(const Placed& r, float wider = 0) {
     std::vector<P> left, right;
@@ -126,22 +130,21 @@ Shape pathShape(const Placed& r, float wider = 0) {
 
 // --- The bushes -----------------------------------------------------------------------------
 
-// The trimmed bush the background shows where an overgrown one stands until it is clipped.
+// The trimmed bush the background shows where an overgrown one stands until it is clipped: a
+// low dome of clipped leaves sitting on the grass.
 void trimmedBush(Canvas& cv, P ground) {
-    cv.fill(ellipse({ground.x, ground.y}, 56, 10), withAlpha(kInk, 0.2f), 5);
-    body(cv, rrect(ground.x - 9, ground.y - 26, ground.x + 9, ground.y, 3), kWoodDark, 3);
-    const Shape ball = circle({ground.x, ground.y - 70}, 48);
-    body(cv, ball, kGreen);
-    for (int i = 0; i < 3; ++i) {
-        const float y = ground.y - 96 + 22 * static_cast<float>(i);
-        cv.fill(intersect(segment({ground.x - 40, y}, {ground.x + 40, y + 6}, 3), grow(ball, -6)),
-                withAlpha(kLeaf, 0.7f));
+    cv.fill(ellipse({ground.x, ground.y - 2}, 62, 11), withAlpha(kInk, 0.22f), 5);
+    const Shape dome = unite(ellipse({ground.x, ground.y - 44}, 54, 42),
+                             ellipse({ground.x, ground.y - 22}, 60, 22));
+    foliage(cv,
+            intersect(dome, rrect(ground.x - 80, ground.y - 120, ground.x + 80, ground.y - 6, 0)),
+            mix(kGreen, kGreenDark, 0.35f), static_cast<int>(ground.x), 8);
+    // A few clippings left on the grass at its foot, where the overgrown bush hides them.
+    for (int i = 0; i < 4; ++i) {
+        const float side = i % 2 ? 1.0f : -1.0f;
+        const P p{ground.x + side * (46 + 14 * scatter(74, i)), ground.y - 2};
+        body(cv, rotated(ellipse(p, 6, 2.8f), p, 70 * scatter(76, i) - 35), kGreenDark, 1.5f);
     }
-    gloss(cv, ball);
-    // A few clippings on the grass.
-    for (int i = 0; i < 4; ++i)
-        cv.fill(ellipse({ground.x - 44 + 28 * static_cast<float>(i), ground.y + 3}, 6, 3),
-                withAlpha(kGreenDark, 0.8f));
 }
 
 // An overgrown bush: a shaggy crown far wider than its trimmed shape, with stray shoots.
@@ -155,15 +158,19 @@ void overgrownBush(Canvas& cv, const Args& a) {
                   {ground.x + 7, ground.y - 46},
                   {ground.x + 14, ground.y}}),
          kWoodDark, 3);
-    const P c{W / 2, ground.y - (H - 40) * 0.55f};
-    const float R = std::min(W * 0.3f, (H - 40) * 0.34f);
+    // Low and wide, so the trimmed dome the background has behind it stays hidden.
+    const float R = std::min(W * 0.36f, (H - 40) * 0.4f);
+    const P c{W / 2, ground.y - R * 1.1f};
     // Shoots first, so the crown covers their feet: long stems with leaves along them, sticking
     // out every way but down.
     for (int i = 0; i < 11; ++i) {
         const float deg = 175 + 190 * static_cast<float>(i) / 10 + 10 * scatter(n + 30, i);
         const float ang = deg * 3.14159f / 180;
-        const float len = R * (1.2f + 0.15f * scatter(n + 31, i));
         const P dir{std::cos(ang), std::sin(ang)};
+        // As long as the picture leaves room for, a leaf's length short of its edge.
+        const float room = std::min(std::abs(dir.x) > 0.01f ? (W / 2 - 14) / std::abs(dir.x) : W,
+                                    dir.y < -0.01f ? (c.y - 14) / -dir.y : H);
+        const float len = std::min(R * (1.4f + 0.2f * scatter(n + 31, i)), room);
         const P tip{c.x + len * dir.x, c.y + len * dir.y};
         cv.fill(segment(c, tip, 5), kInk);
         cv.fill(segment(c, tip, 2.5f), kWoodDark);
@@ -185,7 +192,7 @@ void overgrownBush(Canvas& cv, const Args& a) {
             {c.x + (R - rr * 0.4f) * std::cos(ang), c.y + (R * 1.05f - rr * 0.4f) * std::sin(ang)},
             rr));
     }
-    const Shape crown = unite(tufts);
+    const Shape crown = intersect(unite(tufts), rrect(-2, -2, W + 2, ground.y + 4, 0));
     body(cv, crown, kGreenDark);
     // Leaf clusters in lighter greens over the crown.
     for (int i = 0; i < 16; ++i) {
@@ -215,7 +222,7 @@ void gardenBackground(Canvas& cv, const Args&) {
         body(cv, circle(t, 44 + 10 * scatter(70, i)),
              mix(kGreen, kGreenDark, 0.4f * scatter(71, i)));
     }
-    // The hedge round the garden, a wooden gate where the path ends.
+    // The hedge round the garden.
     const Shape hedge = unite(box(-140, kHorizon + 36, 1170, kHorizon - 40, 0),
                               box(-140, kHorizon + 44, 1170, kHorizon + 20, 22));
     body(cv, hedge, kHedge);
@@ -233,8 +240,9 @@ void gardenBackground(Canvas& cv, const Args&) {
         cv.fill(polyline({{x - 6, ty - 7}, {x, ty}, {x + 6, ty - 8}}, 3),
                 withAlpha(kGreenDark, 0.45f));
     }
-    // The paved path up to the gate.
-    const Shape path = pathShape(r);
+    // The paved path up to the round paved place, both in the same slabs.
+    const Shape path =
+        unite(pathShape(r), ellipse(r.at(kLanding), kLandingRx * kSqueeze, kLandingRy));
     cv.fill(moved(path, 0, 4), withAlpha(kInk, 0.15f), 4);
     outlined(cv, path, vgrad(lawnTop, mix(kPaving, kWhite, 0.3f), H, kPaving), 3);
     for (float y = -10, step = 22; y < kHorizon; y += step, step = std::max(14.0f, step * 0.93f)) {
@@ -244,21 +252,16 @@ void gardenBackground(Canvas& cv, const Args&) {
             cv.fill(intersect(segment(r.at(x, y), r.at(x, y + step), 2.4f), grow(path, -3)),
                     withAlpha(kPavingLine, 0.9f));
     }
-    const Shape gate = box(492, kHorizon + 30, 578, kHorizon - 40, 3);
-    body(cv, gate, kWood, 3);
-    for (float x : {514.0f, 535.0f, 556.0f})
-        cv.fill(segment(r.at(x, kHorizon + 26), r.at(x, kHorizon - 36), 2.5f),
-                withAlpha(kWoodDark, 0.8f));
-    body(cv, box(488, kHorizon + 8, 582, kHorizon - 2, 2), kWoodDark, 2.5f);
-    // Flower beds either side of the gate.
-    for (auto [x0, x1] : {std::pair{240.0f, 440.0f}, std::pair{640.0f, 880.0f}}) {
+    // One long flower bed along the hedge.
+    {
+        const float x0 = 250, x1 = 880;
         const Shape bed = boxShape(r.at(x0, 560), r.at(x1, 520), 18);
         body(cv, bed, kSoil, 3);
         const Color colours[] = {kPink, kYellow, kPurple, kCoral, kOrange};
-        for (int i = 0; i < 5; ++i) {
-            const float x = x0 + 20 + (x1 - x0 - 40) * static_cast<float>(i) / 4;
+        for (int i = 0; i < 11; ++i) {
+            const float x = x0 + 24 + (x1 - x0 - 48) * static_cast<float>(i) / 10;
             stemWithLeaves(cv, r.at(x, 542), r.at(x, 578 + 10 * scatter(73, i)), 4);
-            flower(cv, r.at(x, 582 + 10 * scatter(73, i)), 8, colours[(i + (x0 > 500)) % 5]);
+            flower(cv, r.at(x, 582 + 10 * scatter(73, i)), 8, colours[i % 5]);
         }
     }
     // A bench on the right.
@@ -366,9 +369,41 @@ void statueFoam(Canvas& cv, const Args&) {
     }
 }
 
+// A splash of dirty water dried on: a flat, ragged splat with a few pointed streaks and drops
+// flung out round it, grey and see-through so what it lies on shows, the way a spill looks (a
+// heap would not).
 void gardenStain(Canvas& cv, const Args& a) {
     const int n = a.empty() ? 1 : std::stoi(a[0]);
-    smudge(cv, n + 120, n % 2 ? mix(kMud, kInk, 0.25f) : mix(kMoss, kMud, 0.6f));
+    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
+    const P c{W / 2, H / 2};
+    const float R = std::min(W, H) / 2 - 3;
+    // Out from the middle, stretched to the picture's shape.
+    auto out = [&](float ang, float d) {
+        return P{c.x + std::cos(ang) * d * W / (2 * R + 6),
+                 c.y + std::sin(ang) * d * H / (2 * R + 6)};
+    };
+    const Color dirt = mix(hex(0x4d4a57), kMud, 0.2f + 0.12f * static_cast<float>(n % 3));
+    std::vector<Shape> splat;
+    for (int k = 0; k < 7; ++k) {
+        const float ang = static_cast<float>(k) * 6.283f / 7 + scatter(n + 130, k);
+        splat.push_back(circle(out(ang, R * 0.2f), R * (0.26f + 0.1f * scatter(n + 131, k))));
+    }
+    for (int k = 0; k < 4; ++k) {
+        const float ang = (static_cast<float>(k) + 0.4f * scatter(n + 132, k)) * 6.283f / 4 + 0.4f;
+        const float len = R * (0.8f + 0.18f * scatter(n + 133, k)), w = 0.32f;
+        splat.push_back(polygon(
+            {out(ang - w, R * 0.4f), out(ang, len), out(ang + w, R * 0.4f), out(ang, R * 0.2f)}));
+    }
+    const Shape s = unite(splat);
+    cv.fill(s, withAlpha(dirt, 0.68f), 1.5f);
+    cv.fill(grow(s, -R * 0.16f), withAlpha(mix(dirt, kInk, 0.5f), 0.3f), 5);
+    // Drops flung out between the streaks, some near, some far.
+    for (int k = 0; k < 5; ++k) {
+        const float ang = (static_cast<float>(k) + 0.5f) * 6.283f / 5 + 0.9f * scatter(n + 134, k);
+        const float rr = R * (0.05f + 0.05f * scatter(n + 135, k));
+        cv.fill(circle(out(ang, R * (0.62f + 0.3f * scatter(n + 136, k)) - rr), rr),
+                withAlpha(dirt, 0.68f));
+    }
 }
 
 void brownLeaf(Canvas& cv, const Args&) {

@@ -95,20 +95,30 @@ void seesaw(Canvas& cv, const Placed& r) {
     }
 }
 
+// The sandpit lies in the front left corner: the Done button comes at the front right, and
+// the dustbin stands in the middle of the front.
 void sandpit(Canvas& cv, const Placed& r) {
-    const Shape pit = boxShape(r.at(840, 150), r.at(1100, 30), 14);
+    const Shape pit = boxShape(r.at(-96, 112), r.at(164, 16), 14);
+    cv.fill(moved(pit, 0, 5), withAlpha(kInk, 0.18f), 5);
     body(cv, pit, kWood, 3);
     cv.fill(grow(pit, -12), vgrad(pit.box.y0, kSand, pit.box.y1, kSandDark));
+    cv.fill(ring(grow(pit, -12), 2), withAlpha(kWoodDark, 0.6f));
     for (int i = 0; i < 12; ++i)
-        cv.fill(circle(r.at(860 + 220 * scatter(140, i), 50 + 90 * scatter(141, i)), 2),
+        cv.fill(circle(r.at(-76 + 220 * scatter(140, i), 34 + 60 * scatter(141, i)), 2),
                 withAlpha(kSandDark, 0.9f));
-    // A bucket and a spade left in it.
-    const Shape bucket =
-        polygon({r.at(1040, 118), r.at(1080, 118), r.at(1074, 78), r.at(1046, 78)});
+    // A sandcastle, and a bucket and a spade left in the sand.
+    const Shape castle =
+        unite({boxShape(r.at(-50, 72), r.at(-10, 40), 3), boxShape(r.at(-58, 84), r.at(-42, 40), 2),
+               boxShape(r.at(-18, 84), r.at(-2, 40), 2)});
+    body(cv, castle, mix(kSand, kSandDark, 0.5f), 2.5f);
+    cv.fill(boxShape(r.at(-36, 58), r.at(-24, 40), 5), withAlpha(kSoil, 0.6f));
+    body(cv, segment(r.at(-30, 72), r.at(-30, 96), 2), kWoodDark, 1.5f);
+    body(cv, polygon({r.at(-29, 96), r.at(-12, 91), r.at(-29, 86)}), kRed, 2);
+    const Shape bucket = polygon({r.at(96, 86), r.at(136, 86), r.at(130, 46), r.at(102, 46)});
     body(cv, bucket, kBlue, 3);
-    cv.fill(ring(ellipse(r.at(1060, 126), 18, 8), 3), kInk);
-    body(cv, segment(r.at(1000, 70), r.at(1024, 110), 4), kYellow, 2.5f);
-    body(cv, ellipse(r.at(996, 64), 8, 10), kRed, 2.5f);
+    cv.fill(ring(ellipse(r.at(116, 94), 18, 8), 3), kInk);
+    body(cv, segment(r.at(44, 38), r.at(68, 78), 4), kYellow, 2.5f);
+    body(cv, ellipse(r.at(40, 32), 8, 10), kRed, 2.5f);
 }
 
 void playgroundBackground(Canvas& cv, const Args&) {
@@ -273,12 +283,20 @@ struct Blob {
     P c;
     float rx, ry;
 };
-// 1: grown wild all over; 2: the head trimmed; 3: the body trimmed too; 4: neat.
+// 1: grown wild all over; 2: the head trimmed; 3: the body trimmed too; 4: neat. It grows out
+// of a bed of bark at its feet, and trimmed it is leafy all over like a clipped hedge.
 void topiaryBear(Canvas& cv, const Args& a) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const int n = a.empty() ? 1 : std::stoi(a[0]);
     const float cx = W / 2, foot = H - 22;
-    body(cv, rrect(cx - 8, foot - 24, cx + 8, foot, 3), kWoodDark, 3);
+    const Shape bark = ellipse({cx, foot - 6}, 58, 11);
+    cv.fill(moved(bark, 0, 4), withAlpha(kInk, 0.2f), 4);
+    body(cv, bark, hex(0x8a5a3c), 3);
+    for (int i = 0; i < 14; ++i) {
+        const P p{cx - 48 + 96 * scatter(210, i), foot - 10 + 9 * scatter(211, i)};
+        cv.fill(intersect(rotated(ellipse(p, 5, 2), p, 40 * scatter(212, i) - 20), grow(bark, -2)),
+                withAlpha(i % 2 ? hex(0xb07a52) : hex(0x5e3c28), 0.8f));
+    }
     const Blob feet[] = {{{cx - 22, foot - 26}, 18, 12}, {{cx + 22, foot - 26}, 18, 12}};
     const Blob bodyB{{cx, foot - 74}, 40, 46};
     const Blob arms[] = {{{cx - 40, foot - 82}, 12, 20}, {{cx + 40, foot - 82}, 12, 20}};
@@ -287,35 +305,26 @@ void topiaryBear(Canvas& cv, const Args& a) {
     // What is still wild for each picture: 1 everything, 2 all but the head, 3 only the feet.
     const bool wildHead = n <= 1, wildBody = n <= 2, wildFeet = n <= 3;
     auto blob = [&](const Blob& b, bool wild, int seed) {
+        if (!wild) {
+            // Trimmed: the tufts a little inside the old shape, so the scallops keep its size.
+            foliage(cv, ellipse(b.c, b.rx - 3, b.ry - 3), kTopiary, seed, 5.5f);
+            return;
+        }
         std::vector<Shape> parts{ellipse(b.c, b.rx, b.ry)};
-        if (wild) {
-            for (int i = 0; i < 10; ++i) {
-                const float ang = static_cast<float>(i) * 0.6283f + scatter(seed, i);
-                const float rr = 6 + 5 * scatter(seed + 1, i);
-                parts.push_back(circle(
-                    {b.c.x + (b.rx + 2) * std::cos(ang), b.c.y + (b.ry + 2) * std::sin(ang)}, rr));
-            }
+        for (int i = 0; i < 10; ++i) {
+            const float ang = static_cast<float>(i) * 0.6283f + scatter(seed, i);
+            const float rr = 6 + 5 * scatter(seed + 1, i);
+            parts.push_back(circle(
+                {b.c.x + (b.rx + 2) * std::cos(ang), b.c.y + (b.ry + 2) * std::sin(ang)}, rr));
         }
         const Shape s = unite(parts);
-        body(cv, s, wild ? kGreenDark : kTopiary, 3);
-        if (wild) {
-            for (int i = 0; i < 5; ++i) {
-                const float ang = static_cast<float>(i) * 1.2566f + scatter(seed + 2, i);
-                const P from{b.c.x + b.rx * 0.8f * std::cos(ang),
-                             b.c.y + b.ry * 0.8f * std::sin(ang)};
-                const P to{b.c.x + (b.rx + 13) * std::cos(ang),
-                           b.c.y + (b.ry + 13) * std::sin(ang)};
-                body(cv, rotated(ellipse(to, 7, 3.5f), to, ang * 57.3f), kGreen, 2);
-                cv.fill(segment(from, to, 1.8f), kWoodDark);
-            }
-        } else {
-            for (int i = 0; i < 6; ++i)
-                cv.fill(intersect(circle({b.c.x + b.rx * (scatter(seed + 3, i) - 0.5f) * 1.4f,
-                                          b.c.y + b.ry * (scatter(seed + 4, i) - 0.5f) * 1.4f},
-                                         4),
-                                  grow(s, -4)),
-                        withAlpha(kLeaf, 0.7f));
-            gloss(cv, s);
+        body(cv, s, kGreenDark, 3);
+        for (int i = 0; i < 5; ++i) {
+            const float ang = static_cast<float>(i) * 1.2566f + scatter(seed + 2, i);
+            const P from{b.c.x + b.rx * 0.8f * std::cos(ang), b.c.y + b.ry * 0.8f * std::sin(ang)};
+            const P to{b.c.x + (b.rx + 13) * std::cos(ang), b.c.y + (b.ry + 13) * std::sin(ang)};
+            body(cv, rotated(ellipse(to, 7, 3.5f), to, ang * 57.3f), kGreen, 2);
+            cv.fill(segment(from, to, 1.8f), kWoodDark);
         }
     };
     for (int i = 0; i < 2; ++i)

@@ -113,6 +113,19 @@ void loading(Canvas& cv, const Args& a) {
     }
 }
 
+// The flower bed's name on a board like the other outdoor places', staked in the back of the
+// bed between its two back flowers. Those two flowers' pictures reach up over it, so a tap on
+// the board opens the bed as a tap on its flowers does.
+template <typename At> void flowerBedSign(Canvas& cv, At at) {
+    const P a = at(302, 194), b = at(482, 146);
+    body(cv, rrect(at(387, 0).x, at(0, 160).y, at(397, 0).x, at(0, 112).y, 3), kWoodDark, 3);
+    const Shape plate = rrect(a.x, a.y, b.x, b.y, 10);
+    woodPlate(cv, plate);
+    const std::string t = "FLOWER BED";
+    lettering(cv, t, {(a.x + b.x) / 2, (a.y + b.y) / 2},
+              fitHeight(t, b.x - a.x - 18, (b.y - a.y) * 0.52f));
+}
+
 void mapBackground(Canvas& cv, const Args&) {
     // The map scrolls: picture x = content x + 238 (times the squeeze in shown units); picture
     // y = 768 - content y.
@@ -155,6 +168,7 @@ void mapBackground(Canvas& cv, const Args&) {
     tree(cv, at(1130, 330), 1.2f);
     // Flower bed, fountain plaza and the garden tap.
     body(cv, ellipse(at(390, 80), 105 * kSqueeze, 45), kSoil);
+    flowerBedSign(cv, at);
     cv.fill(ellipse(at(120, 60), 95 * kSqueeze, 32), hex(0xe9dcc0));
     body(cv, rrect(at(486, 0).x, at(0, 146).y, at(530, 0).x, at(0, 128).y, 6), kGrey, 3);
     body(cv, rrect(at(520, 0).x, at(0, 175).y, at(534, 0).x, at(0, 128).y, 4), kGrey, 3);
@@ -190,16 +204,20 @@ void sprout(Canvas& cv, const Args& a) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const int stage = a.empty() ? 1 : std::stoi(a[0]);
     const Color c = named(a.size() > 1 ? a[1] : "pink");
+    // Drawn about the picture's middle, where the map puts it: the soil 33 below. The two at
+    // the back of the bed have larger pictures, reaching up over the bed's sign and meeting
+    // between them, so the whole sign is theirs to tap.
+    const float soil = H / 2 + 33;
     // Grown, it still flowers inside its picture.
-    const float topY = H - 18 - static_cast<float>(stage) * 9;
+    const float topY = soil - 6 - static_cast<float>(stage) * 9;
     if (stage == 1) {
-        const P m{W / 2, H - 22};
-        body(cv, segment({W / 2, H - 14}, m, 4), kGreenDark, 2.5f);
+        const P m{W / 2, soil - 10};
+        body(cv, segment({W / 2, soil - 2}, m, 4), kGreenDark, 2.5f);
         const Shape leafA = intersect(circle({m.x - 4, m.y}, 11), circle({m.x + 4, m.y}, 11));
         body(cv, rotated(moved(leafA, 8, 0), m, -35), kLeaf, 2.5f);
         body(cv, rotated(moved(leafA, -8, 0), m, 35), kGreen, 2.5f);
     } else {
-        stemWithLeaves(cv, {W / 2, H - 14}, {W / 2, topY}, 5);
+        stemWithLeaves(cv, {W / 2, soil - 2}, {W / 2, topY}, 5);
         if (stage == 2) {
             body(cv, ellipse({W / 2, topY - 6}, 8, 12), c, 3);
         } else if (stage == 3) {
@@ -210,7 +228,7 @@ void sprout(Canvas& cv, const Args& a) {
             flower(cv, {W / 2, topY - 8}, 9, c);
         }
     }
-    body(cv, ellipse({W / 2, H - 12}, W * 0.38f, 8), kSoil, 3);
+    body(cv, ellipse({W / 2, soil}, 27, 8), kSoil, 3);
 }
 
 void bird(Canvas& cv, const Args& a) {
