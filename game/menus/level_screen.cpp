@@ -299,10 +299,12 @@ bool Level_screen::onTouchBegan(Touch& touch) {
         poolPicture->setOpacity(254);
         select(7, gardenBoard->position());
     }
+    // The bed's flowers overlap: the first one under the finger chooses it, once.
     for (Sprite* flower : flowerSprites) {
         if (flower->boundingBox().containsPoint(p) && poolPicture->opacity() == 255) {
             flower->setOpacity(254);
             select(11, kFlowerBurst);
+            break;
         }
     }
     return true;

@@ -123,12 +123,12 @@ TEST_F(Map, EachPlaceOnTheMapStartsItsLevel) {
         int index;
         int level;
     } cases[] = {
-        {House, 0, 1}, {House, 1, 2},      {House, 2, 3},  {House, 3, 4},
-        {House, 4, 6}, {House, 5, 5},      {House, 6, 8},  {Playground, 0, 9},
-        {Pool, 0, 10}, {PoolBoard, 0, 10}, {Garden, 0, 7}, {Flower, 1, 11},
+        {House, 0, 1},  {House, 1, 2},   {House, 2, 3},      {House, 3, 4},   {House, 4, 6},
+        {House, 5, 5},  {House, 6, 8},   {Playground, 0, 9}, {Pool, 0, 10},   {PoolBoard, 0, 10},
+        {Garden, 0, 7}, {Flower, 0, 11}, {Flower, 1, 11},    {Flower, 2, 11}, {Flower, 3, 11},
     };
-    // A back flower: the back flowers' pictures reach down over the front ones (and up over the
-    // bed's sign), so a tap on a front flower is a tap on two and plays the effect twice.
+    // The flowers' pictures overlap (the back ones reach down over the front ones and up over
+    // the bed's sign): a tap on two of them is still one choice, one sound and one burst.
     for (const Case& c : cases) {
         SetUp();
         registerAll();
