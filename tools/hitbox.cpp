@@ -7,7 +7,8 @@
 //
 // Each box is outlined in red; a box of width and height 0 is a cross at its point. `--crop`
 // keeps only that part of the picture (a tool on a screenshot), `--zoom` enlarges it.
-#include <png.h>
+
+#include "tools/rgba_png.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -18,22 +19,8 @@
 
 namespace {
 
-struct Image {
-    int w = 0, h = 0;
-    std::vector<std::uint8_t> rgba;
-    std::uint8_t* at(int x, int y) { return &rgba[(static_cast<std::size_t>(y) * w + x) * 4]; }
-};
-
-bool load(const std::string& path, Image& out) {
-    png_image img{};
-    img.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&img, path.c_str())) return false;
-    img.format = PNG_FORMAT_RGBA;
-    out.w = static_cast<int>(img.width);
-    out.h = static_cast<int>(img.height);
-    out.rgba.resize(PNG_IMAGE_SIZE(img));
-    return png_image_finish_read(&img, nullptr, out.rgba.data(), 0, nullptr) != 0;
-}
+using rgba::Image;
+using rgba::load;
 
 // The picture K times larger (nearest pixel), opaque over grey.
 Image flattened(const Image& src, int k) {
@@ -137,12 +124,7 @@ int main(int argc, char** argv) {
                 std::strtof(args[i + 2].c_str(), nullptr),
                 std::strtof(args[i + 3].c_str(), nullptr), zoom);
     if (!crop.empty()) out = cropped(out, crop[0], crop[1], crop[2], crop[3], zoom);
-    png_image img{};
-    img.version = PNG_IMAGE_VERSION;
-    img.width = static_cast<png_uint_32>(out.w);
-    img.height = static_cast<png_uint_32>(out.h);
-    img.format = PNG_FORMAT_RGBA;
-    if (!png_image_write_to_file(&img, args[1].c_str(), 0, out.rgba.data(), 0, nullptr)) {
+    if (!rgba::save(args[1], out)) {
         std::cerr << "hitbox: cannot write " << args[1] << "\n";
         return 1;
     }

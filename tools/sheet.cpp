@@ -4,35 +4,23 @@
 //   sheet OUT.png COLUMNS IN.png...
 #include "tools/canvas.h"
 
+#include "tools/rgba_png.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <png.h>
 #include <string>
 #include <vector>
 
 namespace {
 
+using rgba::Image;
+using rgba::load;
+
 constexpr int kThumbW = 320, kThumbH = 240, kCaption = 22, kGap = 8;
-
-struct Image {
-    int w = 0, h = 0;
-    std::vector<std::uint8_t> rgba;
-};
-
-bool load(const std::string& path, Image& out) {
-    png_image img{};
-    img.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&img, path.c_str())) return false;
-    img.format = PNG_FORMAT_RGBA;
-    out.w = static_cast<int>(img.width);
-    out.h = static_cast<int>(img.height);
-    out.rgba.resize(PNG_IMAGE_SIZE(img));
-    return png_image_finish_read(&img, nullptr, out.rgba.data(), 0, nullptr) != 0;
-}
 
 // Fits the picture into its cell (a box filter where it shrinks), over a light grey so the
 // pack's transparent pictures show too, with a thin red frame round the picture's own edges so
@@ -111,12 +99,7 @@ int main(int argc, char** argv) {
         fitInto(shot, sheet, left, top);
         caption(sheet, std::filesystem::path(argv[3 + i]).stem().string(), left, top + kThumbH);
     }
-    png_image img{};
-    img.version = PNG_IMAGE_VERSION;
-    img.width = static_cast<png_uint_32>(sheet.w);
-    img.height = static_cast<png_uint_32>(sheet.h);
-    img.format = PNG_FORMAT_RGBA;
-    if (!png_image_write_to_file(&img, argv[1], 0, sheet.rgba.data(), 0, nullptr)) {
+    if (!rgba::save(argv[1], sheet)) {
         std::cerr << "sheet: cannot write " << argv[1] << "\n";
         return 1;
     }
