@@ -509,6 +509,65 @@ TEST(AssetPack, JigsawPiecesPutOnTheirTargetsMakeOneWholePicture) {
     EXPECT_EQ(overlaps, 0);
 }
 
+// A panel's loose pieces as they lie before the first is picked (room points on the squeezed
+// layer, y up), drawn on a grid of room points; what each covers counts from alpha 128.
+struct Spread {
+    static constexpr int kX0 = -128, kW = 1280, kH = 768; // the whole screen
+    std::vector<int> owner = std::vector<int>(static_cast<std::size_t>(kW) * kH, 0);
+    int overlaps = 0;
+    // Adds piece `id` (from 1) at `at` shown `scale` times its size; calls `each` with every
+    // room point it covers.
+    template <class F>
+    void add(int id, const Image& img, float atX, float atY, float scale, F each) {
+        for (int y = 0; y < kH; ++y)
+            for (int x = kX0; x < kX0 + kW; ++x) {
+                const float px =
+                    (static_cast<float>(x) + 0.5f - atX) / scale + static_cast<float>(img.w) / 2;
+                const float py =
+                    (atY - static_cast<float>(y) - 0.5f) / scale + static_cast<float>(img.h) / 2;
+                if (img.alphaAt(static_cast<int>(std::floor(px)),
+                                static_cast<int>(std::floor(py))) < 128)
+                    continue;
+                int& o = owner[static_cast<std::size_t>(y) * kW + (x - kX0)];
+                overlaps += o != 0 && o != id;
+                o = id;
+                each(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            }
+    }
+};
+
+// The pause button, shown over every panel at the top right of the squeezed layer.
+bool underPauseButton(const Image& button, float x, float y) {
+    const Pixel p = pixelOf(button, 924 + 130, 618, x, y);
+    return button.alphaAt(p.x, p.y) >= 64;
+}
+
+TEST(AssetPack, LooseJigsawPiecesLieOnTheScreenClearOfTheFrameAndOfEachOther) {
+    const float homes[9][2] = {{97, 546}, {141, 69}, {945, 501}, {391, 63}, {98, 379},
+                               {614, 62}, {99, 209}, {876, 66},  {942, 301}};
+    const auto board = decode(bytesOf("RC_JigsawPopup.png"));
+    const auto button = decode(bytesOf("MenuBtn.png"));
+    ASSERT_TRUE(board && button);
+    Spread spread;
+    for (int k = 1; k <= 9; ++k) {
+        SCOPED_TRACE("piece " + std::to_string(k));
+        const auto piece = decode(bytesOf("RC_JigsawPart" + std::to_string(k) + ".png"));
+        ASSERT_TRUE(piece);
+        int offScreen = 0, onFrame = 0, underButton = 0;
+        spread.add(k, *piece, homes[k - 1][0], homes[k - 1][1], 0.78f, [&](float x, float y) {
+            // 10 pixels in from the screen's edges, the layer showing 0.8 of the width.
+            offScreen += x < -128 + 12.5f || x > 1152 - 12.5f || y < 10 || y > 758;
+            const Pixel b = pixelOf(*board, 512, 384, x, y);
+            onFrame += board->alphaAt(b.x, b.y) >= 64;
+            underButton += underPauseButton(*button, x, y);
+        });
+        EXPECT_EQ(offScreen, 0);
+        EXPECT_EQ(onFrame, 0);
+        EXPECT_EQ(underButton, 0);
+    }
+    EXPECT_EQ(spread.overlaps, 0);
+}
+
 TEST(AssetPack, CleaningToolsRubWithTheOpaquePartOfTheirPicture) {
     struct Tool {
         const char* name;

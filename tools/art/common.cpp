@@ -119,6 +119,17 @@ void woodPlate(Canvas& cv, const Shape& plate) {
     }
 }
 
+Shape panelBoard(Canvas& cv, const Shape& board, float rim, const Paint& face) {
+    woodPlate(cv, board);
+    const Shape inside = grow(board, -rim);
+    outlined(cv, inside, face, 3);
+    return inside;
+}
+
+Paint creamFace(const Shape& face) {
+    return vgrad(face.box.y0, hex(0xf4ead8), face.box.y1, hex(0xe6d6bb));
+}
+
 void leafSprig(Canvas& cv, P at, float size, float angle) {
     const Shape leafA = intersect(circle({at.x - size * 0.35f, at.y}, size * 0.6f),
                                   circle({at.x + size * 0.35f, at.y}, size * 0.6f));

@@ -91,6 +91,12 @@ Round roundButton(Canvas& cv, Color c);
 Shape pillShape(Canvas& cv);
 
 void woodPlate(Canvas& cv, const Shape& plate);
+// Every close-up panel's board, tray and sheet is framed alike, as the popups are: a wooden
+// plate with its face `rim` in from the edge, inside an ink line, painted with `face`. Returns
+// the face, for the panel to draw on.
+Shape panelBoard(Canvas& cv, const Shape& board, float rim, const Paint& face);
+// The plain face of a board: cream paper, a shade darker at the foot.
+Paint creamFace(const Shape& face);
 void leafSprig(Canvas& cv, P at, float size, float angle);
 
 // --- Scenery --------------------------------------------------------------------------------
