@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -809,6 +810,46 @@ TEST(AssetPack, LivingRoomAndStudyThingsStandOnWhatIsUnderThem) {
         EXPECT_EQ(feet.runs, 2) << "legs at the bottom";
         EXPECT_LE(feet.y, s.wall + 8);
         EXPECT_GE(feet.y, 100);
+    }
+}
+
+// The living room's two panels lay their loose pieces on the same tray at (161, 360): the
+// vase's shards, then its flowers, and the lamp's parts. Each lies on the tray, 8 points in
+// from its edge, and clear of the others shown with it.
+TEST(AssetPack, TrayPiecesLieOnTheTrayClearOfEachOther) {
+    struct Group {
+        const char* pattern;
+        std::vector<std::pair<float, float>> homes;
+    };
+    const Group groups[] = {
+        {"LVR_PortParts%d.png", {{132, 265}, {191, 385}, {119, 462}, {176, 528}}},
+        {"LVR_FlowerParts%d.png", {{164, 299}, {155, 511}, {162, 186}, {160, 408}}},
+        {"LVS_LampParts%d.png", {{182, 527}, {143, 469}, {138, 344}, {130, 219}, {180, 183}}},
+    };
+    const auto tray = decode(bytesOf("LVS_PortPaper2.png"));
+    ASSERT_TRUE(tray);
+    auto onTray = [&](float x, float y) {
+        for (auto [dx, dy] : {std::pair{-8, 0}, {8, 0}, {0, -8}, {0, 8}}) {
+            const Pixel p =
+                pixelOf(*tray, 161, 360, x + static_cast<float>(dx), y + static_cast<float>(dy));
+            if (tray->alphaAt(p.x, p.y) < 128) return false;
+        }
+        return true;
+    };
+    for (const Group& g : groups) {
+        Spread spread;
+        for (std::size_t k = 1; k <= g.homes.size(); ++k) {
+            char name[64];
+            std::snprintf(name, sizeof name, g.pattern, static_cast<int>(k));
+            SCOPED_TRACE(name);
+            const auto piece = decode(bytesOf(name));
+            ASSERT_TRUE(piece);
+            int off = 0;
+            spread.add(static_cast<int>(k), *piece, g.homes[k - 1].first, g.homes[k - 1].second, 1,
+                       [&](float x, float y) { off += !onTray(x, y); });
+            EXPECT_EQ(off, 0) << "off the tray";
+        }
+        EXPECT_EQ(spread.overlaps, 0) << g.pattern;
     }
 }
 
