@@ -378,51 +378,79 @@ void bathObject(Canvas& cv, const Args& a) {
 
 // --- Broken tiles and the cracked wall ----------------------------------------------------------
 
-// A cracked floor tile whose pieces have come up: the first fills its picture and is also what
-// the floor panel knocks out; the other two are smaller bits beside it in the room.
-// Broken floor tiles: the room's own floor where the sprite lies, so it carries on into it, with
-// cracks running through it, chipped edges and a piece knocked out down to the bed under it.
+// Broken floor tiles: one patch of the room's floor broken up into angular shards, the grey
+// bed showing between them and round them, two shards gone. The cracks are straight and run
+// right across, so the patch reads as shattered tiles and not as anything with a body and
+// legs. It is laid out in room points, inside the first picture (which the floor panel also
+// knocks out); the other two show the same patch where they lie over it, the floor round it
+// lined up with the room's, so the three make one patch.
 void brokenTiles(Canvas& cv, const Args& a) {
-    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const int n = std::clamp(a.empty() ? 1 : std::stoi(a[0]), 1, 3);
     constexpr P kAt[] = {{582, 77}, {514, 111}, {517, 62}}; // where the room puts them
     const Placed r = place(cv, kAt[n - 1]);
     checkerFloor(cv, r, kFloorY);
-    const P mid{W * (0.42f + 0.12f * scatter(n, 1)), H * (0.45f + 0.1f * scatter(n, 2))};
-    std::vector<P> rim;
-    for (int i = 0; i < 14; ++i) {
-        const float ang = static_cast<float>(i) * 6.2832f / 14;
-        const float m = 0.8f + 0.2f * scatter(n + 30, i);
-        rim.push_back({mid.x + (std::min(mid.x, W - mid.x) - 4) * m * std::cos(ang),
-                       mid.y + (std::min(mid.y, H - mid.y) - 4) * m * std::sin(ang)});
-    }
-    const Shape area = polygon(rim);
-    // The knocked-out piece: the grey bed under the tiles, with its broken edge.
-    std::vector<P> hole;
-    for (int i = 0; i < 7; ++i) {
-        const float ang = static_cast<float>(i) * 6.2832f / 7 + 0.3f;
-        const float m = 0.6f + 0.4f * scatter(n + 40, i);
-        hole.push_back(
-            {mid.x + W * 0.13f * m * std::cos(ang), mid.y + H * 0.2f * m * std::sin(ang)});
-    }
-    const Shape gap = polygon(hole);
-    cv.fill(gap, vgrad(gap.box.y0, hex(0x8c7f76), gap.box.y1, hex(0xb3a596)));
-    cv.fill(ring(gap, 2.5f), kInk);
-    cv.fill(intersect(moved(ring(gap, 3), 0, 3), subtract(area, gap)), withAlpha(kWhite, 0.6f));
-    // Cracks from the hole out to the edge, each with a thin light chip along one side.
-    for (int i = 0; i < 6; ++i) {
-        const float ang = (static_cast<float>(i) * 60 + 25 * scatter(n + 50, i)) * 3.14159f / 180;
-        std::vector<P> pts{mid};
-        for (int k = 1; k <= 3; ++k) {
-            const float rr = static_cast<float>(k) / 3, wob = (scatter(n + 60, i * 3 + k) - 0.5f);
-            pts.push_back({mid.x + W * 0.46f * rr * std::cos(ang + wob * 0.5f),
-                           mid.y + H * 0.46f * rr * std::sin(ang + wob * 0.5f)});
+    auto poly = [&](std::initializer_list<P> pts) {
+        std::vector<P> out;
+        for (P p : pts)
+            out.push_back(r.at(p));
+        return polygon(out);
+    };
+    const Shape patch = poly({{496, 92},
+                              {510, 110},
+                              {560, 112},
+                              {600, 104},
+                              {650, 108},
+                              {672, 84},
+                              {660, 46},
+                              {600, 42},
+                              {540, 44},
+                              {500, 58}});
+    // What this picture shows of it: all of it, or what lies 2 points in from its edges.
+    const P c = kAt[n - 1];
+    const Shape inside = boxShape(r.at(c.x - r.w / 2 + 2, c.y - r.h / 2 + 2),
+                                  r.at(c.x + r.w / 2 - 2, c.y + r.h / 2 - 2));
+    // Three cracks right across, straight, in room points.
+    const P cracks[][2] = {
+        {{470, 80}, {700, 70}}, {{540, 150}, {572, 20}}, {{610, 150}, {632, 20}}};
+    std::vector<Shape> lines{ring(patch, 2.6f)};
+    for (int k = 0; k < 3; ++k) {
+        // A little jagged, but never off the line by more than the gap is wide.
+        const P a0 = r.at(cracks[k][0]), a1 = r.at(cracks[k][1]);
+        const float dx = a1.x - a0.x, dy = a1.y - a0.y, len = std::hypot(dx, dy);
+        std::vector<P> pts;
+        for (int i = 0; i <= 12; ++i) {
+            const float t = static_cast<float>(i) / 12;
+            const float off = i == 0 || i == 12 ? 0 : 2.5f * (scatter(k + 90, i) - 0.5f) * 2;
+            pts.push_back({a0.x + dx * t - dy / len * off, a0.y + dy * t + dx / len * off});
         }
-        const Shape crack = subtract(polyline(pts, 2.2f), grow(gap, 1));
-        cv.fill(moved(crack, 0, 1.5f), withAlpha(kWhite, 0.7f));
-        cv.fill(crack, withAlpha(kInk, 0.85f));
+        lines.push_back(polyline(pts, 2.4f));
     }
-    cv.keepOnly(area);
+    const Shape gaps = intersect(unite(lines), grow(patch, 1.3f));
+    // The shards at slightly different tilts catch the light differently; two are gone.
+    cv.fill(intersect(poly({{556, 160}, {621, 160}, {621, 75}, {556, 77}}), patch),
+            withAlpha(kWhite, 0.18f));
+    cv.fill(intersect(poly({{400, 80}, {556, 77}, {556, 0}, {400, 0}}), patch),
+            withAlpha(kInk, 0.06f));
+    cv.fill(intersect(poly({{621, 75}, {720, 72}, {720, 0}, {621, 0}}), patch),
+            withAlpha(kWhite, 0.1f));
+    const Color bed = hex(0x9c9288);
+    const Shape gone = intersect(unite(poly({{556, 77}, {621, 75}, {621, 20}, {556, 20}}),
+                                       poly({{400, 160}, {556, 160}, {556, 80}, {400, 83}})),
+                                 patch);
+    cv.fill(gone, vgrad(gone.box.y0, mix(bed, kInk, 0.3f), gone.box.y1, bed));
+    cv.fill(grow(gaps, 1.1f), withAlpha(kInk, 0.85f));
+    cv.fill(gaps, bed);
+    // Crumbs of tile left on the bed.
+    for (const P& p : {P{572, 58}, P{596, 50}, P{530, 94}}) {
+        const P q = r.at(p);
+        const Shape bit = polygon({{q.x - 3.5f, q.y - 2},
+                                   {q.x + 3, q.y - 3},
+                                   {q.x + 2.5f, q.y + 2.5f},
+                                   {q.x - 2, q.y + 3}});
+        cv.fill(grow(bit, 1.2f), withAlpha(kInk, 0.8f));
+        cv.fill(bit, kFloorA);
+    }
+    cv.keepOnly(intersect(grow(patch, 2.5f), inside));
 }
 
 // The cracked patch of wall the player taps: cracks running out from a few broken-out holes.
