@@ -1064,6 +1064,24 @@ TEST(AssetPack, WallChunksFillTheirHolesAndThePlasterCoversTheDamage) {
         EXPECT_GE(plasterAlpha(c[0], c[1]), 200) << c[0] << "," << c[1];
 }
 
+// The stamp that wipes the canvases is solid to a crisp edge: a soft rim, stamped once a
+// point along a stroke, leaves the picture half wiped along both sides of it.
+TEST(AssetPack, TheWipingBrushIsSolidToACrispEdge) {
+    const auto brush = decode(bytesOf("RT_Brush.png"));
+    ASSERT_TRUE(brush);
+    int solid = 0, partial = 0;
+    for (int y = 0; y < brush->h; ++y)
+        for (int x = 0; x < brush->w; ++x) {
+            const int a = brush->alphaAt(x, y);
+            solid += a >= 250;
+            partial += a > 5 && a < 250;
+        }
+    // A round stamp nearly as wide as its picture, its edge one pixel wide.
+    const float r = std::sqrt(static_cast<float>(solid) / 3.14159f);
+    EXPECT_GT(r, 0.45f * static_cast<float>(brush->w));
+    EXPECT_LT(static_cast<float>(partial), 2 * 3.14159f * r * 1.5f);
+}
+
 TEST(AssetPack, NewFloorTilesFillTheCementedPatch) {
     const float targets[6][2] = {{439, 289}, {667, 292}, {417, 208},
                                  {677, 209}, {389, 103}, {696, 106}};
