@@ -422,15 +422,7 @@ void meadow(Canvas& cv, P o, float k, float kx) {
     auto q = [&](float x, float y) { return P{o.x + x * kx, o.y + y * k}; };
     cv.fill(rrect(o.x - 4, o.y - 4, o.x + 505 * kx, o.y + 430 * k, 0),
             vgrad(o.y, kSkyTop, o.y + 300 * k, kSky));
-    const P sunAt = q(405, 88);
-    for (int i = 0; i < 8; ++i) {
-        const float ang = static_cast<float>(i) * 0.785f;
-        cv.fill(segment({sunAt.x + 52 * k * std::cos(ang), sunAt.y + 52 * k * std::sin(ang)},
-                        {sunAt.x + 72 * k * std::cos(ang), sunAt.y + 72 * k * std::sin(ang)},
-                        8 * k),
-                kYellow);
-    }
-    sun(cv, sunAt, 40 * k);
+    sun(cv, q(405, 88), 40 * k);
     cloudShape(cv, q(30, 60), 0.75f * k);
     cloudShape(cv, q(230, 140), 0.45f * k);
     body(cv, ellipse(q(120, 340), 270 * kx, 120 * k), hex(0xb7e3a0), std::max(2.0f, 4 * k));
@@ -753,9 +745,7 @@ void wiringBoard(Canvas& cv, const Args&) {
     const Placed r = place(cv, {512, 384});
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const Shape plate = rrect(10, 10, W - 10, H - 14, 40);
-    woodPlate(cv, plate);
-    const Shape inner = rrect(40, 40, W - 40, H - 44, 26);
-    outlined(cv, inner, vgrad(40, hex(0xf4ead8), H - 44, hex(0xe6d6bb)), 3);
+    panelBoard(cv, plate, 30, creamFace(grow(plate, -30)));
     // The bulb the wires feed, unlit until they are mended.
     const P bulb = r.at(512, 628);
     body(cv, rrect(bulb.x - 14, bulb.y + 8, bulb.x + 14, bulb.y + 26, 4), kGrey, 3);

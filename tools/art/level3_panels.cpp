@@ -112,8 +112,7 @@ void pipeBoard(Canvas& cv, const Args&) {
     const Placed r = place(cv, {582, 384});
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const Shape plate = rrect(6, 6, W - 6, H - 12, 34);
-    woodPlate(cv, plate);
-    const Shape inner = grow(rrect(30, 30, W - 30, H - 36, 20), 0);
+    const Shape inner = panelBoard(cv, plate, 24, solid(kWallTile));
     tiles(cv, inner, 34);
     const float floorY = r.at(0, 120).y;
     cv.fill(intersect(rrect(0, floorY, W, H, 0), inner), vgrad(floorY, kFloorA, H, kFloorB));
@@ -163,9 +162,8 @@ void pipeTray(Canvas& cv, const Args&) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     // It reaches nearly to the bottom of its picture: the long pipe lies right down to there.
     const Shape plate = rrect(6, 6, W - 6, H - 8, 26);
-    woodPlate(cv, plate);
-    const Shape inner = rrect(22, 22, W - 22, H - 22, 16);
-    outlined(cv, inner, vgrad(22, hex(0xf4ead8), H - 22, hex(0xe6d6bb)), 3);
+    panelBoard(cv, plate, rrect(22, 22, W - 22, H - 22, 16),
+               creamFace(rrect(22, 22, W - 22, H - 22, 16)));
     for (float y : {0.24f, 0.46f, 0.66f, 0.85f})
         cv.fill(rrect(30, H * y - 1.5f, W - 30, H * y + 1.5f, 1), withAlpha(kWoodDark, 0.35f));
 }
@@ -419,9 +417,7 @@ void floorCloseUp(Canvas& cv, const Args& a) {
     // The frame's foot is a thin rim at the very bottom: the hammer hangs down to the screen's
     // edge from its home, and its head stops at that rim instead of running past the frame.
     const Shape frame = rrect(8, 8, W - 8, H - 5, 30);
-    shadow(cv, frame, 3);
-    body(cv, frame, hex(0x7fc1d9), 4);
-    const Shape inner = rrect(28, 28, W - 28, H - 13, 18);
+    const Shape inner = panelBoard(cv, frame, rrect(28, 28, W - 28, H - 13, 18), solid(kWallTile));
     const float wallFoot = r.at(0, kRows[0]).y;
     tiles(cv, intersect(rrect(0, 0, W, wallFoot, 0), inner), 40);
     body(cv, intersect(rrect(-4, wallFoot - 16, W + 4, wallFoot + 2, 0), inner), hex(0x5fb3ea), 3);

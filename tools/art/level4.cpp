@@ -547,7 +547,7 @@ void livingBackground(Canvas& cv, const Args&) {
     cv.fill(art, vgrad(art.box.y0, kSky, art.box.y1, hex(0xe7f6fb)));
     cv.fill(intersect(ellipse({art.box.x0 + 30, art.box.y1 + 10}, 70, 40), art), kGreen);
     cv.fill(intersect(ellipse({art.box.x1 - 20, art.box.y1 + 16}, 60, 36), art), kLeaf);
-    cv.fill(circle({art.box.x1 - 24, art.box.y0 + 22}, 10), kYellow);
+    sun(cv, {art.box.x1 - 26, art.box.y0 + 25}, 9);
     cv.fill(ring(art, 2), withAlpha(kInk, 0.5f));
     // The sofa: arms at both ends, a high back, the seat the cushions sit on.
     const Shape back = box(kSofaX0 - 16, 526, kSofaX1 + 16, 400, 28);
