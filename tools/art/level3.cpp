@@ -41,6 +41,25 @@ void checkerFloor(Canvas& cv, const Placed& r, float top) {
         cv.fill(rrect(-2, y - 1, W + 2, y + 1, 0), withAlpha(kInk, 0.2f));
 }
 
+void brickHole(Canvas& cv, const Shape& hole, float course) {
+    const Box b = hole.box;
+    // The broken edge of the plaster, pale, a little wider at the foot where the light falls.
+    cv.fill(moved(grow(hole, 4), 1, 2), mix(kWallPaint, kWhite, 0.55f));
+    cv.fill(grow(hole, 2.5f), kInk);
+    cv.fill(hole, vgrad(b.y0, hex(0x7a4636), b.y1, hex(0x9a5a44)));
+    // Mortar between the bricks, each course set half a brick along.
+    const Shape inside = grow(hole, -1);
+    int row = 0;
+    for (float y = b.y0 + course; y < b.y1; y += course, ++row)
+        cv.fill(intersect(rrect(b.x0, y - 1, b.x1, y + 1, 0), inside), hex(0xe8d3bd));
+    row = 0;
+    for (float y = b.y0; y < b.y1; y += course, ++row)
+        for (float x = b.x0 + (row % 2 ? course : 0); x < b.x1; x += 2 * course)
+            cv.fill(intersect(rrect(x - 1, y, x + 1, y + course, 0), inside), hex(0xe8d3bd));
+    // The hole's depth: a shadow under its upper edge.
+    cv.fill(intersect(moved(ring(hole, 8), 0, 4), hole), withAlpha(kInk, 0.3f), 3);
+}
+
 } // namespace bathroom
 
 namespace {
@@ -453,48 +472,45 @@ void brokenTiles(Canvas& cv, const Args& a) {
     cv.keepOnly(intersect(grow(patch, 2.5f), inside));
 }
 
-// The cracked patch of wall the player taps: cracks running out from a few broken-out holes.
+// The cracked patch of wall the player taps: one jagged hole where the plaster has come away
+// and the bricks show, and a few long cracks running off it in zigzags, forking as they go.
 // The wall under it is whole, so once the wall panel is done the patch is simply taken away.
 void brokenWall(Canvas& cv, const Args&) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
-    const P c{W / 2, H / 2};
-    const Color hole = hex(0x8a6b5a), paint = kWallPaint;
+    const P c{W * 0.48f, H * 0.5f};
     // A faint damp ring round the damage.
     cv.fill(ellipse(c, W * 0.46f, H * 0.44f),
-            radial(c, W * 0.46f, withAlpha(hex(0x9fb8b2), 0.45f), withAlpha(hex(0x9fb8b2), 0)));
+            radial(c, W * 0.46f, withAlpha(hex(0x9fb8b2), 0.4f), withAlpha(hex(0x9fb8b2), 0)));
+    std::vector<P> edge;
+    for (int i = 0; i < 22; ++i) {
+        const float ang = (static_cast<float>(i) + 0.5f * scatter(74, i)) * 6.2832f / 22;
+        const float m =
+            (i % 3 == 1 ? 0.8f : 0.92f) + 0.2f * scatter(73, i) - 0.1f * std::sin(ang * 2);
+        edge.push_back({c.x + W * 0.24f * m * std::cos(ang), c.y + H * 0.26f * m * std::sin(ang)});
+    }
+    const Shape hole = polygon(edge);
+    // Cracks, from the hole's edge out, each with a shorter fork.
     std::vector<Shape> cracks;
-    for (int i = 0; i < 7; ++i) {
-        const float ang = static_cast<float>(i) * 0.9f + 0.4f * scatter(70, i);
-        std::vector<P> pts{c};
+    const float starts[] = {0.3f, 1.9f, 3.4f, 4.9f};
+    for (int i = 0; i < 4; ++i) {
+        const float ang = starts[i] + 0.3f * scatter(70, i);
+        std::vector<P> pts{{c.x + W * 0.2f * std::cos(ang), c.y + H * 0.22f * std::sin(ang)}};
         for (int s = 1; s <= 4; ++s) {
-            const float rr = static_cast<float>(s) * std::min(W, H) * 0.095f;
-            const float wob = (scatter(71, i * 4 + s) - 0.5f) * 0.6f;
-            pts.push_back({c.x + rr * 1.25f * std::cos(ang + wob), c.y + rr * std::sin(ang + wob)});
+            const float rr = 0.2f + 0.065f * static_cast<float>(s);
+            const float zig = (s % 2 ? 1 : -1) * 0.07f + 0.1f * (scatter(71, i * 4 + s) - 0.5f);
+            pts.push_back({c.x + W * rr * std::cos(ang + zig), c.y + H * rr * std::sin(ang + zig)});
         }
-        cracks.push_back(polyline(pts, 3.2f - static_cast<float>(i % 3) * 0.5f));
+        cracks.push_back(polyline(pts, 2.6f));
+        const P fork = pts[2];
+        const float fa = ang + (i % 2 ? 0.7f : -0.7f);
+        cracks.push_back(polyline(
+            {fork,
+             {fork.x + W * 0.05f * std::cos(fa), fork.y + H * 0.06f * std::sin(fa)},
+             {fork.x + W * 0.09f * std::cos(fa + 0.3f), fork.y + H * 0.1f * std::sin(fa + 0.3f)}},
+            1.8f));
     }
-    cv.fill(unite(cracks), withAlpha(kInk, 0.85f));
-    const P holes[] = {{c.x - W * 0.1f, c.y - H * 0.06f},
-                       {c.x + W * 0.14f, c.y + H * 0.08f},
-                       {c.x - W * 0.02f, c.y + H * 0.2f}};
-    for (int i = 0; i < 3; ++i) {
-        std::vector<P> pts;
-        const float rr = std::min(W, H) * (i == 0 ? 0.17f : 0.11f);
-        for (int k = 0; k < 9; ++k) {
-            const float ang = static_cast<float>(k) * 0.698f;
-            const float m = 0.7f + 0.4f * scatter(72 + i, k);
-            pts.push_back(
-                {holes[i].x + rr * 1.2f * m * std::cos(ang), holes[i].y + rr * m * std::sin(ang)});
-        }
-        const Shape h = polygon(pts);
-        outlined(cv, h, vgrad(h.box.y0, mix(hole, kInk, 0.4f), h.box.y1, hole), 3);
-        // Bricks showing at the back of the hole.
-        cv.fill(intersect(rrect(h.box.x0, (h.box.y0 + h.box.y1) / 2 - 1, h.box.x1,
-                                (h.box.y0 + h.box.y1) / 2 + 1, 0),
-                          grow(h, -2)),
-                withAlpha(kInk, 0.5f));
-        cv.fill(intersect(ring(h, 4), grow(h, 3)), withAlpha(mix(paint, kWhite, 0.4f), 0.8f));
-    }
+    cv.fill(unite(cracks), withAlpha(kInk, 0.8f));
+    brickHole(cv, hole, 9);
 }
 
 // --- Dirt and litter ------------------------------------------------------------------------

@@ -278,15 +278,8 @@ void wallCloseUp(Canvas& cv, const Args&) {
         lines.push_back(polyline(smooth(pts, 6), 3));
     }
     cv.fill(unite(lines), withAlpha(kInk, 0.85f));
-    for (int k = 1; k <= 5; ++k) {
-        const Shape h = holeShape(r, k);
-        outlined(cv, h, vgrad(h.box.y0, hex(0x5a4038), h.box.y1, hex(0x8a6b5a)), 3);
-        // Bricks at the back.
-        for (float y = h.box.y0 + 12; y < h.box.y1; y += 16)
-            cv.fill(intersect(rrect(h.box.x0, y - 1, h.box.x1, y + 1, 0), grow(h, -3)),
-                    withAlpha(kInk, 0.5f));
-        cv.fill(intersect(ring(h, 4), h), withAlpha(hex(0xe8dccd), 0.8f));
-    }
+    for (int k = 1; k <= 5; ++k)
+        brickHole(cv, holeShape(r, k), 16);
 }
 
 // The fresh plaster that shows where the tool passes; it is shown 1.15 times its size at
