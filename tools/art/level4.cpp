@@ -576,16 +576,28 @@ void livingBackground(Canvas& cv, const Args&) {
     body(cv, apron, kWood);
     body(cv, circle(r.at((kTableX0 + kTableX1) / 2, 376), 5), kYellow, 2.5f);
     body(cv, box(kTableX0, kTableTop, kTableX1, kTableTop - 10, 3), kWoodDark, 3);
-    // A tall plant in the corner: long upright leaves.
+    // A tall plant in the corner: long upright leaves, fanning out over the room and not off
+    // the screen's edge.
     const P pot = r.at(1090, 300);
+    auto blade = [](P a, P b, float hw) {
+        const float dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+        const P n{-dy / len * hw, dx / len * hw};
+        auto at = [&](float t, float s) {
+            return P{a.x + dx * t + n.x * s, a.y + dy * t + n.y * s};
+        };
+        std::vector<P> pts = smooth({a, at(0.35f, 1), at(0.75f, 0.6f), b}, 6);
+        const std::vector<P> back = smooth({b, at(0.75f, -0.6f), at(0.35f, -1), a}, 6);
+        pts.insert(pts.end(), back.begin() + 1, back.end());
+        return polygon(pts);
+    };
     for (int i = 0; i < 7; ++i) {
-        const float ang = (236 + 11.5f * static_cast<float>(i)) * 3.14159f / 180;
-        const float len = 120 + 40 * scatter(31, i);
-        const P tip{pot.x + len * std::cos(ang), pot.y - 50 + len * std::sin(ang)};
-        body(cv, leafShape({pot.x, pot.y - 44}, tip, 6), i % 2 ? kGreen : kGreenDark, 2.5f);
-        cv.fill(intersect(segment({pot.x, pot.y - 44}, tip, 1.5f),
-                          leafShape({pot.x, pot.y - 44}, tip, 6)),
-                withAlpha(kLeaf, 0.8f));
+        const float ang = (212 + 12.5f * static_cast<float>(i)) * 3.14159f / 180;
+        const float len = 120 + 40 * scatter(31, i) - 30 * std::abs(static_cast<float>(i) - 3) / 3;
+        const P base{pot.x, pot.y - 48};
+        const P tip{base.x + len * std::cos(ang), base.y + len * std::sin(ang)};
+        const Shape leaf = blade(base, tip, 15);
+        body(cv, leaf, i % 2 ? kGreen : kGreenDark, 2.5f);
+        cv.fill(intersect(segment(base, tip, 1.5f), leaf), withAlpha(kLeaf, 0.8f));
     }
     body(cv,
          polygon({{pot.x - 36, pot.y - 52},
