@@ -73,7 +73,7 @@ constexpr float kShelfTop = 530, kShelfX0 = 30, kShelfX1 = 640;
 constexpr P kShelfAt{350, 520};
 constexpr P kBasinAt{433, 424};
 // The tub on the right.
-constexpr float kTubX0 = 790, kTubX1 = 1170, kTubBottom = 196, kTubRim = 364;
+constexpr float kTubX0 = 790, kTubX1 = 1128, kTubBottom = 196, kTubRim = 364;
 
 using namespace bathroom;
 
