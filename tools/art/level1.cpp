@@ -550,12 +550,11 @@ void wallFrame(Canvas& cv, const Args& a) {
 }
 
 // The jigsaw: a 3 x 3 grid in room points with a knob on every inner edge. A piece's picture is
-// centred on its target, so it holds its part of the grid wherever that lies about the target.
-// The grid and the knobs are chosen for where the loose pieces lie, shown at 0.78: clear of
-// the frame, of each other and of the screen's edges. So no piece has a knob towards the frame
-// from where it lies (the left column's none to the right, the bottom row's middle pieces none
-// up or down), the grid's left and bottom sit in from the frame's old place, and the middle row
-// is low enough for the loose pieces along the bottom.
+// centred on its target and holds its part of the grid wherever that lies about the target.
+// The grid and the knobs are laid out for where the loose pieces lie, shown at 0.78: clear of
+// the frame, of each other and of the screen's edges. So no loose piece has a knob towards the
+// frame (none to the right in the left column, none up or down along the bottom), and the
+// rows sit high enough that the pieces lying along the bottom stay clear of the screen's foot.
 constexpr float kGridX[] = {206, 404, 617, 823};
 constexpr float kGridY[] = {555, 442, 309, 166}; // rows from the top
 constexpr P kPieceTargets[] = {{311, 475}, {521, 500}, {729, 479}, {342, 358}, {521, 358},
@@ -570,6 +569,7 @@ struct Knob {
 // Edges between columns (the knob points from the owner into the other piece) and rows.
 constexpr Knob kKnobs[] = {{1, 0, 40}, {1, 2, 40}, {3, 4, 42}, {5, 4, 42}, {7, 6, 42}, {7, 8, 40},
                            {0, 3, 40}, {6, 3, 42}, {4, 1, 36}, {4, 7, 42}, {2, 5, 42}, {8, 5, 42}};
+
 // Shape of a knob in the shown units of `r`.
 Shape knobShape(const Placed& r, const Knob& k) {
     const int ra = k.owner / 3, ca = k.owner % 3, rb = k.other / 3, cb = k.other % 3;

@@ -49,10 +49,9 @@ void brickHole(Canvas& cv, const Shape& hole, float course) {
     cv.fill(hole, vgrad(b.y0, hex(0x7a4636), b.y1, hex(0x9a5a44)));
     // Mortar between the bricks, each course set half a brick along.
     const Shape inside = grow(hole, -1);
-    int row = 0;
-    for (float y = b.y0 + course; y < b.y1; y += course, ++row)
+    for (float y = b.y0 + course; y < b.y1; y += course)
         cv.fill(intersect(rrect(b.x0, y - 1, b.x1, y + 1, 0), inside), hex(0xe8d3bd));
-    row = 0;
+    int row = 0;
     for (float y = b.y0; y < b.y1; y += course, ++row)
         for (float x = b.x0 + (row % 2 ? course : 0); x < b.x1; x += 2 * course)
             cv.fill(intersect(rrect(x - 1, y, x + 1, y + course, 0), inside), hex(0xe8d3bd));

@@ -162,8 +162,8 @@ void pipeTray(Canvas& cv, const Args&) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     // It reaches nearly to the bottom of its picture: the long pipe lies right down to there.
     const Shape plate = rrect(6, 6, W - 6, H - 8, 26);
-    panelBoard(cv, plate, rrect(22, 22, W - 22, H - 22, 16),
-               creamFace(rrect(22, 22, W - 22, H - 22, 16)));
+    const Shape face = rrect(22, 22, W - 22, H - 22, 16);
+    panelBoard(cv, plate, face, creamFace(face));
     for (float y : {0.24f, 0.46f, 0.66f, 0.85f})
         cv.fill(rrect(30, H * y - 1.5f, W - 30, H * y + 1.5f, 1), withAlpha(kWoodDark, 0.35f));
 }
