@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -510,6 +511,65 @@ TEST(AssetPack, JigsawPiecesPutOnTheirTargetsMakeOneWholePicture) {
     EXPECT_EQ(overlaps, 0);
 }
 
+// A panel's loose pieces as they lie before the first is picked (room points on the squeezed
+// layer, y up), drawn on a grid of room points; what each covers counts from alpha 128.
+struct Spread {
+    static constexpr int kX0 = -128, kW = 1280, kH = 768; // the whole screen
+    std::vector<int> owner = std::vector<int>(static_cast<std::size_t>(kW) * kH, 0);
+    int overlaps = 0;
+    // Adds piece `id` (from 1) at `at` shown `scale` times its size; calls `each` with every
+    // room point it covers.
+    template <class F>
+    void add(int id, const Image& img, float atX, float atY, float scale, F each) {
+        for (int y = 0; y < kH; ++y)
+            for (int x = kX0; x < kX0 + kW; ++x) {
+                const float px =
+                    (static_cast<float>(x) + 0.5f - atX) / scale + static_cast<float>(img.w) / 2;
+                const float py =
+                    (atY - static_cast<float>(y) - 0.5f) / scale + static_cast<float>(img.h) / 2;
+                if (img.alphaAt(static_cast<int>(std::floor(px)),
+                                static_cast<int>(std::floor(py))) < 128)
+                    continue;
+                int& o = owner[static_cast<std::size_t>(y) * kW + (x - kX0)];
+                overlaps += o != 0 && o != id;
+                o = id;
+                each(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            }
+    }
+};
+
+// The pause button, shown over every panel at the top right of the squeezed layer.
+bool underPauseButton(const Image& button, float x, float y) {
+    const Pixel p = pixelOf(button, 924 + 130, 618, x, y);
+    return button.alphaAt(p.x, p.y) >= 64;
+}
+
+TEST(AssetPack, LooseJigsawPiecesLieOnTheScreenClearOfTheFrameAndOfEachOther) {
+    const float homes[9][2] = {{97, 546}, {141, 69}, {945, 501}, {391, 63}, {98, 379},
+                               {614, 62}, {99, 209}, {876, 66},  {942, 301}};
+    const auto board = decode(bytesOf("RC_JigsawPopup.png"));
+    const auto button = decode(bytesOf("MenuBtn.png"));
+    ASSERT_TRUE(board && button);
+    Spread spread;
+    for (int k = 1; k <= 9; ++k) {
+        SCOPED_TRACE("piece " + std::to_string(k));
+        const auto piece = decode(bytesOf("RC_JigsawPart" + std::to_string(k) + ".png"));
+        ASSERT_TRUE(piece);
+        int offScreen = 0, onFrame = 0, underButton = 0;
+        spread.add(k, *piece, homes[k - 1][0], homes[k - 1][1], 0.78f, [&](float x, float y) {
+            // 10 pixels in from the screen's edges, the layer showing 0.8 of the width.
+            offScreen += x < -128 + 12.5f || x > 1152 - 12.5f || y < 10 || y > 758;
+            const Pixel b = pixelOf(*board, 512, 384, x, y);
+            onFrame += board->alphaAt(b.x, b.y) >= 64;
+            underButton += underPauseButton(*button, x, y);
+        });
+        EXPECT_EQ(offScreen, 0);
+        EXPECT_EQ(onFrame, 0);
+        EXPECT_EQ(underButton, 0);
+    }
+    EXPECT_EQ(spread.overlaps, 0);
+}
+
 // --- Every tool's working part is where its hit test looks ------------------------------------
 //
 // A tool is dragged by its anchor point, and its hit test looks at a box (or a point) at a
@@ -892,6 +952,46 @@ TEST(AssetPack, LivingRoomAndStudyThingsStandOnWhatIsUnderThem) {
     }
 }
 
+// The living room's two panels lay their loose pieces on the same tray at (161, 360): the
+// vase's shards, then its flowers, and the lamp's parts. Each lies on the tray, 8 points in
+// from its edge, and clear of the others shown with it.
+TEST(AssetPack, TrayPiecesLieOnTheTrayClearOfEachOther) {
+    struct Group {
+        const char* pattern;
+        std::vector<std::pair<float, float>> homes;
+    };
+    const Group groups[] = {
+        {"LVR_PortParts%d.png", {{132, 265}, {191, 385}, {119, 462}, {176, 528}}},
+        {"LVR_FlowerParts%d.png", {{164, 299}, {155, 511}, {162, 186}, {160, 408}}},
+        {"LVS_LampParts%d.png", {{182, 527}, {143, 469}, {138, 344}, {130, 219}, {180, 183}}},
+    };
+    const auto tray = decode(bytesOf("LVS_PortPaper2.png"));
+    ASSERT_TRUE(tray);
+    auto onTray = [&](float x, float y) {
+        for (auto [dx, dy] : {std::pair{-8, 0}, {8, 0}, {0, -8}, {0, 8}}) {
+            const Pixel p =
+                pixelOf(*tray, 161, 360, x + static_cast<float>(dx), y + static_cast<float>(dy));
+            if (tray->alphaAt(p.x, p.y) < 128) return false;
+        }
+        return true;
+    };
+    for (const Group& g : groups) {
+        Spread spread;
+        for (std::size_t k = 1; k <= g.homes.size(); ++k) {
+            char name[64];
+            std::snprintf(name, sizeof name, g.pattern, static_cast<int>(k));
+            SCOPED_TRACE(name);
+            const auto piece = decode(bytesOf(name));
+            ASSERT_TRUE(piece);
+            int off = 0;
+            spread.add(static_cast<int>(k), *piece, g.homes[k - 1].first, g.homes[k - 1].second, 1,
+                       [&](float x, float y) { off += !onTray(x, y); });
+            EXPECT_EQ(off, 0) << "off the tray";
+        }
+        EXPECT_EQ(spread.overlaps, 0) << g.pattern;
+    }
+}
+
 TEST(AssetPack, RoomAndPanelPicturesAreNotCutOffAtTheirEdges) {
     const std::set<std::string> fullScreen{"SWC_Bg.png", "BTC_bg.png", "WD_Bg.png", "TV_bg.png",
                                            "KV_bg.png",  "LVR_Bg.png", "STD_Bg.png"};
@@ -1101,6 +1201,24 @@ TEST(AssetPack, WallChunksFillTheirHolesAndThePlasterCoversTheDamage) {
     // Plastering shows where it has reached: every check point lies on the plaster.
     for (const auto& c : checkpoints)
         EXPECT_GE(plasterAlpha(c[0], c[1]), 200) << c[0] << "," << c[1];
+}
+
+// The stamp that wipes the canvases is solid to a crisp edge: a soft rim, stamped once a
+// point along a stroke, leaves the picture half wiped along both sides of it.
+TEST(AssetPack, TheWipingBrushIsSolidToACrispEdge) {
+    const auto brush = decode(bytesOf("RT_Brush.png"));
+    ASSERT_TRUE(brush);
+    int solid = 0, partial = 0;
+    for (int y = 0; y < brush->h; ++y)
+        for (int x = 0; x < brush->w; ++x) {
+            const int a = brush->alphaAt(x, y);
+            solid += a >= 250;
+            partial += a > 5 && a < 250;
+        }
+    // A round stamp nearly as wide as its picture, its edge one pixel wide.
+    const float r = std::sqrt(static_cast<float>(solid) / 3.14159f);
+    EXPECT_GT(r, 0.45f * static_cast<float>(brush->w));
+    EXPECT_LT(static_cast<float>(partial), 2 * 3.14159f * r * 1.5f);
 }
 
 TEST(AssetPack, NewFloorTilesFillTheCementedPatch) {

@@ -130,6 +130,9 @@ TEST_F(PopupOnTop, OverEveryPanelItShowsOnTopAndYesAndNoWorkWhereTheyShow) {
             EXPECT_EQ(pause->localZOrder(), 100) << what;
             EXPECT_EQ(front(room), panel) << what << ": the panel is still open";
             EXPECT_TRUE(drawingOrder() == before) << what << ": drawn as before the popup";
+            // No's tap goes on to what lies under it once the popup is down (a loose jigsaw
+            // piece may be picked and fly home, touches off meanwhile): wait for touches.
+            seconds(0.6);
 
             openPopup();
             EXPECT_TRUE(popupOverAll(pause)) << what;

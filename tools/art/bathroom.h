@@ -18,4 +18,8 @@ inline const Color kSeat = hex(0xf2f7fb);
 // The floor's checker tiles from room height `top` down, as the room and the panels show it.
 void checkerFloor(Canvas& cv, const Placed& r, float top);
 
+// A hole where the plaster has come away, the bricks behind it showing in courses `course`
+// high, darker under its upper edge, with a pale broken rim of plaster round it.
+void brickHole(Canvas& cv, const Shape& hole, float course);
+
 } // namespace art::bathroom

@@ -119,6 +119,20 @@ void woodPlate(Canvas& cv, const Shape& plate) {
     }
 }
 
+Shape panelBoard(Canvas& cv, const Shape& board, float rim, const Paint& face) {
+    return panelBoard(cv, board, grow(board, -rim), face);
+}
+
+Shape panelBoard(Canvas& cv, const Shape& board, const Shape& inside, const Paint& face) {
+    woodPlate(cv, board);
+    outlined(cv, inside, face, 3);
+    return inside;
+}
+
+Paint creamFace(const Shape& face) {
+    return vgrad(face.box.y0, hex(0xf4ead8), face.box.y1, hex(0xe6d6bb));
+}
+
 void leafSprig(Canvas& cv, P at, float size, float angle) {
     const Shape leafA = intersect(circle({at.x - size * 0.35f, at.y}, size * 0.6f),
                                   circle({at.x + size * 0.35f, at.y}, size * 0.6f));
@@ -133,10 +147,38 @@ void sky(Canvas& cv, float horizon) {
     cv.fill(rrect(-2, -2, W + 2, H + 2, 0), vgrad(0, kSkyTop, horizon, kSky));
 }
 
-void sun(Canvas& cv, P c, float r) {
-    cv.fill(circle(c, r * 1.6f),
-            radial(c, r * 1.6f, withAlpha(hex(0xfff2a8), 0.8f), withAlpha(hex(0xfff2a8), 0)));
-    body(cv, circle(c, r), kYellow);
+namespace {
+
+// Ray k of the sun: a short rounded stroke standing off the disc.
+Shape sunRay(P c, float r, float kx, int k) {
+    const float ang = static_cast<float>(k) * 30 * 3.14159f / 180;
+    const P d{std::cos(ang) * kx, std::sin(ang)};
+    return segment({c.x + d.x * r * 1.28f, c.y + d.y * r * 1.28f},
+                   {c.x + d.x * r * 1.62f, c.y + d.y * r * 1.62f}, std::max(1.5f, r * 0.17f));
+}
+
+} // namespace
+
+Shape sunShape(P c, float r, float kx) {
+    std::vector<Shape> all{ellipse(c, r * kx, r)};
+    for (int k = 0; k < 12; ++k)
+        all.push_back(sunRay(c, r, kx, k));
+    return unite(all);
+}
+
+void sun(Canvas& cv, P c, float r, float kx, const std::function<Shape(const Shape&)>& turn) {
+    auto t = [&](const Shape& sh) { return turn ? turn(sh) : sh; };
+    const Shape mid = t(circle(c, 0.5f));
+    const P at{(mid.box.x0 + mid.box.x1) / 2, (mid.box.y0 + mid.box.y1) / 2};
+    const float line = std::clamp(r * 0.09f, 1.5f, 3.5f);
+    const float glow = r * 1.8f;
+    cv.fill(t(ellipse(c, glow * kx, glow)),
+            radial(at, glow, withAlpha(hex(0xfff2a8), 0.7f), withAlpha(hex(0xfff2a8), 0)));
+    for (int k = 0; k < 12; ++k)
+        body(cv, t(sunRay(c, r, kx, k)), kYellow, line);
+    body(cv, t(ellipse(c, r * kx, r)), kYellow, line);
+    cv.fill(t(ellipse({c.x - r * 0.34f * kx, c.y - r * 0.36f}, r * 0.3f * kx, r * 0.2f)),
+            withAlpha(kWhite, 0.5f));
 }
 
 void cloudShape(Canvas& cv, P o, float s, float alpha) {

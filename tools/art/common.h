@@ -6,6 +6,7 @@
 #include "tools/canvas.h"
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -91,12 +92,27 @@ Round roundButton(Canvas& cv, Color c);
 Shape pillShape(Canvas& cv);
 
 void woodPlate(Canvas& cv, const Shape& plate);
+// Every close-up panel's board, tray and sheet is framed alike, as the popups are: a wooden
+// plate with its face `rim` in from the edge, inside an ink line, painted with `face`. Returns
+// the face, for the panel to draw on.
+Shape panelBoard(Canvas& cv, const Shape& board, float rim, const Paint& face);
+// The same with the face given, for a rim wider on some sides than on others.
+Shape panelBoard(Canvas& cv, const Shape& board, const Shape& inside, const Paint& face);
+// The plain face of a board: cream paper, a shade darker at the foot.
+Paint creamFace(const Shape& face);
 void leafSprig(Canvas& cv, P at, float size, float angle);
 
 // --- Scenery --------------------------------------------------------------------------------
 
 void sky(Canvas& cv, float horizon);
-void sun(Canvas& cv, P c, float r);
+// The sun, drawn this one way wherever it shows: a soft glow, twelve short rays and a yellow
+// disc of radius r, its lines thinner when it is small; its rays reach about 1.8 r out. `kx`
+// stretches it across, for a picture the screen shows narrower than it is stored, and `turn`
+// turns it with the picture it is part of.
+void sun(Canvas& cv, P c, float r, float kx = 1,
+         const std::function<Shape(const Shape&)>& turn = nullptr);
+// The disc and its rays, for whatever is cut round the sun (a sticker's edge).
+Shape sunShape(P c, float r, float kx = 1);
 void cloudShape(Canvas& cv, P o, float s, float alpha = 1);
 void hills(Canvas& cv, float y, Color back, Color front);
 void lawn(Canvas& cv, float y);

@@ -417,25 +417,18 @@ void floorWiper(Canvas& cv, const Args&) {
 
 // --- The picture on the wall and the jigsaw that mends it -----------------------------------
 
-// One friendly picture, 501 x 426 shown units at scale 1, drawn with its top-left at `o`.
-void meadow(Canvas& cv, P o, float k) {
-    auto q = [&](float x, float y) { return P{o.x + x * k, o.y + y * k}; };
-    cv.fill(rrect(o.x - 4, o.y - 4, o.x + 505 * k, o.y + 430 * k, 0),
+// One friendly picture, 501 x 426 shown units at scale 1, drawn with its top-left at `o`; `kx`
+// spreads it wider than tall (its things keep their size `k`, only their places spread).
+void meadow(Canvas& cv, P o, float k, float kx) {
+    auto q = [&](float x, float y) { return P{o.x + x * kx, o.y + y * k}; };
+    cv.fill(rrect(o.x - 4, o.y - 4, o.x + 505 * kx, o.y + 430 * k, 0),
             vgrad(o.y, kSkyTop, o.y + 300 * k, kSky));
-    const P sunAt = q(405, 88);
-    for (int i = 0; i < 8; ++i) {
-        const float ang = static_cast<float>(i) * 0.785f;
-        cv.fill(segment({sunAt.x + 52 * k * std::cos(ang), sunAt.y + 52 * k * std::sin(ang)},
-                        {sunAt.x + 72 * k * std::cos(ang), sunAt.y + 72 * k * std::sin(ang)},
-                        8 * k),
-                kYellow);
-    }
-    sun(cv, sunAt, 40 * k);
+    sun(cv, q(405, 88), 40 * k);
     cloudShape(cv, q(30, 60), 0.75f * k);
     cloudShape(cv, q(230, 140), 0.45f * k);
-    body(cv, ellipse(q(120, 340), 270 * k, 120 * k), hex(0xb7e3a0), std::max(2.0f, 4 * k));
-    body(cv, ellipse(q(430, 360), 240 * k, 100 * k), kLeaf, std::max(2.0f, 4 * k));
-    cv.fill(rrect(o.x - 4, q(0, 350).y, o.x + 505 * k, o.y + 430 * k, 0),
+    body(cv, ellipse(q(120, 340), 270 * kx, 120 * k), hex(0xb7e3a0), std::max(2.0f, 4 * k));
+    body(cv, ellipse(q(430, 360), 240 * kx, 100 * k), kLeaf, std::max(2.0f, 4 * k));
+    cv.fill(rrect(o.x - 4, q(0, 350).y, o.x + 505 * kx, o.y + 430 * k, 0),
             vgrad(q(0, 350).y, kGreen, q(0, 426).y, kGreenDark));
     cottage(cv, q(320, 318), 1.0f * k);
     tree(cv, q(100, 372), 0.62f * k);
@@ -493,7 +486,8 @@ void wallFrame(Canvas& cv, const Args& a) {
     } else if (what == "picture") {
         const Placed r = place(cv, {523, 589});
         const Shape opening = frameOpening(r);
-        meadow(cv, {opening.box.x0, opening.box.y0}, (kFrameY1 - kFrameY0) / kMeadowH);
+        const float k = (kFrameY1 - kFrameY0) / kMeadowH;
+        meadow(cv, {opening.box.x0, opening.box.y0}, k, k);
         cv.keepOnly(grow(opening, 2));
     } else if (what == "broken") {
         // The lower-right corner of the frame has come loose and hangs askew, with a few shards
@@ -556,12 +550,17 @@ void wallFrame(Canvas& cv, const Args& a) {
     }
 }
 
-// The jigsaw: a 3 x 3 grid in room points with a knob on every inner edge. Each knob's depth
-// is chosen so that every piece's box is centred on the target the level gives it.
-constexpr float kGridX[] = {206, 416, 626, 832};
-constexpr float kGridY[] = {571, 429, 287, 145}; // rows from the top
+// The jigsaw: a 3 x 3 grid in room points with a knob on every inner edge. A piece's picture is
+// centred on its target and holds its part of the grid wherever that lies about the target.
+// The grid and the knobs are laid out for where the loose pieces lie, shown at 0.78: clear of
+// the frame, of each other and of the screen's edges. So no loose piece has a knob towards the
+// frame (none to the right in the left column, none up or down along the bottom), and the
+// rows sit high enough that the pieces lying along the bottom stay clear of the screen's foot.
+constexpr float kGridX[] = {206, 404, 617, 823};
+constexpr float kGridY[] = {555, 442, 309, 166}; // rows from the top
 constexpr P kPieceTargets[] = {{311, 475}, {521, 500}, {729, 479}, {342, 358}, {521, 358},
                                {696, 358}, {311, 239}, {519, 217}, {728, 238}};
+constexpr float kBoardRim = 16; // shown units round the picture
 
 struct Knob {
     int owner, other; // piece indices 0..8
@@ -569,8 +568,8 @@ struct Knob {
 };
 
 // Edges between columns (the knob points from the owner into the other piece) and rows.
-constexpr Knob kKnobs[] = {{1, 0, 40}, {1, 2, 40}, {3, 4, 62}, {5, 4, 66}, {7, 6, 44}, {7, 8, 40},
-                           {0, 3, 50}, {6, 3, 46}, {4, 1, 44}, {4, 7, 44}, {2, 5, 42}, {8, 5, 44}};
+constexpr Knob kKnobs[] = {{1, 0, 40}, {1, 2, 40}, {3, 4, 42}, {5, 4, 42}, {7, 6, 42}, {7, 8, 40},
+                           {0, 3, 40}, {6, 3, 42}, {4, 1, 36}, {4, 7, 42}, {2, 5, 42}, {8, 5, 42}};
 
 // Shape of a knob in the shown units of `r`.
 Shape knobShape(const Placed& r, const Knob& k) {
@@ -605,7 +604,8 @@ Shape pieceShape(const Placed& r, int k) {
 
 void drawMeadowAt(Canvas& cv, const Placed& r) {
     const P o = r.at(kGridX[0], kGridY[0]);
-    meadow(cv, o, (kGridY[0] - kGridY[3]) / kMeadowH);
+    meadow(cv, o, (kGridY[0] - kGridY[3]) / kMeadowH,
+           (kGridX[3] - kGridX[0]) * kSqueeze / kMeadowW);
 }
 
 void jigsawPiece(Canvas& cv, const Args& a) {
@@ -624,23 +624,21 @@ void jigsawBoard(Canvas& cv, const Args&) {
     const Placed r = place(cv, {512, 384});
     const Shape picture = boxShape(r.at(kGridX[0], kGridY[0]), r.at(kGridX[3], kGridY[3]));
     // A ribbon the frame hangs from.
-    const P top = r.at(519, kGridY[0] + 40);
-    const P bow = r.at(519, kGridY[0] + 92);
-    cv.fill(polyline({{top.x - 150, top.y}, bow, {top.x + 150, top.y}}, 6), kCoral);
+    const P bow = r.at(512, kGridY[0] + 64);
+    for (float s : {-1.0f, 1.0f})
+        cv.fill(segment({bow.x + s * 150, picture.box.y0 - 8}, bow, 6), kCoral);
     for (float s : {-1.0f, 1.0f})
         body(cv, polygon({bow, {bow.x + s * 26, bow.y - 14}, {bow.x + s * 26, bow.y + 14}}), kPink,
              3);
     body(cv, circle(bow, 7), kCoral, 3);
-    frameOf(cv, picture, 40);
+    const Shape board =
+        grow(rrect(picture.box.x0, picture.box.y0, picture.box.x1, picture.box.y1, 4), kBoardRim);
+    panelBoard(cv, board, kBoardRim, solid(kCream));
     cv.fill(picture, vgrad(picture.box.y0, kCream, picture.box.y1, hex(0xf3e0bf)));
     // Faint piece outlines show the player where the pieces go.
     for (int k = 0; k < 9; ++k)
         cv.fill(intersect(ring(pieceShape(r, k), 2.5f), picture), withAlpha(kWoodDark, 0.35f));
     cv.fill(ring(picture, 3), kInk);
-    for (P c :
-         {P{picture.box.x0 - 20, picture.box.y0 - 20}, P{picture.box.x1 + 20, picture.box.y0 - 20},
-          P{picture.box.x0 - 20, picture.box.y1 + 20}, P{picture.box.x1 + 20, picture.box.y1 + 20}})
-        leafSprig(cv, c, 16, c.x < picture.box.x0 ? 200.0f : -20.0f);
 }
 
 // --- The lamp's wiring ----------------------------------------------------------------------
@@ -748,9 +746,7 @@ void wiringBoard(Canvas& cv, const Args&) {
     const Placed r = place(cv, {512, 384});
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const Shape plate = rrect(10, 10, W - 10, H - 14, 40);
-    woodPlate(cv, plate);
-    const Shape inner = rrect(40, 40, W - 40, H - 44, 26);
-    outlined(cv, inner, vgrad(40, hex(0xf4ead8), H - 44, hex(0xe6d6bb)), 3);
+    panelBoard(cv, plate, 30, creamFace(grow(plate, -30)));
     // The bulb the wires feed, unlit until they are mended.
     const P bulb = r.at(512, 628);
     body(cv, rrect(bulb.x - 14, bulb.y + 8, bulb.x + 14, bulb.y + 26, 4), kGrey, 3);

@@ -34,7 +34,7 @@ void poolBackground(Canvas& cv, const Args&) {
     const float back = r.at(0, kDeckBack).y;
     // Sky, the sun and clouds over the trees.
     cv.fill(rrect(-2, -2, W + 2, back + 2, 0), vgrad(0, kSkyTop, back, kSky));
-    sun(cv, r.at(120, 712), 34);
+    sun(cv, r.at(120, 708), 30);
     cloudShape(cv, r.at(330, 745), 0.45f);
     cloudShape(cv, r.at(820, 735), 0.55f);
     for (int i = 0; i < 9; ++i) {

@@ -777,7 +777,7 @@ void flowerBedBackground(Canvas& cv, const Args&) {
     // Sky with the sun and two clouds on the left, the top right left clear for the pause
     // button.
     cv.fill(rrect(-2, -2, W + 2, fenceFoot + 2, 0), vgrad(0, kSkyTop, fenceFoot, kSky));
-    sun(cv, r.at(90, 700), 38);
+    sun(cv, r.at(100, 690), 34);
     cloudShape(cv, r.at(250, 742), 0.5f);
     cloudShape(cv, r.at(600, 722), 0.62f);
     // A tree over the fence on the left and a hedge behind the fence, lower on the right.

@@ -41,6 +41,24 @@ void checkerFloor(Canvas& cv, const Placed& r, float top) {
         cv.fill(rrect(-2, y - 1, W + 2, y + 1, 0), withAlpha(kInk, 0.2f));
 }
 
+void brickHole(Canvas& cv, const Shape& hole, float course) {
+    const Box b = hole.box;
+    // The broken edge of the plaster, pale, a little wider at the foot where the light falls.
+    cv.fill(moved(grow(hole, 4), 1, 2), mix(kWallPaint, kWhite, 0.55f));
+    cv.fill(grow(hole, 2.5f), kInk);
+    cv.fill(hole, vgrad(b.y0, hex(0x7a4636), b.y1, hex(0x9a5a44)));
+    // Mortar between the bricks, each course set half a brick along.
+    const Shape inside = grow(hole, -1);
+    for (float y = b.y0 + course; y < b.y1; y += course)
+        cv.fill(intersect(rrect(b.x0, y - 1, b.x1, y + 1, 0), inside), hex(0xe8d3bd));
+    int row = 0;
+    for (float y = b.y0; y < b.y1; y += course, ++row)
+        for (float x = b.x0 + (row % 2 ? course : 0); x < b.x1; x += 2 * course)
+            cv.fill(intersect(rrect(x - 1, y, x + 1, y + course, 0), inside), hex(0xe8d3bd));
+    // The hole's depth: a shadow under its upper edge.
+    cv.fill(intersect(moved(ring(hole, 8), 0, 4), hole), withAlpha(kInk, 0.3f), 3);
+}
+
 } // namespace bathroom
 
 namespace {
@@ -54,7 +72,7 @@ constexpr float kShelfTop = 530, kShelfX0 = 30, kShelfX1 = 640;
 constexpr P kShelfAt{350, 520};
 constexpr P kBasinAt{433, 424};
 // The tub on the right.
-constexpr float kTubX0 = 790, kTubX1 = 1170, kTubBottom = 196, kTubRim = 364;
+constexpr float kTubX0 = 790, kTubX1 = 1128, kTubBottom = 196, kTubRim = 364;
 
 using namespace bathroom;
 
@@ -378,95 +396,120 @@ void bathObject(Canvas& cv, const Args& a) {
 
 // --- Broken tiles and the cracked wall ----------------------------------------------------------
 
-// A cracked floor tile whose pieces have come up: the first fills its picture and is also what
-// the floor panel knocks out; the other two are smaller bits beside it in the room.
-// Broken floor tiles: the room's own floor where the sprite lies, so it carries on into it, with
-// cracks running through it, chipped edges and a piece knocked out down to the bed under it.
+// Broken floor tiles: one patch of the room's floor broken up into angular shards, the grey
+// bed showing between them and round them, two shards gone. The cracks are straight and run
+// right across, so the patch reads as shattered tiles and not as anything with a body and
+// legs. It is laid out in room points, inside the first picture (which the floor panel also
+// knocks out); the other two show the same patch where they lie over it, the floor round it
+// lined up with the room's, so the three make one patch.
 void brokenTiles(Canvas& cv, const Args& a) {
-    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const int n = std::clamp(a.empty() ? 1 : std::stoi(a[0]), 1, 3);
     constexpr P kAt[] = {{582, 77}, {514, 111}, {517, 62}}; // where the room puts them
     const Placed r = place(cv, kAt[n - 1]);
     checkerFloor(cv, r, kFloorY);
-    const P mid{W * (0.42f + 0.12f * scatter(n, 1)), H * (0.45f + 0.1f * scatter(n, 2))};
-    std::vector<P> rim;
-    for (int i = 0; i < 14; ++i) {
-        const float ang = static_cast<float>(i) * 6.2832f / 14;
-        const float m = 0.8f + 0.2f * scatter(n + 30, i);
-        rim.push_back({mid.x + (std::min(mid.x, W - mid.x) - 4) * m * std::cos(ang),
-                       mid.y + (std::min(mid.y, H - mid.y) - 4) * m * std::sin(ang)});
-    }
-    const Shape area = polygon(rim);
-    // The knocked-out piece: the grey bed under the tiles, with its broken edge.
-    std::vector<P> hole;
-    for (int i = 0; i < 7; ++i) {
-        const float ang = static_cast<float>(i) * 6.2832f / 7 + 0.3f;
-        const float m = 0.6f + 0.4f * scatter(n + 40, i);
-        hole.push_back(
-            {mid.x + W * 0.13f * m * std::cos(ang), mid.y + H * 0.2f * m * std::sin(ang)});
-    }
-    const Shape gap = polygon(hole);
-    cv.fill(gap, vgrad(gap.box.y0, hex(0x8c7f76), gap.box.y1, hex(0xb3a596)));
-    cv.fill(ring(gap, 2.5f), kInk);
-    cv.fill(intersect(moved(ring(gap, 3), 0, 3), subtract(area, gap)), withAlpha(kWhite, 0.6f));
-    // Cracks from the hole out to the edge, each with a thin light chip along one side.
-    for (int i = 0; i < 6; ++i) {
-        const float ang = (static_cast<float>(i) * 60 + 25 * scatter(n + 50, i)) * 3.14159f / 180;
-        std::vector<P> pts{mid};
-        for (int k = 1; k <= 3; ++k) {
-            const float rr = static_cast<float>(k) / 3, wob = (scatter(n + 60, i * 3 + k) - 0.5f);
-            pts.push_back({mid.x + W * 0.46f * rr * std::cos(ang + wob * 0.5f),
-                           mid.y + H * 0.46f * rr * std::sin(ang + wob * 0.5f)});
+    auto poly = [&](std::initializer_list<P> pts) {
+        std::vector<P> out;
+        for (P p : pts)
+            out.push_back(r.at(p));
+        return polygon(out);
+    };
+    const Shape patch = poly({{496, 92},
+                              {510, 110},
+                              {560, 112},
+                              {600, 104},
+                              {650, 108},
+                              {672, 84},
+                              {660, 46},
+                              {600, 42},
+                              {540, 44},
+                              {500, 58}});
+    // What this picture shows of it: all of it, or what lies 2 points in from its edges.
+    const P c = kAt[n - 1];
+    const Shape inside = boxShape(r.at(c.x - r.w / 2 + 2, c.y - r.h / 2 + 2),
+                                  r.at(c.x + r.w / 2 - 2, c.y + r.h / 2 - 2));
+    // Three cracks right across, straight, in room points.
+    const P cracks[][2] = {
+        {{470, 80}, {700, 70}}, {{540, 150}, {572, 20}}, {{610, 150}, {632, 20}}};
+    std::vector<Shape> lines{ring(patch, 2.6f)};
+    for (int k = 0; k < 3; ++k) {
+        // A little jagged, but never off the line by more than the gap is wide.
+        const P a0 = r.at(cracks[k][0]), a1 = r.at(cracks[k][1]);
+        const float dx = a1.x - a0.x, dy = a1.y - a0.y, len = std::hypot(dx, dy);
+        std::vector<P> pts;
+        for (int i = 0; i <= 12; ++i) {
+            const float t = static_cast<float>(i) / 12;
+            const float off = i == 0 || i == 12 ? 0 : 2.5f * (scatter(k + 90, i) - 0.5f) * 2;
+            pts.push_back({a0.x + dx * t - dy / len * off, a0.y + dy * t + dx / len * off});
         }
-        const Shape crack = subtract(polyline(pts, 2.2f), grow(gap, 1));
-        cv.fill(moved(crack, 0, 1.5f), withAlpha(kWhite, 0.7f));
-        cv.fill(crack, withAlpha(kInk, 0.85f));
+        lines.push_back(polyline(pts, 2.4f));
     }
-    cv.keepOnly(area);
+    const Shape gaps = intersect(unite(lines), grow(patch, 1.3f));
+    // The shards at slightly different tilts catch the light differently; two are gone.
+    cv.fill(intersect(poly({{556, 160}, {621, 160}, {621, 75}, {556, 77}}), patch),
+            withAlpha(kWhite, 0.18f));
+    cv.fill(intersect(poly({{400, 80}, {556, 77}, {556, 0}, {400, 0}}), patch),
+            withAlpha(kInk, 0.06f));
+    cv.fill(intersect(poly({{621, 75}, {720, 72}, {720, 0}, {621, 0}}), patch),
+            withAlpha(kWhite, 0.1f));
+    const Color bed = hex(0x9c9288);
+    const Shape gone = intersect(unite(poly({{556, 77}, {621, 75}, {621, 20}, {556, 20}}),
+                                       poly({{400, 160}, {556, 160}, {556, 80}, {400, 83}})),
+                                 patch);
+    cv.fill(gone, vgrad(gone.box.y0, mix(bed, kInk, 0.3f), gone.box.y1, bed));
+    cv.fill(grow(gaps, 1.1f), withAlpha(kInk, 0.85f));
+    cv.fill(gaps, bed);
+    // Crumbs of tile left on the bed.
+    for (const P& p : {P{572, 58}, P{596, 50}, P{530, 94}}) {
+        const P q = r.at(p);
+        const Shape bit = polygon({{q.x - 3.5f, q.y - 2},
+                                   {q.x + 3, q.y - 3},
+                                   {q.x + 2.5f, q.y + 2.5f},
+                                   {q.x - 2, q.y + 3}});
+        cv.fill(grow(bit, 1.2f), withAlpha(kInk, 0.8f));
+        cv.fill(bit, kFloorA);
+    }
+    cv.keepOnly(intersect(grow(patch, 2.5f), inside));
 }
 
-// The cracked patch of wall the player taps: cracks running out from a few broken-out holes.
+// The cracked patch of wall the player taps: one jagged hole where the plaster has come away
+// and the bricks show, and a few long cracks running off it in zigzags, forking as they go.
 // The wall under it is whole, so once the wall panel is done the patch is simply taken away.
 void brokenWall(Canvas& cv, const Args&) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
-    const P c{W / 2, H / 2};
-    const Color hole = hex(0x8a6b5a), paint = kWallPaint;
+    const P c{W * 0.48f, H * 0.5f};
     // A faint damp ring round the damage.
     cv.fill(ellipse(c, W * 0.46f, H * 0.44f),
-            radial(c, W * 0.46f, withAlpha(hex(0x9fb8b2), 0.45f), withAlpha(hex(0x9fb8b2), 0)));
+            radial(c, W * 0.46f, withAlpha(hex(0x9fb8b2), 0.4f), withAlpha(hex(0x9fb8b2), 0)));
+    std::vector<P> edge;
+    for (int i = 0; i < 22; ++i) {
+        const float ang = (static_cast<float>(i) + 0.5f * scatter(74, i)) * 6.2832f / 22;
+        const float m =
+            (i % 3 == 1 ? 0.8f : 0.92f) + 0.2f * scatter(73, i) - 0.1f * std::sin(ang * 2);
+        edge.push_back({c.x + W * 0.24f * m * std::cos(ang), c.y + H * 0.26f * m * std::sin(ang)});
+    }
+    const Shape hole = polygon(edge);
+    // Cracks, from the hole's edge out, each with a shorter fork.
     std::vector<Shape> cracks;
-    for (int i = 0; i < 7; ++i) {
-        const float ang = static_cast<float>(i) * 0.9f + 0.4f * scatter(70, i);
-        std::vector<P> pts{c};
+    const float starts[] = {0.3f, 1.9f, 3.4f, 4.9f};
+    for (int i = 0; i < 4; ++i) {
+        const float ang = starts[i] + 0.3f * scatter(70, i);
+        std::vector<P> pts{{c.x + W * 0.2f * std::cos(ang), c.y + H * 0.22f * std::sin(ang)}};
         for (int s = 1; s <= 4; ++s) {
-            const float rr = static_cast<float>(s) * std::min(W, H) * 0.095f;
-            const float wob = (scatter(71, i * 4 + s) - 0.5f) * 0.6f;
-            pts.push_back({c.x + rr * 1.25f * std::cos(ang + wob), c.y + rr * std::sin(ang + wob)});
+            const float rr = 0.2f + 0.065f * static_cast<float>(s);
+            const float zig = (s % 2 ? 1 : -1) * 0.07f + 0.1f * (scatter(71, i * 4 + s) - 0.5f);
+            pts.push_back({c.x + W * rr * std::cos(ang + zig), c.y + H * rr * std::sin(ang + zig)});
         }
-        cracks.push_back(polyline(pts, 3.2f - static_cast<float>(i % 3) * 0.5f));
+        cracks.push_back(polyline(pts, 2.6f));
+        const P fork = pts[2];
+        const float fa = ang + (i % 2 ? 0.7f : -0.7f);
+        cracks.push_back(polyline(
+            {fork,
+             {fork.x + W * 0.05f * std::cos(fa), fork.y + H * 0.06f * std::sin(fa)},
+             {fork.x + W * 0.09f * std::cos(fa + 0.3f), fork.y + H * 0.1f * std::sin(fa + 0.3f)}},
+            1.8f));
     }
-    cv.fill(unite(cracks), withAlpha(kInk, 0.85f));
-    const P holes[] = {{c.x - W * 0.1f, c.y - H * 0.06f},
-                       {c.x + W * 0.14f, c.y + H * 0.08f},
-                       {c.x - W * 0.02f, c.y + H * 0.2f}};
-    for (int i = 0; i < 3; ++i) {
-        std::vector<P> pts;
-        const float rr = std::min(W, H) * (i == 0 ? 0.17f : 0.11f);
-        for (int k = 0; k < 9; ++k) {
-            const float ang = static_cast<float>(k) * 0.698f;
-            const float m = 0.7f + 0.4f * scatter(72 + i, k);
-            pts.push_back(
-                {holes[i].x + rr * 1.2f * m * std::cos(ang), holes[i].y + rr * m * std::sin(ang)});
-        }
-        const Shape h = polygon(pts);
-        outlined(cv, h, vgrad(h.box.y0, mix(hole, kInk, 0.4f), h.box.y1, hole), 3);
-        // Bricks showing at the back of the hole.
-        cv.fill(intersect(rrect(h.box.x0, (h.box.y0 + h.box.y1) / 2 - 1, h.box.x1,
-                                (h.box.y0 + h.box.y1) / 2 + 1, 0),
-                          grow(h, -2)),
-                withAlpha(kInk, 0.5f));
-        cv.fill(intersect(ring(h, 4), grow(h, 3)), withAlpha(mix(paint, kWhite, 0.4f), 0.8f));
-    }
+    cv.fill(unite(cracks), withAlpha(kInk, 0.8f));
+    brickHole(cv, hole, 9);
 }
 
 // --- Dirt and litter ------------------------------------------------------------------------

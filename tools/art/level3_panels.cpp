@@ -112,8 +112,7 @@ void pipeBoard(Canvas& cv, const Args&) {
     const Placed r = place(cv, {582, 384});
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const Shape plate = rrect(6, 6, W - 6, H - 12, 34);
-    woodPlate(cv, plate);
-    const Shape inner = grow(rrect(30, 30, W - 30, H - 36, 20), 0);
+    const Shape inner = panelBoard(cv, plate, 24, solid(kWallTile));
     tiles(cv, inner, 34);
     const float floorY = r.at(0, 120).y;
     cv.fill(intersect(rrect(0, floorY, W, H, 0), inner), vgrad(floorY, kFloorA, H, kFloorB));
@@ -163,9 +162,8 @@ void pipeTray(Canvas& cv, const Args&) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     // It reaches nearly to the bottom of its picture: the long pipe lies right down to there.
     const Shape plate = rrect(6, 6, W - 6, H - 8, 26);
-    woodPlate(cv, plate);
-    const Shape inner = rrect(22, 22, W - 22, H - 22, 16);
-    outlined(cv, inner, vgrad(22, hex(0xf4ead8), H - 22, hex(0xe6d6bb)), 3);
+    const Shape face = rrect(22, 22, W - 22, H - 22, 16);
+    panelBoard(cv, plate, face, creamFace(face));
     for (float y : {0.24f, 0.46f, 0.66f, 0.85f})
         cv.fill(rrect(30, H * y - 1.5f, W - 30, H * y + 1.5f, 1), withAlpha(kWoodDark, 0.35f));
 }
@@ -251,19 +249,25 @@ const std::vector<std::vector<P>>& wallCracks() {
 
 void wallCloseUp(Canvas& cv, const Args&) {
     const Placed r = place(cv, {512, 384});
-    const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
+    const float W = cv.shownWidth();
     const float foot = r.at(0, kSkirting).y;
     paintWall(cv, r, rrect(-2, -2, W + 2, foot + 2, 0));
     cv.fill(rrect(-2, -2, W + 2, 18, 0), hex(0x9fd6d6));
     cv.fill(rrect(-2, 18, W + 2, 22, 0), withAlpha(kInk, 0.25f));
-    // Floor and skirting; a few crumbs lie about.
-    cv.fill(rrect(-2, foot, W + 2, H + 2, 0), vgrad(foot, kFloorB, H, mix(kFloorB, kInk, 0.2f)));
-    for (float y = foot + 40, step = 46; y < H; y += step, step *= 1.15f)
-        cv.fill(rrect(-2, y - 1, W + 2, y + 1, 0), withAlpha(kInk, 0.2f));
+    // The bathroom's checker floor the chunks have fallen onto, its skirting as in the room,
+    // and crumbs of the wall's paint lying along its foot.
+    checkerFloor(cv, r, kSkirting);
     body(cv, rrect(-8, foot - 18, W + 8, foot + 2, 0), hex(0x7fc1d9), 3);
-    for (int i = 0; i < 16; ++i) {
-        const P c = r.at(120 + 820 * scatter(80, i), 30 + 180 * scatter(81, i));
-        body(cv, circle(c, 3 + 4 * scatter(82, i)), hex(0xe8dccd), 2);
+    for (int i = 0; i < 14; ++i) {
+        const P c = r.at(100 + 860 * scatter(80, i), kSkirting - 12 - 46 * scatter(81, i));
+        const float s = 3 + 4 * scatter(82, i);
+        std::vector<P> bit;
+        for (int k = 0; k < 5; ++k) {
+            const float ang = static_cast<float>(k) * 1.2566f + scatter(83, i);
+            const float m = 0.7f + 0.3f * scatter(84, i * 5 + k);
+            bit.push_back({c.x + s * m * std::cos(ang), c.y + s * 0.7f * m * std::sin(ang)});
+        }
+        body(cv, polygon(bit), mix(kWallPaint, kWhite, 0.3f), 2);
     }
     // Cracks first, the holes over them.
     std::vector<Shape> lines;
@@ -274,21 +278,14 @@ void wallCloseUp(Canvas& cv, const Args&) {
         lines.push_back(polyline(smooth(pts, 6), 3));
     }
     cv.fill(unite(lines), withAlpha(kInk, 0.85f));
-    for (int k = 1; k <= 5; ++k) {
-        const Shape h = holeShape(r, k);
-        outlined(cv, h, vgrad(h.box.y0, hex(0x5a4038), h.box.y1, hex(0x8a6b5a)), 3);
-        // Bricks at the back.
-        for (float y = h.box.y0 + 12; y < h.box.y1; y += 16)
-            cv.fill(intersect(rrect(h.box.x0, y - 1, h.box.x1, y + 1, 0), grow(h, -3)),
-                    withAlpha(kInk, 0.5f));
-        cv.fill(intersect(ring(h, 4), h), withAlpha(hex(0xe8dccd), 0.8f));
-    }
+    for (int k = 1; k <= 5; ++k)
+        brickHole(cv, holeShape(r, k), 16);
 }
 
 // The fresh plaster that shows where the tool passes; it is shown 1.15 times its size at
-// (481, 437), so its room points are mapped through that scale. It is the wall's own paint,
-// a shade fresher, with the same faint pattern and an edge that fades into the wall round it,
-// so the finished wall looks mended rather than patched.
+// (481, 437), so its room points are mapped through that scale. It is smooth and paler than
+// the paint, swept with the trowel's arcs, so every stroke shows as plaster spread over the
+// cracks; its edge fades into the wall round it.
 void plaster(Canvas& cv, const Args&) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     constexpr float kScale = 1.15f;
@@ -305,20 +302,14 @@ void plaster(Canvas& cv, const Args&) {
     const Shape wall = intersect(patch, rrect(-2, -2, W + 2, at(0, kSkirting + 20).y, 0));
     // Solid over everything it must cover; the soft rim lies outside the patch.
     const Shape soft = intersect(grow(wall, 5), rrect(8, 8, W - 8, H - 8, 0));
-    cv.fill(soft, mix(kWallPaint, kWhite, 0.05f), 14);
-    for (float y = kSkirting + 24; y < 800; y += 46) {
-        std::vector<P> wave;
-        for (float x = -160; x < 1200; x += 10)
-            wave.push_back(at(x, y + 5 * std::sin(x * 0.05f + y)));
-        cv.fill(intersect(polyline(wave, 2 / kScale), grow(wall, -4)), withAlpha(kWhite, 0.3f));
-    }
-    // A few trowel sweeps, only just lighter than the paint.
-    for (int i = 0; i < 9; ++i) {
-        const P c = at(220 + 520 * scatter(90, i), 260 + 360 * scatter(91, i));
-        const float rr = 30 + 30 * scatter(92, i);
-        cv.fill(
-            intersect(polyline(arcPoints(c, rr, rr * 0.6f, 200, 320, 12), 2.5f), grow(wall, -10)),
-            withAlpha(kWhite, 0.22f), 2);
+    const Color fresh = mix(kWallPaint, kWhite, 0.6f);
+    cv.fill(soft, fresh, 14);
+    // The trowel's sweeps, a shade darker than the plaster.
+    for (int i = 0; i < 16; ++i) {
+        const P c = at(200 + 560 * scatter(90, i), 260 + 380 * scatter(91, i));
+        const float rr = 36 + 34 * scatter(92, i);
+        cv.fill(intersect(polyline(arcPoints(c, rr, rr * 0.55f, 200, 330, 14), 3), grow(wall, -10)),
+                withAlpha(mix(fresh, kWallPaint, 0.7f), 0.8f), 1.5f);
     }
 }
 
@@ -348,16 +339,16 @@ void trowel(Canvas& cv, const Args&) {
     body(cv, circle(along(12, 0), 8), kRed, 3);
 }
 
-// A soft round brush, opaque in the middle: the stamp that wipes the picture away and the
-// square that marks what it reaches. Stamps are turned at random, so it is round in stored
-// pixels rather than on screen.
-void softBrush(Canvas& cv, const Args&) {
+// A round brush, solid to a crisp edge: the stamp that wipes the picture away and the square
+// that marks what it reaches. A soft edge would leave a half-wiped rim along the stroke, which
+// shows as a ghostly outline; solid, the stroke is cleanly wiped to its edge. Stamps are turned
+// at random, so it is round in stored pixels rather than on screen.
+void roundBrush(Canvas& cv, const Args&) {
     cv.setShownScale(1);
     const float W = static_cast<float>(cv.width()), H = static_cast<float>(cv.height());
     const P c{W / 2, H / 2};
     const float R = std::min(W, H) / 2 - 1;
-    cv.fill(circle(c, R), radial(c, R, kWhite, withAlpha(kWhite, 0)));
-    cv.fill(circle(c, R * 0.72f), kWhite, 6);
+    cv.fill(circle(c, R - 1), kWhite);
 }
 
 // --- The floor -------------------------------------------------------------------------------
@@ -419,9 +410,7 @@ void floorCloseUp(Canvas& cv, const Args& a) {
     // The frame's foot is a thin rim at the very bottom: the hammer hangs down to the screen's
     // edge from its home, and its head stops at that rim instead of running past the frame.
     const Shape frame = rrect(8, 8, W - 8, H - 5, 30);
-    shadow(cv, frame, 3);
-    body(cv, frame, hex(0x7fc1d9), 4);
-    const Shape inner = rrect(28, 28, W - 28, H - 13, 18);
+    const Shape inner = panelBoard(cv, frame, rrect(28, 28, W - 28, H - 13, 18), solid(kWallTile));
     const float wallFoot = r.at(0, kRows[0]).y;
     tiles(cv, intersect(rrect(0, 0, W, wallFoot, 0), inner), 40);
     body(cv, intersect(rrect(-4, wallFoot - 16, W + 4, wallFoot + 2, 0), inner), hex(0x5fb3ea), 3);
@@ -744,7 +733,7 @@ const Recipes kRecipes{
     {"wall_piece", wallPieceRecipe},
     {"plaster", plaster},
     {"trowel", trowel},
-    {"soft_brush", softBrush},
+    {"round_brush", roundBrush},
     {"floor_close_up", floorCloseUp},
     {"new_tile", newTile},
     {"tile_hammer", tileHammer},

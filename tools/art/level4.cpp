@@ -39,18 +39,24 @@ const Color kGlass = hex(0xfff3cf);
 struct VaseAt {
     float cx, base, k; // centre line, foot, size (1 = the close-up's broken vase)
 };
-// Height above the foot, half width.
-constexpr float kProfile[][2] = {{0, 46},   {16, 68},  {46, 86},  {81, 92},  {121, 84},
-                                 {156, 68}, {191, 50}, {221, 36}, {236, 33}, {256, 40},
-                                 {264, 48}, {266, 54}, {274, 54}};
+// Height above the foot, half width: a slim belly narrowing to a long neck, so that the shards
+// lie side by side on the tray: the belly's halves are narrow enough to keep apart, and the
+// shoulder narrow enough to keep clear of the belly's left half lying beside it.
+constexpr float kProfile[][2] = {{0, 40},   {10, 52},  {30, 62},  {55, 68},  {80, 63},
+                                 {105, 55}, {134, 45}, {160, 38}, {190, 32}, {220, 27},
+                                 {232, 27}, {246, 30}, {258, 37}, {266, 42}, {274, 42}};
 
 template <class To> Shape vaseShape(const VaseAt& v, To to) {
+    // The profile's right side, rounded off, and the same mirrored.
+    std::vector<P> side;
+    for (const auto& [h, w] : kProfile)
+        side.push_back({w, h});
+    side = smooth(side, 6);
     std::vector<P> pts;
-    const int n = static_cast<int>(std::size(kProfile));
-    for (int i = 0; i < n; ++i)
-        pts.push_back(to(v.cx + kProfile[i][1] * v.k, v.base + kProfile[i][0] * v.k));
-    for (int i = n - 1; i >= 0; --i)
-        pts.push_back(to(v.cx - kProfile[i][1] * v.k, v.base + kProfile[i][0] * v.k));
+    for (P q : side)
+        pts.push_back(to(v.cx + q.x * v.k, v.base + q.y * v.k));
+    for (auto q = side.rbegin(); q != side.rend(); ++q)
+        pts.push_back(to(v.cx - q->x * v.k, v.base + q->y * v.k));
     return polygon(pts);
 }
 
@@ -88,13 +94,15 @@ template <class To> void vaseGlaze(Pen& pen, const VaseAt& v, To to, float u, co
 constexpr VaseAt kBroken{620, 264, 1};
 constexpr VaseAt kMended{571, 205, 0.745f};
 
-// The cracks, bottom to top or left to right, in room points.
+// The cracks, bottom to top or left to right, in room points. The neck's runs down to the
+// right: lying on the tray, the neck is a little up and to the right of the shoulder, so its
+// broken edge stays clear of the shoulder's.
 const std::vector<P> kCrackUp = {{618, 250}, {628, 290}, {612, 322},
                                  {630, 352}, {614, 380}, {624, 398}};
 const std::vector<P> kCrackBelly = {{500, 398}, {545, 404}, {575, 394}, {600, 404},
                                     {624, 398}, {650, 394}, {680, 404}, {740, 398}};
-const std::vector<P> kCrackNeck = {{540, 492}, {585, 501}, {610, 487},
-                                   {635, 500}, {660, 488}, {700, 494}};
+const std::vector<P> kCrackNeck = {{540, 500}, {585, 499}, {610, 495},
+                                   {635, 494}, {660, 489}, {700, 487}};
 
 void append(std::vector<P>& out, const std::vector<P>& pts, bool backwards = false) {
     if (backwards)
@@ -244,19 +252,20 @@ constexpr P kLampTargets[] = {{679, 376}, {683, 326}, {576, 312}, {462, 316}, {4
 template <class To>
 void drawArm(Pen& pen, float stubX, float cupX, float endX, float s, To to, float u) {
     std::vector<P> run;
+    // A shallow dip down to the cup: lying on the tray, each arm keeps clear of the shade below.
     for (P p : smooth({{stubX, kStubY},
-                       {stubX + s * 24, kStubY - 20},
-                       {cupX, kStubY - 28},
-                       {endX - s * 22, kStubY - 18},
-                       {endX, kStubY - 2}},
+                       {stubX + s * 24, kStubY - 14},
+                       {cupX, kStubY - 20},
+                       {endX - s * 22, kStubY - 12},
+                       {endX, kStubY + 2}},
                       8))
         run.push_back(to(p.x, p.y));
     pen.part(polyline(run, 8 * u), kBrass, 2.5f);
-    pen.part(circle(to(endX - s * 6, kStubY - 2), 7 * u), kBrass, 2.5f);
-    pen.detail(circle(to(endX - s * 6, kStubY - 2), 3 * u), mix(kBrass, kWoodDark, 0.5f));
+    pen.part(circle(to(endX - s * 6, kStubY + 2), 7 * u), kBrass, 2.5f);
+    pen.detail(circle(to(endX - s * 6, kStubY + 2), 3 * u), mix(kBrass, kWoodDark, 0.5f));
     pen.part(boxShape(to(stubX - 9, kStubY - 7), to(stubX + 9, kStubY + 7), 3 * u),
              mix(kBrass, kWoodDark, 0.2f), 2.5f);
-    pen.part(segment(to(cupX, kStubY - 26), to(cupX, kStubY + 10), 6 * u), kBrass, 2.5f);
+    pen.part(segment(to(cupX, kStubY - 18), to(cupX, kStubY + 10), 6 * u), kBrass, 2.5f);
     pen.part(polygon({to(cupX - 18, kStubY + 20), to(cupX + 18, kStubY + 20),
                       to(cupX + 9, kStubY + 8), to(cupX - 9, kStubY + 8)}),
              kBrass, 2.5f);
@@ -304,7 +313,7 @@ template <class To> void drawLampPart(Pen& pen, int k, To to, float u, bool lit)
         drawDrop(pen, t, to, u);
         break;
     case 4:
-        drawArm(pen, kColumnX - 34, 490, t.x - 72, -1, to, u);
+        drawArm(pen, kColumnX - 34, 490, t.x - 64, -1, to, u);
         break;
     default:
         drawShade(pen, t, 358, to, u, lit);
@@ -538,7 +547,7 @@ void livingBackground(Canvas& cv, const Args&) {
     cv.fill(art, vgrad(art.box.y0, kSky, art.box.y1, hex(0xe7f6fb)));
     cv.fill(intersect(ellipse({art.box.x0 + 30, art.box.y1 + 10}, 70, 40), art), kGreen);
     cv.fill(intersect(ellipse({art.box.x1 - 20, art.box.y1 + 16}, 60, 36), art), kLeaf);
-    cv.fill(circle({art.box.x1 - 24, art.box.y0 + 22}, 10), kYellow);
+    sun(cv, {art.box.x1 - 26, art.box.y0 + 25}, 9);
     cv.fill(ring(art, 2), withAlpha(kInk, 0.5f));
     // The sofa: arms at both ends, a high back, the seat the cushions sit on.
     const Shape back = box(kSofaX0 - 16, 526, kSofaX1 + 16, 400, 28);
@@ -567,16 +576,28 @@ void livingBackground(Canvas& cv, const Args&) {
     body(cv, apron, kWood);
     body(cv, circle(r.at((kTableX0 + kTableX1) / 2, 376), 5), kYellow, 2.5f);
     body(cv, box(kTableX0, kTableTop, kTableX1, kTableTop - 10, 3), kWoodDark, 3);
-    // A tall plant in the corner: long upright leaves.
+    // A tall plant in the corner: long upright leaves, fanning out over the room and not off
+    // the screen's edge.
     const P pot = r.at(1090, 300);
+    auto blade = [](P a, P b, float hw) {
+        const float dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+        const P n{-dy / len * hw, dx / len * hw};
+        auto at = [&](float t, float s) {
+            return P{a.x + dx * t + n.x * s, a.y + dy * t + n.y * s};
+        };
+        std::vector<P> pts = smooth({a, at(0.35f, 1), at(0.75f, 0.6f), b}, 6);
+        const std::vector<P> back = smooth({b, at(0.75f, -0.6f), at(0.35f, -1), a}, 6);
+        pts.insert(pts.end(), back.begin() + 1, back.end());
+        return polygon(pts);
+    };
     for (int i = 0; i < 7; ++i) {
-        const float ang = (236 + 11.5f * static_cast<float>(i)) * 3.14159f / 180;
-        const float len = 120 + 40 * scatter(31, i);
-        const P tip{pot.x + len * std::cos(ang), pot.y - 50 + len * std::sin(ang)};
-        body(cv, leafShape({pot.x, pot.y - 44}, tip, 6), i % 2 ? kGreen : kGreenDark, 2.5f);
-        cv.fill(intersect(segment({pot.x, pot.y - 44}, tip, 1.5f),
-                          leafShape({pot.x, pot.y - 44}, tip, 6)),
-                withAlpha(kLeaf, 0.8f));
+        const float ang = (212 + 12.5f * static_cast<float>(i)) * 3.14159f / 180;
+        const float len = 120 + 40 * scatter(31, i) - 30 * std::abs(static_cast<float>(i) - 3) / 3;
+        const P base{pot.x, pot.y - 48};
+        const P tip{base.x + len * std::cos(ang), base.y + len * std::sin(ang)};
+        const Shape leaf = blade(base, tip, 15);
+        body(cv, leaf, i % 2 ? kGreen : kGreenDark, 2.5f);
+        cv.fill(intersect(segment(base, tip, 1.5f), leaf), withAlpha(kLeaf, 0.8f));
     }
     body(cv,
          polygon({{pot.x - 36, pot.y - 52},
@@ -821,28 +842,22 @@ void livingLitter(Canvas& cv, const Args& a) {
 void craftSheet(Canvas& cv, const Args& a) {
     const bool tray = !a.empty() && a[0] == "tray";
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
-    const Shape sheet = rrect(10, 10, W - 10, H - 14, 8);
-    shadow(cv, sheet, 6);
+    const Shape board = rrect(6, 6, W - 6, H - 12, 16);
     if (tray) {
-        outlined(cv, sheet, vgrad(0, hex(0xe9c89c), H, hex(0xdcb487)), 3);
-        cv.fill(ring(grow(sheet, -14), 2), withAlpha(kWoodDark, 0.45f));
-        for (int i = 0; i < 12; ++i)
-            cv.fill(circle({20 + (W - 40) * scatter(7, i), 20 + (H - 40) * scatter(8, i)}, 1.6f),
-                    withAlpha(kWoodDark, 0.3f));
-    } else {
-        outlined(cv, sheet, vgrad(0, kWhite, H, hex(0xf3f6f8)), 3);
-        for (float x = 40; x < W - 20; x += 36)
-            cv.fill(intersect(rrect(x - 0.8f, 12, x + 0.8f, H - 16, 0), sheet),
-                    withAlpha(kSky, 0.9f));
-        for (float y = 40; y < H - 20; y += 36)
-            cv.fill(intersect(rrect(12, y - 0.8f, W - 12, y + 0.8f, 0), sheet),
-                    withAlpha(kSky, 0.9f));
+        // The loose pieces lie on it, so it runs nearly to the edges of its picture.
+        const Shape face = panelBoard(cv, board, 10, creamFace(grow(board, -10)));
+        for (float y : {0.2f, 0.4f, 0.6f, 0.8f})
+            cv.fill(intersect(rrect(0, H * y - 1.5f, W, H * y + 1.5f, 1), grow(face, -8)),
+                    withAlpha(kWoodDark, 0.25f));
+        return;
     }
-    for (P k : {P{26, 26}, P{W - 26, 26}, P{26, H - 30}, P{W - 26, H - 30}}) {
-        const float turn = (k.x < W / 2) == (k.y < H / 2) ? -40.0f : 40.0f;
-        cv.fill(rotated(rrect(k.x - 24, k.y - 9, k.x + 24, k.y + 9, 2), k, turn),
-                withAlpha(hex(0xfff2a8), 0.85f));
-    }
+    // Squared paper to build on.
+    const Shape face = panelBoard(cv, board, 14, solid(hex(0xfbfdfe)));
+    for (float x = 40; x < W - 20; x += 36)
+        cv.fill(intersect(rrect(x - 0.8f, 0, x + 0.8f, H, 0), face), withAlpha(kSky, 0.9f));
+    for (float y = 40; y < H - 20; y += 36)
+        cv.fill(intersect(rrect(0, y - 0.8f, W, y + 0.8f, 0), face), withAlpha(kSky, 0.9f));
+    cv.fill(ring(face, 3), kInk);
 }
 
 const Recipes kRecipes{

@@ -674,10 +674,7 @@ void kitchenLitter(Canvas& cv, const Args& a) {
 void kitchenPanel(Canvas& cv, const Args&) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const Shape board = rrect(5, 5, W - 5, H - 11, 18);
-    shadow(cv, board, 6);
-    body(cv, board, kWood);
-    const Shape lining = rrect(14, 40, W - 14, H - 22, 10);
-    outlined(cv, lining, solid(kCream), 2.5f);
+    const Shape lining = panelBoard(cv, board, rrect(14, 40, W - 14, H - 22, 10), solid(kCream));
     gingham(cv, lining, 10, 0.18f);
     const P mid{W / 2, 23};
     for (float turn : {-40.0f, 40.0f}) {

@@ -985,15 +985,8 @@ void stickerAt(Canvas& cv, int k, P c, float u) {
         break;
     }
     case 4: { // a smiling sun
-        std::vector<Shape> rays;
-        for (int i = 0; i < 10; ++i) {
-            const float ang = 36.0f * i;
-            rays.push_back(polygon(
-                {polar(c, 30 * u, ang - 14), polar(c, 54 * u, ang), polar(c, 30 * u, ang + 14)}));
-        }
-        stickerEdge(cv, grow(unite(unite(rays), circle(c, 34 * u)), u), u, line);
-        body(cv, unite(rays), kOrange, line);
-        body(cv, circle(c, 33 * u), kYellow, line);
+        stickerEdge(cv, grow(sunShape(c, 33 * u), 4 * u), u, line);
+        sun(cv, c, 33 * u);
         smile(cv, c, u);
         break;
     }
@@ -1179,9 +1172,8 @@ constexpr float kPanelAt = 414, kPanelBottom = 164 + kLine;
 void decorPanel(Canvas& cv, const Args&) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const float bottom = kPanelAt + H / 2 - kPanelBottom;
-    woodPlate(cv, rrect(8, 8, W - 8, bottom, 30));
-    const Shape inner = rrect(20, 22, W - 20, bottom - 7, 20);
-    outlined(cv, inner, vgrad(22, kCream, bottom, hex(0xf6e2bd)), 3);
+    const Shape board = rrect(8, 8, W - 8, bottom, 30);
+    panelBoard(cv, board, rrect(20, 22, W - 20, bottom - 7, 20), creamFace(board));
 }
 
 // decor_category 1..4: flowers, borders, cloths, stickers, each shown by what it holds.

@@ -215,7 +215,7 @@ void gardenBackground(Canvas& cv, const Args&) {
     // Sky with the sun and a cloud, trees far off behind the hedge, none in the corner where
     // the pause button sits.
     cv.fill(rrect(-2, -2, W + 2, horizon + 2, 0), vgrad(0, kSkyTop, horizon, kSky));
-    sun(cv, r.at(330, 716), 30);
+    sun(cv, r.at(330, 708), 30);
     cloudShape(cv, r.at(600, 738), 0.5f);
     for (int i = 0; i < 6; ++i) {
         const P t = r.at(-110 + 170 * static_cast<float>(i), kHorizon + 46);

@@ -145,7 +145,7 @@ void television(Canvas& cv, const Args& a) {
         cv.fill(screen, vgrad(screen.box.y0, kSkyTop, screen.box.y1, kSky));
         cv.fill(intersect(ellipse({W * 0.3f, screen.box.y1 + 8}, W * 0.4f, 36), screen), kGreen);
         cv.fill(intersect(ellipse({W * 0.75f, screen.box.y1 + 14}, W * 0.35f, 30), screen), kLeaf);
-        body(cv, circle({W * 0.7f, screen.box.y0 + 26}, 13), kYellow, 2.5f);
+        sun(cv, {W * 0.7f, screen.box.y0 + 26}, 10);
         // A smiling cloud.
         const P c{W * 0.34f, screen.box.y0 + 30};
         cv.fill(
@@ -189,7 +189,7 @@ void whiteboard(Canvas& cv, const Args&) {
     // What is written on it: A B C, a sum and a smiling sun.
     cv.fill(t(text("ABC", q(mid - 10, 44), 26, 4)), kBlue);
     cv.fill(t(text("123", q(mid - 4, 92), 22, 3.5f)), kRed);
-    body(cv, t(circle(q(H - 44, 118), 12)), kYellow, 2);
+    sun(cv, q(H - 44, 118), 8, 1, t);
     body(cv, t(boxShape(q(mid - 40, 152), q(mid + 40, 162), 3)), kGrey, 2.5f);
     body(cv, t(boxShape(q(mid - 30, 148), q(mid - 10, 154), 2)), kBlue, 1.5f);
     body(cv, t(boxShape(q(mid + 4, 148), q(mid + 24, 154), 2)), kRed, 1.5f);
@@ -241,7 +241,7 @@ void crookedFrame(Canvas& cv, const Args&) {
     cv.fill(intersect(t(polygon({q(-44, 32), q(-14, -14), q(12, 32)})), pic), hex(0x8aa7c4));
     cv.fill(intersect(t(polygon({q(-6, 32), q(22, -4), q(44, 26), q(44, 32)})), pic), kGreenDark);
     cv.fill(intersect(t(polygon({q(-20, -5), q(-14, -14), q(-8, -5)})), pic), kWhite);
-    cv.fill(intersect(t(ellipse(q(28, -16), 8 * sx, 8)), pic), kYellow);
+    sun(cv, q(30, -17), 6, sx, t);
     cv.fill(intersect(t(boxShape(q(-44, 24), q(44, 32))), pic), kGreen);
     cv.fill(ring(pic, 2), withAlpha(kInk, 0.5f));
 }

@@ -132,7 +132,7 @@ void mapBackground(Canvas& cv, const Args&) {
     auto at = [](float x, float y) { return P{(x + 238) * kSqueeze, 768 - y}; };
     const float H = static_cast<float>(cv.height());
     sky(cv, H * 0.6f);
-    sun(cv, at(-90, 690), 50);
+    sun(cv, at(108, 698), 36);
     cloudShape(cv, at(-20, 600), 0.6f, 0.9f);
     cloudShape(cv, at(980, 650), 0.7f, 0.9f);
     hills(cv, H * 0.5f, hex(0xb7e3a0), hex(0x8fd07a));

@@ -135,17 +135,9 @@ void splash(Canvas& cv, const Args& a) {
     cv.setShownScale(std::sqrt(kSqueeze));
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     sky(cv, H * 0.6f);
-    // A smaller sun with rays all round it: its outline is broken by them, so the tenth it is
-    // off round on either screen does not show.
-    const P sunAt{W * 0.78f, 120};
-    for (int i = 0; i < 12; ++i) {
-        const float ang = static_cast<float>(i) * 30 * 3.14159f / 180;
-        body(cv,
-             segment({sunAt.x + 56 * std::cos(ang), sunAt.y + 56 * std::sin(ang)},
-                     {sunAt.x + 74 * std::cos(ang), sunAt.y + 74 * std::sin(ang)}, 8),
-             kYellow, 2.5f);
-    }
-    sun(cv, sunAt, 44);
+    // A smaller sun: its rays break its outline, so the tenth it is off round on either
+    // screen does not show.
+    sun(cv, {W * 0.78f, 120}, 44);
     cloudShape(cv, {180, 90}, 0.8f);
     cloudShape(cv, {860, 200}, 0.6f);
     hills(cv, H * 0.55f, hex(0xb7e3a0), hex(0x8fd07a));
