@@ -224,9 +224,21 @@ void Renderer::drawSelf(const Node& node, const Affine& m, bool erasing) {
     } else if (const auto* p = dynamic_cast<const ParticleSystem*>(&node)) {
         drawParticles(*p, m, erasing);
     } else if (const auto* c = dynamic_cast<const Canvas*>(&node)) {
-        if (c != open_)
-            rect(canvasTexture(*c), erasing ? erase : SDL_BLENDMODE_BLEND, m, node.contentSize(),
-                 color(node));
+        if (c == open_) return;
+        if (erasing) {
+            rect(canvasTexture(*c), erase, m, node.contentSize(), color(node));
+            return;
+        }
+        // What is drawn into a canvas (and what its erasing leaves) is held premultiplied: a
+        // plain blend would darken every half-erased or soft-edged pixel into a dark rim.
+        static const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        SDL_Color k = color(node);
+        k.r = static_cast<Uint8>(k.r * k.a / 255);
+        k.g = static_cast<Uint8>(k.g * k.a / 255);
+        k.b = static_cast<Uint8>(k.b * k.a / 255);
+        rect(canvasTexture(*c), premultiplied, m, node.contentSize(), k);
     }
 }
 

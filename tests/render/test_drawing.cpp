@@ -188,6 +188,34 @@ TEST_F(Drawing, ACanvasDrawnBeforeTheWindowOpensShowsWhatWasDrawn) {
     expectGolden("canvas", capture().get());
 }
 
+// White drawn into a canvas, soft edges and soft erasing included, shows over white as white:
+// the canvas's half-covered pixels must not come out as a grey rim (the trowel's ghostly
+// trail on the wall).
+TEST_F(Drawing, SoftEdgesInACanvasShowWithoutADarkRim) {
+    Sprite* under = put(scene, Sprite::create("disc.png"), {512, 384});
+    under->setScale(12);
+    Canvas* canvas = put(scene, Canvas::create(200, 200), {512, 384}, 1);
+    canvas->begin();
+    Sprite disc("disc.png");
+    disc.setScale(3);
+    disc.setPosition(60, 100);
+    canvas->draw(disc);
+    Sprite block("disc.png");
+    block.setScale(6);
+    block.setPosition(150, 100);
+    canvas->draw(block);
+    canvas->erase("disc.png", {150, 100});
+    canvas->end();
+    auto shot = capture();
+    int darkest = 255;
+    for (int y = 384 - 100; y < 384 + 100; ++y)
+        for (int x = 512 - 100; x < 512 + 100; ++x) {
+            const SDL_Color c = pixel(shot.get(), x, y);
+            darkest = std::min({darkest, int(c.r), int(c.g), int(c.b)});
+        }
+    EXPECT_GE(darkest, 250);
+}
+
 TEST_F(Drawing, ClearedCanvasIsTransparent) {
     Canvas* canvas = put(scene, Canvas::create(200, 200), {512, 384});
     Sprite wall("wall.png");
