@@ -1,6 +1,8 @@
 #include "game/levels/cleaning_room.h"
 
 #include "engine/director.h"
+#include "game/levels/kinds/litter.h"
+#include "game/levels/kinds/rub.h"
 #include "game/menus/level_screen.h"
 #include "game/shell/bridge.h"
 #include "game/shell/globals.h"

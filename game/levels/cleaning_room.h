@@ -9,6 +9,10 @@
 
 namespace levels {
 
+// The rubbing tools and the dustbin rooms set out (kinds/rub.h, kinds/litter.h).
+struct ToolKind;
+struct Dustbin;
+
 struct RoomSetup {
     const char* className = "";
     const char* background = "";

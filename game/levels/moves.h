@@ -1,5 +1,5 @@
 // The moves every kind of task is made of: picking, dragging, sending home, putting away, and
-// how a finger is aimed at one of several things. Shared by the kinds in this folder only.
+// how a finger is aimed at one of several things. Shared by the kinds in kinds/ only.
 #pragma once
 
 #include "game/levels/task.h"
@@ -11,11 +11,8 @@
 
 namespace levels::moves {
 
-inline constexpr unsigned char kRubStep = 5;
 inline constexpr float kFlightHome = 0.5f;
 inline constexpr float kHoldAfterReturn = 0.55f;
-inline constexpr float kHoldAfterDrop = 0.5f;
-inline constexpr float kWipeFade = 0.3f;
 
 engine::Vec2 centreOf(const engine::Node* n);
 // Nothing is moving it: not flying home, not being animated.
@@ -87,13 +84,6 @@ class CarryStep : public Step {
         return *pref.to + reach();
     }
     const Carry& carry() const { return carry_; }
-    // The reach of a hit test for the thing this step carries.
-    engine::Vec2 reachOf(const HitTest& hit) const {
-        if (!hit.onBox) return hit.reach;
-        const engine::Sprite& s = *carry_.moving();
-        const engine::Rect b = s.boundingBox();
-        return engine::Vec2{b.midX(), b.midY()} - s.position();
-    }
 
   private:
     Carry carry_;

@@ -3,9 +3,6 @@
 #include "game/guidance/hint_helper.h"
 #include "game/levels/moves.h"
 #include "game/levels/task_layer.h"
-#include "game/shell/helpers.h"
-
-#include <algorithm>
 
 namespace levels {
 
@@ -105,7 +102,7 @@ void Hint::show(HintHelper* hand, Vec2 reach) const {
         call(over->sprites, k);
 }
 
-// --- hit tests and dirt rules ------------------------------------------------------------------
+// --- where a carried thing stands --------------------------------------------------------------
 
 Pose poseOf(const Sprite& s) {
     return {s.position(), s.boundingBox()};
@@ -117,137 +114,7 @@ Pose poseAt(const Sprite& s, Vec2 position) {
     return {position, box};
 }
 
-HitTest squareMeets(Vec2 offset, engine::Size size) {
-    const Vec2 half{size.width / 2, size.height / 2};
-    return {[offset, size](const Pose& tool, const Sprite& dirt) {
-                const Vec2 c = tool.position + offset;
-                return engine::Rect{c.x, c.y, size.width, size.height}.intersectsRect(
-                    dirt.boundingBox());
-            },
-            [offset, half](const Sprite&, const Sprite& dirt) {
-                // The square's centre on the dirt's centre.
-                const engine::Rect b = dirt.boundingBox();
-                return Vec2{b.midX(), b.midY()} - offset - half;
-            },
-            offset + half};
-}
-
-HitTest squareContains(Vec2 offset, engine::Size size) {
-    const Vec2 half{size.width / 2, size.height / 2};
-    return {
-        [offset, size](const Pose& tool, const Sprite& dirt) {
-            const Vec2 c = tool.position + offset;
-            return engine::Rect{c.x, c.y, size.width, size.height}.containsPoint(dirt.position());
-        },
-        [offset, half](const Sprite&, const Sprite& dirt) {
-            return dirt.position() - offset - half;
-        },
-        offset + half};
-}
-
-namespace {
-// The finger at the tool's anchor with the tool's box centred on a point.
-Vec2 boxCentredOn(const Sprite& tool, Vec2 p) {
-    const engine::Rect b = tool.boundingBox();
-    return p - (Vec2{b.midX(), b.midY()} - tool.position());
-}
-} // namespace
-
-HitTest boxContains() {
-    return {
-        [](const Pose& tool, const Sprite& dirt) {
-            return tool.box.containsPoint(dirt.position());
-        },
-        [](const Sprite& tool, const Sprite& dirt) { return boxCentredOn(tool, dirt.position()); },
-        {},
-        true};
-}
-
-HitTest boxMeets() {
-    return {[](const Pose& tool, const Sprite& dirt) {
-                return tool.box.intersectsRect(dirt.boundingBox());
-            },
-            [](const Sprite& tool, const Sprite& dirt) {
-                const engine::Rect b = dirt.boundingBox();
-                return boxCentredOn(tool, {b.midX(), b.midY()});
-            },
-            {},
-            true};
-}
-
-HitTest toolContains(Vec2 point) {
-    return {[point](const Pose& tool, const Sprite&) { return tool.box.containsPoint(point); },
-            [point](const Sprite& tool, const Sprite&) { return boxCentredOn(tool, point); },
-            {},
-            true};
-}
-
-DirtRule fade(int limit) {
-    return {[limit](TaskLayer& layer, Sprite& d) {
-                if (d.opacity() >= limit) {
-                    d.setOpacity(static_cast<unsigned char>(d.opacity() - kRubStep));
-                    return true;
-                }
-                if (d.opacity() == kHidden) return false;
-                layer.particleAt(d.position());
-                d.setOpacity(kHidden);
-                return true;
-            },
-            [](const Sprite& d) { return d.opacity() == kHidden; }};
-}
-
-DirtRule fill(int step, int full) {
-    return {[step, full](TaskLayer& layer, Sprite& d) {
-                if (d.opacity() == kAvailable) return false;
-                if (d.opacity() >= full) {
-                    d.setOpacity(kAvailable);
-                    layer.particleAt(d.position());
-                } else {
-                    d.setOpacity(static_cast<unsigned char>(std::min(255, d.opacity() + step)));
-                }
-                return true;
-            },
-            [](const Sprite& d) { return d.opacity() == kAvailable; }};
-}
-
-DirtRule fadeDraining(int limit, Sprite* drained) {
-    DirtRule f = fade(limit);
-    auto apply = f.apply;
-    f.apply = [apply, drained](TaskLayer& layer, Sprite& d) {
-        const unsigned char left = drained->opacity();
-        drained->setOpacity(left >= 6 ? static_cast<unsigned char>(left - kRubStep) : 0);
-        return apply(layer, d);
-    };
-    return f;
-}
-
-engine::Rect spotAround(Vec2 p, float side) {
-    return {p.x - side / 2, p.y - side / 2, side, side};
-}
-
-DirtRule once(Once o) {
-    auto touched = [o](const Sprite& d) {
-        return o.byTag ? d.tag() == kBinnedTag : d.opacity() == o.state;
-    };
-    return {[o, touched](TaskLayer& layer, Sprite& d) {
-                // A mark by state needs the dirt untouched (255); a mark by tag only its tag.
-                if (touched(d) || (!o.byTag && d.opacity() != kAvailable)) return false;
-                if (o.particle) layer.particleAt(d.position());
-                if (o.byTag)
-                    d.setTag(kBinnedTag);
-                else
-                    d.setOpacity(o.state);
-                if (o.action) d.runAction(o.action());
-                return true;
-            },
-            touched};
-}
-
-DirtRule wipeOnce() {
-    return once({.action = [] { return engine::FadeTo(kWipeFade, 0); }, .particle = true});
-}
-
-// --- factories ---------------------------------------------------------------------------------
+// --- where a particle shows --------------------------------------------------------------------
 
 void ParticleAt::show(TaskLayer& layer, const Sprite& target, int k) const {
     switch (kind) {
@@ -266,67 +133,6 @@ void ParticleAt::show(TaskLayer& layer, const Sprite& target, int k) const {
         return;
     }
     }
-}
-
-std::function<engine::ActionPtr()> turnAndMove(float degrees, Vec2 to) {
-    return [degrees, to] {
-        return engine::Together(engine::RotateTo(0.5f, degrees), engine::MoveTo(0.5f, to));
-    };
-}
-
-// --- whole phases ------------------------------------------------------------------------------
-
-Phase tapPhase(Tap t, Spot at, float angle) {
-    return {.step = tap(std::move(t)), .hint = Hint::press(at, angle)};
-}
-
-Phase placePhase(PlaceObject p) {
-    const Vec2 home = p.object.home;
-    const Spot to = p.target ? Spot(*p.target) : Spot(p.placed);
-    return {.step = placeObject(std::move(p)), .hint = Hint::glide(home, to)};
-}
-
-Phase rubPhase(RubDirt r, Order hint, float angle) {
-    Sprite* tool = r.tool.sprite;
-    Hint h = Hint::glide(r.tool.home, Spot::target(), angle).about({r.dirt, notHidden, hint});
-    return {.show = {{tool}}, .step = rubDirt(std::move(r)), .hint = h};
-}
-
-Phase rubPhase(const ToolKind& kind, Carry tool, Sprites dirt, int limit, Order hint, float angle,
-               Then after) {
-    return rubPhase({.tool = tool,
-                     .dirt = dirt,
-                     .hit = squareMeets(kind.square),
-                     .rule = fade(limit),
-                     .after = after},
-                    hint, angle);
-}
-
-Phase putBackPhase(PutBack b) {
-    return placePhase({.object = {.sprite = b.object,
-                                  .home = b.home,
-                                  .lift = {0, 40},
-                                  .restingZ = b.restingZ,
-                                  .outline = b.outline,
-                                  .stopOnReturn = true},
-                       .placed = b.placed,
-                       .test = PlaceTest::ContainsPosition,
-                       .onDone = std::move(b.onDone),
-                       .after = Then::next(0.5f)});
-}
-
-Phase scrubPhase(Carry scrubber, Sprites stains, Then after) {
-    return rubPhase(kScrubBrush, scrubber, stains, 6, Order::First, 60, after);
-}
-
-Phase mopPhase(Carry mop, Sprites puddles, Then after) {
-    return rubPhase(kMop, mop, puddles, 11, Order::First, -30, after);
-}
-
-Phase litterPhase(LitterIntoBin l, Order hint, HintFrom from) {
-    const Spot start = from == HintFrom::Home ? Spot::targetHome(l.homes) : Spot::target();
-    Hint h = Hint::glide(start, l.bin.mouth).about({l.pieces, notHidden, hint});
-    return {.show = {{l.bin.back}, {l.bin.front}}, .step = litterIntoBin(std::move(l)), .hint = h};
 }
 
 } // namespace levels

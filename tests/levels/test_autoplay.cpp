@@ -4,6 +4,8 @@
 #include "game/autoplay/autoplay.h"
 #include "game/levels/bath3/floor_popup.h"
 #include "game/levels/cleaning_room.h"
+#include "game/levels/kinds/rub.h"
+#include "game/levels/kinds/tap.h"
 #include "game/levels/levels.h"
 #include "game/menus/level_registry.h"
 #include "level_fixture.h"

@@ -4,6 +4,10 @@
 #include "game/levels/bath3/pipe_popup.h"
 #include "game/levels/bath3/toilet_popup.h"
 #include "game/levels/bath3/wall_damage_popup.h"
+#include "game/levels/kinds/litter.h"
+#include "game/levels/kinds/open_panel.h"
+#include "game/levels/kinds/place.h"
+#include "game/levels/kinds/rub.h"
 #include "game/shell/globals.h"
 
 #include <algorithm>

@@ -1,6 +1,9 @@
 #include "game/levels/bath3/floor_popup.h"
 
 #include "engine/director.h"
+#include "game/levels/kinds/place.h"
+#include "game/levels/kinds/scratch.h"
+#include "game/levels/kinds/trigger.h"
 #include "game/shell/globals.h"
 #include "game/shell/helpers.h"
 

@@ -1,6 +1,7 @@
 #include "game/levels/bath3/pipe_popup.h"
 
 #include "engine/director.h"
+#include "game/levels/kinds/puzzle.h"
 #include "game/shell/globals.h"
 
 using engine::Vec2;

@@ -1,6 +1,8 @@
 #include "game/levels/bath3/toilet_popup.h"
 
 #include "engine/director.h"
+#include "game/levels/kinds/rub.h"
+#include "game/levels/kinds/tap.h"
 #include "game/shell/globals.h"
 
 using engine::Vec2;

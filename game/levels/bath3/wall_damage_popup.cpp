@@ -1,6 +1,8 @@
 #include "game/levels/bath3/wall_damage_popup.h"
 
 #include "engine/director.h"
+#include "game/levels/kinds/puzzle.h"
+#include "game/levels/kinds/scratch.h"
 #include "game/shell/globals.h"
 
 using namespace levels;

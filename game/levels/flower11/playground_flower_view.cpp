@@ -1,6 +1,7 @@
 #include "game/levels/flower11/playground_flower_view.h"
 
-#include "game/levels/pour.h"
+#include "game/levels/kinds/pour.h"
+#include "game/levels/kinds/rub.h"
 
 #include <algorithm>
 #include <iterator>

@@ -2,6 +2,7 @@
 // the watering can over the sown spots, each growing the flower of the bottle poured there.
 #pragma once
 
+#include "engine/particles.h"
 #include "game/levels/cleaning_room.h"
 
 class Playground_FlowerView : public levels::Room<Playground_FlowerView> {

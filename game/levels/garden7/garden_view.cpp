@@ -1,6 +1,10 @@
 #include "game/levels/garden7/garden_view.h"
 
 #include "engine/director.h"
+#include "game/levels/kinds/litter.h"
+#include "game/levels/kinds/rub.h"
+#include "game/levels/kinds/scratch.h"
+#include "game/levels/kinds/trigger.h"
 
 #include <algorithm>
 #include <iterator>

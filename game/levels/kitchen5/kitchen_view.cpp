@@ -1,5 +1,11 @@
 #include "game/levels/kitchen5/kitchen_view.h"
 
+#include "game/levels/kinds/choose.h"
+#include "game/levels/kinds/litter.h"
+#include "game/levels/kinds/place.h"
+#include "game/levels/kinds/rub.h"
+#include "game/levels/kinds/tap.h"
+
 #include <algorithm>
 #include <iterator>
 

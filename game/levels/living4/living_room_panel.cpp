@@ -1,6 +1,7 @@
 #include "game/levels/living4/living_room_panel.h"
 
 #include "engine/director.h"
+#include "game/levels/kinds/puzzle.h"
 
 using engine::Vec2;
 using namespace levels;

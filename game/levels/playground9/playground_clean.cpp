@@ -1,5 +1,9 @@
 #include "game/levels/playground9/playground_clean.h"
 
+#include "game/levels/kinds/litter.h"
+#include "game/levels/kinds/rub.h"
+#include "game/levels/kinds/trigger.h"
+
 #include <algorithm>
 #include <iterator>
 

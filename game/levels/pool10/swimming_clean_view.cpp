@@ -1,5 +1,9 @@
 #include "game/levels/pool10/swimming_clean_view.h"
 
+#include "game/levels/kinds/litter.h"
+#include "game/levels/kinds/rub.h"
+#include "game/levels/kinds/tap.h"
+
 #include <algorithm>
 #include <iterator>
 

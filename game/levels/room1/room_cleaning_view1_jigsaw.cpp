@@ -1,5 +1,6 @@
 #include "game/levels/room1/room_cleaning_view1_jigsaw.h"
 
+#include "game/levels/kinds/puzzle.h"
 #include "game/shell/globals.h"
 
 using namespace levels;

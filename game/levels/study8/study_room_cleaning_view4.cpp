@@ -1,5 +1,10 @@
 #include "game/levels/study8/study_room_cleaning_view4.h"
 
+#include "game/levels/kinds/litter.h"
+#include "game/levels/kinds/place.h"
+#include "game/levels/kinds/rub.h"
+#include "game/levels/kinds/tap.h"
+
 #include <algorithm>
 #include <iterator>
 

@@ -1,5 +1,8 @@
 #include "game/levels/wash6/wash_basin_part1.h"
 
+#include "game/levels/kinds/place.h"
+#include "game/levels/kinds/rub.h"
+#include "game/levels/kinds/tap.h"
 #include "game/levels/wash6/wash_basin_part2.h"
 
 #include <algorithm>

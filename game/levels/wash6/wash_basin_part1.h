@@ -2,6 +2,7 @@
 // sponged to a full foam, the tap on, rinsed, onto the rack), then Next to the drying.
 #pragma once
 
+#include "engine/particles.h"
 #include "game/levels/cleaning_room.h"
 
 class WashBasin_Part1 : public levels::Room<WashBasin_Part1> {

@@ -1,5 +1,6 @@
 #include "game/levels/wash6/wash_basin_part2.h"
 
+#include "game/levels/kinds/rub.h"
 #include "game/levels/wash6/wash_basin_part3.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // cloths and stickers; once each has been applied the Done button marks the level finished.
 #pragma once
 
-#include "game/levels/catalogue.h"
 #include "game/levels/cleaning_room.h"
+#include "game/levels/kinds/catalogue.h"
 
 class WashBasin_Part3 : public levels::Room<WashBasin_Part3> {
   public:

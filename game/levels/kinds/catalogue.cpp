@@ -1,4 +1,4 @@
-#include "game/levels/catalogue.h"
+#include "game/levels/kinds/catalogue.h"
 
 #include "game/levels/moves.h"
 #include "game/levels/task_layer.h"

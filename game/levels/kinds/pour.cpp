@@ -1,8 +1,7 @@
-#include "game/levels/pour.h"
+#include "game/levels/kinds/pour.h"
 
 #include "game/levels/moves.h"
 #include "game/levels/task_layer.h"
-#include "game/shell/helpers.h"
 
 #include <cstdio>
 #include <string>
@@ -54,7 +53,7 @@ class PourStep : public CarryStep {
         if (k < 0) return std::nullopt;
         return Aim{.to = over_.aim(bottle, *p_.seeds[static_cast<std::size_t>(k)]) - carry().lift};
     }
-    Vec2 toolReach() const override { return reachOf(over_); }
+    Vec2 toolReach() const override { return reachOf(over_, *carry().moving()); }
     bool worksThere(const Pose& bottle, Vec2, const Sprite* on) const override {
         for (const Sprite* seed : p_.seeds)
             if ((!on || on == seed) && seed->opacity() == kHidden && over_.hits(bottle, *seed))

@@ -1,11 +1,10 @@
+#include "game/levels/kinds/trigger.h"
+
 #include "game/levels/moves.h"
 #include "game/levels/task_layer.h"
-#include "game/shell/helpers.h"
 
 #include <vector>
 
-// A tool that sets off a scripted sequence at its target, touches off while it plays: a pipe
-// mended, a plant clipped, a tile knocked out.
 namespace levels {
 
 using engine::Sprite;
@@ -38,7 +37,7 @@ class TriggerStep : public CarryStep {
         if (k < 0) return std::nullopt;
         return Aim{.to = t_.hit.aim(tool, *t_.targets[static_cast<std::size_t>(k)]) - t_.tool.lift};
     }
-    Vec2 toolReach() const override { return reachOf(t_.hit); }
+    Vec2 toolReach() const override { return reachOf(t_.hit, *carry().moving()); }
     bool worksThere(const Pose& tool, Vec2, const Sprite* on) const override {
         for (std::size_t k = 0; k < t_.targets.size(); ++k)
             if ((!on || on == t_.targets[k]) && open(k) && t_.hit.hits(tool, *t_.targets[k]))

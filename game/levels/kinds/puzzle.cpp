@@ -1,8 +1,9 @@
+#include "game/levels/kinds/puzzle.h"
+
 #include "game/levels/moves.h"
 #include "game/levels/task_layer.h"
 #include "game/shell/helpers.h"
 
-// Pieces onto their places, and wires joined end to end.
 namespace levels {
 
 using engine::Sprite;

@@ -2,6 +2,8 @@
 // flowers grow: two kinds of task for a flower bed.
 #pragma once
 
+#include "engine/particles.h"
+#include "game/levels/kinds/rub.h"
 #include "game/levels/task.h"
 
 #include <functional>

@@ -1,11 +1,11 @@
+#include "game/levels/kinds/scratch.h"
+
 #include "engine/director.h"
 #include "game/levels/moves.h"
 #include "game/levels/task_layer.h"
-#include "game/shell/helpers.h"
 
 #include <cmath>
 
-// A tool stroked over a canvas that is scratched away along the finger's path.
 namespace levels {
 
 using engine::Sprite;
