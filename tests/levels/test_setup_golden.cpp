@@ -117,28 +117,43 @@ Lines tree() {
     return lines;
 }
 
-// The lines only one side has, by a longest common run of lines: an inserted node shows as one
-// line, not as every line after it.
-Lines differences(const Lines& want, const Lines& seen) {
+// Where the trees part, by a longest common run of lines: an inserted node shows where it went
+// in, not as every line after it. Each difference is the golden's line and the line seen now
+// (empty where one side has none), paired up within each stretch that differs.
+struct Difference {
+    std::string golden, now;
+};
+
+std::vector<Difference> differences(const Lines& want, const Lines& seen) {
     const std::size_t n = want.size(), m = seen.size();
     std::vector<std::vector<int>> common(n + 1, std::vector<int>(m + 1, 0));
     for (std::size_t i = n; i-- > 0;)
         for (std::size_t j = m; j-- > 0;)
             common[i][j] = want[i] == seen[j] ? common[i + 1][j + 1] + 1
                                               : std::max(common[i + 1][j], common[i][j + 1]);
-    Lines out;
+    const auto numbered = [](const Lines& lines, std::size_t k) {
+        return "line " + std::to_string(k + 1) + ": " + lines[k];
+    };
+    std::vector<Difference> out;
+    Lines gone, come;
+    const auto flush = [&] {
+        for (std::size_t k = 0; k < std::max(gone.size(), come.size()); ++k)
+            out.push_back({k < gone.size() ? gone[k] : "", k < come.size() ? come[k] : ""});
+        gone.clear();
+        come.clear();
+    };
     std::size_t i = 0, j = 0;
     while (i < n || j < m) {
         if (i < n && j < m && want[i] == seen[j]) {
+            flush();
             ++i, ++j;
         } else if (j == m || (i < n && common[i + 1][j] >= common[i][j + 1])) {
-            out.push_back("golden line " + std::to_string(i + 1) + ": " + want[i]);
-            ++i;
+            gone.push_back(numbered(want, i++));
         } else {
-            out.push_back("now    line " + std::to_string(j + 1) + ": " + seen[j]);
-            ++j;
+            come.push_back(numbered(seen, j++));
         }
     }
+    flush();
     return out;
 }
 
@@ -184,6 +199,11 @@ const Screen kScreens[] = {
     {"level11", level(11)},
 };
 
+// A failing case names its screen.
+void PrintTo(const Screen& s, std::ostream* os) {
+    *os << s.name;
+}
+
 class SetUpTree : public testing_support::LevelTest,
                   public ::testing::WithParamInterface<Screen> {};
 
@@ -208,15 +228,18 @@ TEST_P(SetUpTree, IsTheGoldenOne) {
     }
     ASSERT_TRUE(std::filesystem::exists(golden))
         << screen.name << ": no golden " << golden << " (MOSSGROVE_UPDATE_GOLDENS=1 writes it)";
-    const Lines diff = differences(readLines(golden), seen);
+    const Lines want = readLines(golden);
+    const std::vector<Difference> diff = differences(want, seen);
     if (diff.empty()) return;
-    constexpr std::size_t kShown = 6;
+    constexpr std::size_t kShown = 4;
     std::string shown;
     for (std::size_t k = 0; k < std::min(kShown, diff.size()); ++k)
-        shown += "\n  " + diff[k];
+        shown += "\n  golden " + (diff[k].golden.empty() ? "(no line)" : diff[k].golden) +
+                 "\n  now    " + (diff[k].now.empty() ? "(no line)" : diff[k].now);
     if (diff.size() > kShown)
-        shown += "\n  ... and " + std::to_string(diff.size() - kShown) + " more";
-    ADD_FAILURE() << screen.name << ": the set-up tree differs from " << golden << shown;
+        shown += "\n  ... and " + std::to_string(diff.size() - kShown) + " more lines differ";
+    ADD_FAILURE() << screen.name << ": the set-up tree differs from " << golden << " ("
+                  << want.size() << " lines there, " << seen.size() << " now)" << shown;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, SetUpTree, ::testing::ValuesIn(kScreens),
