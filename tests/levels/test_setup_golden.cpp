@@ -1,6 +1,7 @@
 // Every level scene and close-up panel, one frame after it opens, holds the very tree it held when
-// its golden was written: each node's kind, picture, z, place among its siblings, position, scale,
-// turn, opacity, anchor, visibility and tag. A rewrite of how a level builds its cast must leave
+// its golden was written: each node's kind and what it shows (picture, particle file, text), z,
+// place among its siblings, position, size, scale, turn, opacity, anchor, visibility, tag and any
+// tint, and what a canvas was drawn with. A rewrite of how a level builds its cast must leave
 // every line as it was. MOSSGROVE_UPDATE_GOLDENS=1 writes the goldens again.
 #include "app/scene_walk.h"
 #include "engine/canvas.h"
