@@ -1,6 +1,7 @@
 // The source tree's includes point one way: app -> game -> engine. engine/ includes nothing from
 // game/ or app/, game/ nothing from app/, and a level's folder nothing from another level's; the
-// shared machinery directly in game/levels/ is open to every level.
+// shared machinery in game/levels/ (its files and the kinds of task in kinds/) is open to every
+// level.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,13 +32,15 @@ std::string describe(const std::vector<Breach>& breaches) {
     return s;
 }
 
-// "game/levels/room1/x.h" -> "room1"; empty for what is not in a level's folder.
+// "game/levels/room1/x.h" -> "room1"; empty for what is not in a level's folder (the shared
+// machinery, the kinds of task among it).
 std::string levelFolder(const fs::path& p) {
     auto it = p.begin();
     if (it == p.end() || *it != "game") return {};
     if (++it == p.end() || *it != "levels") return {};
     if (++it == p.end()) return {};
     const fs::path folder = *it;
+    if (folder == "kinds") return {};
     return ++it == p.end() ? std::string{} : folder.string();
 }
 
@@ -125,6 +128,7 @@ TEST(Layers, EachBadIncludeIsNamedByFileAndLine) {
         {"game/levels/room1/bed.cpp", "#include \"game/levels/room2/bed.h\"", true},
         {"game/levels/room2/bed.h", "#include \"../room1/jigsaw.h\"", true},
         {"game/levels/room2/bed.cpp", "#include \"bed.h\"", false},
+        {"game/levels/room2/bed.cpp", "#include \"game/levels/kinds/rub.h\"", false},
         // The list of every level lies outside the levels' folders.
         {"game/levels/levels.cpp", "#include \"game/levels/room2/bed.h\"", false},
     };
