@@ -128,7 +128,7 @@ TEST(Layers, EachBadIncludeIsNamedByFileAndLine) {
         {"game/levels/room1/bed.cpp", "#include \"game/levels/room2/bed.h\"", true},
         {"game/levels/room2/bed.h", "#include \"../room1/jigsaw.h\"", true},
         {"game/levels/room2/bed.cpp", "#include \"bed.h\"", false},
-        {"game/levels/room2/bed.cpp", "#include \"game/levels/kinds/rub.h\"", false},
+        {"game/levels/room2/mop.cpp", "#include \"game/levels/kinds/rub.h\"", false},
         // The list of every level lies outside the levels' folders.
         {"game/levels/levels.cpp", "#include \"game/levels/room2/bed.h\"", false},
     };
