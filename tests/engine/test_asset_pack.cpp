@@ -2,6 +2,8 @@
 // through the pack's index, pictures have the manifest's size and a clear background and are not
 // cut by their canvas, sounds are PCM WAV and the particle definitions are emitter property lists
 // the engine can read. How each screen's pictures fit the game is tested in tests/art/.
+#include "engine/particles.h"
+#include "engine/plist.h"
 #include "pack_support.h"
 #include "tools/canvas.h"
 #include "tools/manifest.h"
@@ -18,8 +20,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
-#include <zlib.h>
 
 namespace fs = std::filesystem;
 using namespace pack_support;
@@ -36,89 +38,6 @@ std::uint32_t le32(const unsigned char* p) {
 }
 unsigned le16(const unsigned char* p) {
     return p[0] | (unsigned{p[1]} << 8);
-}
-
-// --- A small reader for the flat <plist><dict> emitter files -------------------------------
-
-struct Plist {
-    bool ok = false;
-    std::string error;
-    std::map<std::string, std::pair<std::string, std::string>> values; // key -> (type, text)
-};
-
-Plist readPlist(const std::string& s) {
-    Plist p;
-    std::vector<std::string> stack;
-    std::string key, lastText;
-    bool sawDict = false;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const std::size_t lt = s.find('<', i);
-        if (lt == std::string::npos) break;
-        lastText = s.substr(i, lt - i);
-        const std::size_t gt = s.find('>', lt);
-        if (gt == std::string::npos) return p.error = "unclosed tag", p;
-        std::string tag = s.substr(lt + 1, gt - lt - 1);
-        i = gt + 1;
-        if (tag.empty() || tag[0] == '?' || tag[0] == '!') continue;
-        const bool closing = tag[0] == '/';
-        const bool selfClosing = tag.back() == '/';
-        std::string name = tag.substr(closing ? 1 : 0);
-        name = name.substr(0, name.find_first_of(" /"));
-        if (closing) {
-            if (stack.empty() || stack.back() != name)
-                return p.error = "mismatched </" + name + ">", p;
-            stack.pop_back();
-            if (stack.size() == 2 && stack[1] == "dict") {
-                if (name == "key")
-                    key = lastText;
-                else if (!key.empty())
-                    p.values[key] = {name, lastText}, key.clear();
-            }
-        } else if (selfClosing) {
-            if (stack.size() == 2 && !key.empty()) p.values[key] = {name, ""}, key.clear();
-        } else {
-            if (stack.empty() && name != "plist") return p.error = "root is not <plist>", p;
-            if (stack.size() == 1 && name == "dict") sawDict = true;
-            stack.push_back(name);
-        }
-    }
-    if (!stack.empty()) return p.error = "<" + stack.back() + "> left open", p;
-    if (!sawDict) return p.error = "no <dict> in <plist>", p;
-    p.ok = true;
-    return p;
-}
-
-std::vector<unsigned char> unbase64(const std::string& s) {
-    std::vector<unsigned char> out;
-    unsigned v = 0;
-    int bits = 0;
-    for (char c : s) {
-        const char* t = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-        const char* at = c ? std::strchr(t, c) : nullptr;
-        if (!at) continue;
-        v = (v << 6) | static_cast<unsigned>(at - t);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out.push_back(static_cast<unsigned char>((v >> bits) & 255));
-        }
-    }
-    return out;
-}
-
-std::vector<unsigned char> gunzip(const std::vector<unsigned char>& in) {
-    z_stream z{};
-    if (inflateInit2(&z, 15 + 32) != Z_OK) return {};
-    std::vector<unsigned char> out(1 << 20);
-    z.next_in = const_cast<unsigned char*>(in.data());
-    z.avail_in = static_cast<uInt>(in.size());
-    z.next_out = out.data();
-    z.avail_out = static_cast<uInt>(out.size());
-    const int rc = inflate(&z, Z_FINISH);
-    out.resize(z.total_out);
-    inflateEnd(&z);
-    return rc == Z_STREAM_END ? out : std::vector<unsigned char>{};
 }
 
 } // namespace
@@ -303,6 +222,7 @@ TEST(AssetPack, BackgroundMusicIsLongAsLoudAsTheEffectsAndItsLoopsEndsMeet) {
 }
 
 TEST(AssetPack, ParticleDefinitionsAreEmitterPropertyLists) {
+    using Kind = engine::PlistValue::Kind;
     const char* numeric[] = {"maxParticles",
                              "angle",
                              "angleVariance",
@@ -325,31 +245,36 @@ TEST(AssetPack, ParticleDefinitionsAreEmitterPropertyLists) {
     for (const auto& e : ofKind("particle")) {
         SCOPED_TRACE(e.name);
         const auto raw = bytesOf(e.name);
-        const Plist p = readPlist(std::string(raw.begin(), raw.end()));
-        ASSERT_TRUE(p.ok) << p.error;
+        const std::string_view text(reinterpret_cast<const char*>(raw.data()), raw.size());
+        std::string error;
+        const auto p = engine::parsePlist(text, &error);
+        ASSERT_TRUE(p) << error;
+        ASSERT_EQ(p->kind, Kind::Dict);
         for (const char* k : numeric) {
-            auto it = p.values.find(k);
-            ASSERT_NE(it, p.values.end()) << k;
-            EXPECT_TRUE(it->second.first == "real" || it->second.first == "integer") << k;
+            const engine::PlistValue* v = p->find(k);
+            ASSERT_NE(v, nullptr) << k;
+            EXPECT_TRUE(v->kind == Kind::Real || v->kind == Kind::Integer) << k;
         }
-        EXPECT_GT(std::stod(p.values.at("maxParticles").second), 0);
-        EXPECT_GT(std::stod(p.values.at("particleLifespan").second), 0);
+        // The figures as the game reads them.
+        const auto def = engine::parseParticleDefinition(text, &error);
+        ASSERT_TRUE(def) << error;
+        EXPECT_GT(def->maxParticles, 0);
+        EXPECT_GT(def->lifespan, 0);
         // Bursts end by themselves; the ambient emitters run for as long as their screen.
         const bool burst =
             e.name == "ToolCompleteParticle.plist" || e.name.starts_with("parti_celebra_");
-        const double duration = std::stod(p.values.at("duration").second);
         if (burst) {
-            EXPECT_GT(duration, 0);
-            EXPECT_LE(duration, 1.5);
+            EXPECT_GT(def->duration, 0);
+            EXPECT_LE(def->duration, 1.5);
         } else {
-            EXPECT_EQ(duration, -1);
+            EXPECT_EQ(def->duration, -1);
         }
-        ASSERT_TRUE(p.values.count("textureFileName"));
-        const std::string texture = p.values.at("textureFileName").second;
+        ASSERT_NE(p->find("textureFileName"), nullptr);
+        const std::string& texture = def->textureFileName;
         EXPECT_TRUE(packIndex().count(texture)) << texture;
-        if (auto it = p.values.find("textureImageData"); it != p.values.end()) {
+        if (p->find("textureImageData")) {
             embedded = true;
-            const auto img = decode(gunzip(unbase64(it->second.second)));
+            const auto img = decode(def->textureData);
             ASSERT_TRUE(img) << "embedded texture does not unpack to a PNG";
             const auto named = decode(bytesOf(texture));
             ASSERT_TRUE(named);
