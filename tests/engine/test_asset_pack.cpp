@@ -57,7 +57,8 @@ TEST(AssetPack, EveryManifestNameIsIndexedOnceAndItsFileExists) {
 }
 
 TEST(AssetPack, PicturesArePngsOfTheManifestSizeWithClearCorners) {
-    // Full-screen backdrops are opaque to the edges; the two overlays are probed below.
+    // Full-screen backdrops are opaque to the edges; the two overlays are probed with what the
+    // game counts on in tests/art/test_screens.cpp.
     const std::set<std::string> backdrops{
         "splash_bg.png", "MS_bg.png", "Level_BG.png", "RC_Bg.png",  "BRV_Bg.png", "SWC_Bg.png",
         "BTC_bg.png",    "WD_Bg.png", "TV_bg.png",    "WS1_Bg.png", "WS2_Bg.png", "WS3_Bg.png",
