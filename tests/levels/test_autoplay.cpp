@@ -8,8 +8,10 @@
 #include "game/levels/kinds/tap.h"
 #include "game/levels/levels.h"
 #include "game/menus/level_registry.h"
+#include "game/menus/setting_panel.h"
 #include "level_fixture.h"
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,11 +66,14 @@ class TinyRoom : public levels::Room<TinyRoom> {
 
 class AutoplayFixture : public testing_support::LevelTest {
   protected:
-    game::AutoplayReport playTinyRoom() {
+    // `first` runs once the room is up, before autoplay takes over.
+    game::AutoplayReport playTinyRoom(const std::function<void()>& first = {},
+                                      const game::Autoplay::Send& send = touch) {
         WhichLevel = 11;
         game::registerLevelScene(11, [] { return TinyRoom::createScene(); });
         engine::Director::instance().runWithScene(TinyRoom::createScene());
-        game::Autoplay play({.seed = 3}, [](game::Autoplay::Phase p, Vec2 at) { touch(p, at); });
+        if (first) first();
+        game::Autoplay play({.seed = 3}, send);
         for (int i = 0; i < 60 * 60 && !play.over(); ++i) {
             play.step();
             frames(1);
@@ -155,6 +160,41 @@ TEST_F(AutoplayFixture, ALevelThatCannotGoOnIsReportedStuck) {
     EXPECT_FALSE(r.finished);
     EXPECT_EQ(r.stuck, "TinyRoom phase 1");
     EXPECT_LT(r.t, 30);
+}
+
+// Handed a room with the pause popup up, autoplay answers No and plays on: its first press is
+// on No, and every later one is in the same room with the popup gone, up to the Done button.
+TEST_F(AutoplayFixture, StartedUnderThePausePopupItAnswersNoAndPlaysOn) {
+    TinyRoom::animation = levels::turnAndMove(90, {320, 420});
+    TinyRoom::hintAt = {300, 400};
+    struct Press {
+        std::string screen;
+        bool popupUp;
+        Vec2 at;
+    };
+    std::vector<Press> presses;
+    engine::Rect no;
+    const game::AutoplayReport r = playTinyRoom(
+        [&] {
+            frames(2); // touches are back from the second frame
+            const SettingPanel* pause = layer<TinyRoom>()->pausePanel;
+            tap(centre(pause->menuButton));
+            no = pause->noButton->worldBoundingBox();
+        },
+        [&](game::Autoplay::Phase p, Vec2 at) {
+            if (p == game::Autoplay::Phase::Began)
+                presses.push_back({testing_support::runningScreen(), isLevelPopupEnable, at});
+            touch(p, at);
+        });
+    EXPECT_TRUE(r.finished);
+    EXPECT_EQ(r.stuck, "");
+    ASSERT_GE(presses.size(), 3u) << "No, the pot and Done";
+    EXPECT_TRUE(presses[0].popupUp);
+    EXPECT_TRUE(no.containsPoint(presses[0].at));
+    for (std::size_t i = 0; i < presses.size(); ++i) {
+        EXPECT_EQ(presses[i].screen, "TinyRoom") << "press " << i;
+        EXPECT_EQ(presses[i].popupUp, i == 0) << "press " << i;
+    }
 }
 
 } // namespace
