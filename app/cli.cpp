@@ -30,24 +30,6 @@ int checkAssets(std::ostream& out) {
     return missing == 0 ? 0 : 1;
 }
 
-void badLine(std::ostream& err, int n, const std::string& line, const std::string& why) {
-    err << "mossgrove: script line " << n << " (\"" << excerpt(line) << "\"): " << why << '\n';
-}
-
-// Reads every line first, so that a script with a bad line runs nothing.
-bool readScript(std::istream& in, std::vector<Command>* cmds, std::ostream& err) {
-    std::string line, why;
-    for (int n = 1; std::getline(in, line); ++n) {
-        if (auto c = parseCommand(line, &why)) {
-            cmds->push_back(*c);
-        } else if (!why.empty()) {
-            badLine(err, n, line, why);
-            return false;
-        }
-    }
-    return !in.bad();
-}
-
 } // namespace
 
 int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out,

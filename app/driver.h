@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/options.h"
+#include "app/script.h"
 #include "app/watch.h"
 #include "engine/director.h"
 #include "engine/window.h"
@@ -9,49 +10,10 @@
 
 #include <functional>
 #include <iosfwd>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace app {
-
-struct Command {
-    enum class Kind {
-        Advance,
-        Frames,
-        Down,
-        Move,
-        Up,
-        Cancel,
-        Tap,
-        Drag,
-        Back,
-        Background,
-        Foreground,
-        Dump,
-        State,
-        Calls,
-        Screenshot,
-        Level,
-        Autoplay,
-        Levels,
-        Watch,
-        Monkey
-    };
-    Kind kind;
-    std::vector<double> args;
-    std::string text;
-    // The line as read, its words one space apart.
-    std::string line;
-};
-
-// The start of `text` for a message: a long line or word is cut, and says so, so that a huge
-// bad line does not flood stderr.
-std::string excerpt(const std::string& text);
-
-// Reads one line; blank and # lines give an empty command list entry (nullopt with no error).
-// A line that cannot be read gives nullopt and a reason.
-std::optional<Command> parseCommand(const std::string& line, std::string* error);
 
 class Driver {
   public:
