@@ -6,7 +6,6 @@
 #include "app/watch.h"
 #include "engine/director.h"
 #include "engine/window.h"
-#include "game/autoplay/autoplay.h"
 
 #include <functional>
 #include <iosfwd>
@@ -59,10 +58,6 @@ class Driver {
     bool failed_ = false;
     long commands_ = 0;
 };
-
-// Autoplay's report as one JSON line: {"autoplay": {...}}, with the touches it made when given.
-std::string autoplayReport(const game::AutoplayReport& r,
-                           const std::vector<std::string>* touches = nullptr);
 
 // The whole command line: returns the process's exit status.
 int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
