@@ -6,19 +6,18 @@
 #include "app/monkey.h"
 #include "app/scene_walk.h"
 #include "app/windowed.h"
-#include "engine/assets.h"
 #include "engine/director.h"
 #include "engine/particles.h"
 #include "game/autoplay/autoplay.h"
 #include "game/menus/level_registry.h"
 #include "game/shell/app_delegate.h"
-#include "game/shell/asset_list.h"
 #include "game/shell/bridge.h"
 #include "game/shell/globals.h"
 #include "game/shell/screen.h"
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -365,6 +364,63 @@ std::string Driver::calls() const {
     }
     j.endArray().endObject();
     return j.str();
+}
+
+int runHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
+    Director& d = Director::instance();
+    d.reset();
+    d.random().seed(o.seed);
+    if (!o.settings.empty()) d.setSettings(std::make_unique<engine::SettingsStore>(o.settings));
+    game::setBridge(std::make_unique<game::RecordingBridge>(d.callLog()));
+
+    std::vector<Command> script;
+    std::ifstream file;
+    if (!o.script.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(o.script, ec)) {
+            err << "mossgrove: the script \"" << o.script << "\" is a directory\n";
+            return 2;
+        }
+        file.open(o.script);
+        if (!file) {
+            err << "mossgrove: cannot read the script \"" << o.script << "\"\n";
+            return 2;
+        }
+        if (!readScript(file, &script, err)) {
+            if (file.bad()) err << "mossgrove: cannot read the script \"" << o.script << "\"\n";
+            return 2;
+        }
+    }
+
+    AppDelegate delegate;
+    Driver driver(out, &delegate, o.seed);
+    launch(delegate);
+    if (o.level) {
+        openLevel(o.level);
+        driver.noteLine("level " + std::to_string(o.level));
+    }
+
+    if (!o.script.empty()) {
+        for (const Command& c : script)
+            if (!driver.run(c)) break;
+    } else {
+        // Line by line, so that another program can drive the game and read each answer.
+        std::string line, why;
+        for (int n = 1; std::getline(in, line); ++n) {
+            auto c = parseCommand(line, &why);
+            if (!c) {
+                if (why.empty()) continue;
+                badLine(err, n, line, why);
+                return 2;
+            }
+            if (!driver.run(*c)) break;
+        }
+    }
+    int status = d.platform().exitRequested() ? d.platform().exitStatus() : 0;
+    if (driver.failed()) status = 1;
+    d.settings().flush();
+    d.reset();
+    return status;
 }
 
 } // namespace app

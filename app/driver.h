@@ -59,8 +59,8 @@ class Driver {
     long commands_ = 0;
 };
 
-// The whole command line: returns the process's exit status.
-int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-            std::ostream& err);
+// The game with no window from launch, driven by the script o.script or else by the lines of
+// `in` as they come; the exit status.
+int runHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostream& err);
 
 } // namespace app

@@ -1,5 +1,6 @@
 #include "app/monkey.h"
 
+#include "app/cli.h"
 #include "app/driver.h"
 #include "app/json.h"
 #include "app/scene_walk.h"
