@@ -3,7 +3,6 @@
 #include "app/autoplay_report.h"
 #include "app/json.h"
 #include "app/launch.h"
-#include "app/monkey.h"
 #include "app/scene_walk.h"
 #include "app/windowed.h"
 #include "engine/director.h"
@@ -142,6 +141,16 @@ void Driver::step(const Command& c) {
         history_.push_back(c.line);
     }
     execute(c);
+}
+
+std::string Driver::replay(const std::string& script, unsigned seed) {
+    Options o;
+    o.headless = true;
+    o.seed = seed;
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    runHeadless(o, in, out, err);
+    return out.str();
 }
 
 void Driver::execute(const Command& c) {

@@ -1,6 +1,7 @@
 // The headless script driver: one command a line, one JSON line for each command that reports.
 #pragma once
 
+#include "app/monkey.h"
 #include "app/options.h"
 #include "app/script.h"
 #include "app/watch.h"
@@ -14,7 +15,7 @@
 
 namespace app {
 
-class Driver {
+class Driver : public MonkeyHost {
   public:
     Driver(std::ostream& out, engine::Application* app, unsigned seed = 1);
     ~Driver();
@@ -22,7 +23,7 @@ class Driver {
     // seen a fault (reported in one line).
     bool run(const Command& c);
     // Runs one command as part of a larger one (the monkey's): a fault is left to the caller.
-    void step(const Command& c);
+    void step(const Command& c) override;
     // Game time in whole frames.
     void frames(long n);
 
@@ -31,11 +32,13 @@ class Driver {
     std::string calls() const;
 
     // Every line that acted on the game since launch, in order: what replays this run.
-    const std::vector<std::string>& history() const { return history_; }
+    const std::vector<std::string>& history() const override { return history_; }
     // A line run before the driver started (the command line's --level).
     void noteLine(const std::string& line) { history_.push_back(line); }
-    Watch& watch() { return watch_; }
-    unsigned seed() const { return seed_; }
+    Watch& watch() override { return watch_; }
+    unsigned seed() const override { return seed_; }
+    // The monkey's replay: a fresh game through runHeadless, this one over.
+    std::string replay(const std::string& script, unsigned seed) override;
     std::ostream& out() { return out_; }
     // A fault was seen: the run's exit status is 1.
     bool failed() const { return failed_; }
