@@ -1,22 +1,17 @@
+#include "app/cli.h"
+
 #include "app/driver.h"
 #include "app/launch.h"
 #include "app/windowed.h"
 #include "engine/assets.h"
-#include "engine/director.h"
 #include "game/levels/levels.h"
 #include "game/menus/level_registry.h"
-#include "game/shell/app_delegate.h"
 #include "game/shell/asset_list.h"
-#include "game/shell/bridge.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iostream>
+#include <ostream>
 #include <vector>
 
 namespace app {
-
-using engine::Director;
 
 namespace {
 
@@ -28,24 +23,6 @@ int checkAssets(std::ostream& out) {
         ++missing;
     }
     return missing == 0 ? 0 : 1;
-}
-
-void badLine(std::ostream& err, int n, const std::string& line, const std::string& why) {
-    err << "mossgrove: script line " << n << " (\"" << excerpt(line) << "\"): " << why << '\n';
-}
-
-// Reads every line first, so that a script with a bad line runs nothing.
-bool readScript(std::istream& in, std::vector<Command>* cmds, std::ostream& err) {
-    std::string line, why;
-    for (int n = 1; std::getline(in, line); ++n) {
-        if (auto c = parseCommand(line, &why)) {
-            cmds->push_back(*c);
-        } else if (!why.empty()) {
-            badLine(err, n, line, why);
-            return false;
-        }
-    }
-    return !in.bad();
 }
 
 } // namespace
@@ -78,61 +55,7 @@ int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream
     if (o.checkAssets) return checkAssets(out);
     if (!o.screenshot.empty()) return runScreenshot(o, err);
     if (!o.headless) return runWindowed(o, out, err);
-
-    Director& d = Director::instance();
-    d.reset();
-    d.random().seed(o.seed);
-    if (!o.settings.empty()) d.setSettings(std::make_unique<engine::SettingsStore>(o.settings));
-    game::setBridge(std::make_unique<game::RecordingBridge>(d.callLog()));
-
-    std::vector<Command> script;
-    std::ifstream file;
-    if (!o.script.empty()) {
-        std::error_code ec;
-        if (std::filesystem::is_directory(o.script, ec)) {
-            err << "mossgrove: the script \"" << o.script << "\" is a directory\n";
-            return 2;
-        }
-        file.open(o.script);
-        if (!file) {
-            err << "mossgrove: cannot read the script \"" << o.script << "\"\n";
-            return 2;
-        }
-        if (!readScript(file, &script, err)) {
-            if (file.bad()) err << "mossgrove: cannot read the script \"" << o.script << "\"\n";
-            return 2;
-        }
-    }
-
-    AppDelegate delegate;
-    Driver driver(out, &delegate, o.seed);
-    launch(delegate);
-    if (o.level) {
-        openLevel(o.level);
-        driver.noteLine("level " + std::to_string(o.level));
-    }
-
-    if (!o.script.empty()) {
-        for (const Command& c : script)
-            if (!driver.run(c)) break;
-    } else {
-        // Line by line, so that another program can drive the game and read each answer.
-        std::string line, why;
-        for (int n = 1; std::getline(in, line); ++n) {
-            auto c = parseCommand(line, &why);
-            if (!c) {
-                if (why.empty()) continue;
-                badLine(err, n, line, why);
-                return 2;
-            }
-            if (!driver.run(*c)) break;
-        }
-    }
-    int status = d.platform().exitRequested() ? d.platform().exitStatus() : 0;
-    if (driver.failed()) status = 1;
-    d.settings().flush();
-    d.reset();
-    return status;
+    return runHeadless(o, in, out, err);
 }
 
 } // namespace app

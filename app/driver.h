@@ -1,59 +1,21 @@
 // The headless script driver: one command a line, one JSON line for each command that reports.
 #pragma once
 
+#include "app/monkey.h"
 #include "app/options.h"
+#include "app/script.h"
 #include "app/watch.h"
 #include "engine/director.h"
 #include "engine/window.h"
-#include "game/autoplay/autoplay.h"
 
 #include <functional>
 #include <iosfwd>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace app {
 
-struct Command {
-    enum class Kind {
-        Advance,
-        Frames,
-        Down,
-        Move,
-        Up,
-        Cancel,
-        Tap,
-        Drag,
-        Back,
-        Background,
-        Foreground,
-        Dump,
-        State,
-        Calls,
-        Screenshot,
-        Level,
-        Autoplay,
-        Levels,
-        Watch,
-        Monkey
-    };
-    Kind kind;
-    std::vector<double> args;
-    std::string text;
-    // The line as read, its words one space apart.
-    std::string line;
-};
-
-// The start of `text` for a message: a long line or word is cut, and says so, so that a huge
-// bad line does not flood stderr.
-std::string excerpt(const std::string& text);
-
-// Reads one line; blank and # lines give an empty command list entry (nullopt with no error).
-// A line that cannot be read gives nullopt and a reason.
-std::optional<Command> parseCommand(const std::string& line, std::string* error);
-
-class Driver {
+class Driver : public MonkeyHost {
   public:
     Driver(std::ostream& out, engine::Application* app, unsigned seed = 1);
     ~Driver();
@@ -61,7 +23,7 @@ class Driver {
     // seen a fault (reported in one line).
     bool run(const Command& c);
     // Runs one command as part of a larger one (the monkey's): a fault is left to the caller.
-    void step(const Command& c);
+    void step(const Command& c) override;
     // Game time in whole frames.
     void frames(long n);
 
@@ -70,11 +32,13 @@ class Driver {
     std::string calls() const;
 
     // Every line that acted on the game since launch, in order: what replays this run.
-    const std::vector<std::string>& history() const { return history_; }
+    const std::vector<std::string>& history() const override { return history_; }
     // A line run before the driver started (the command line's --level).
     void noteLine(const std::string& line) { history_.push_back(line); }
-    Watch& watch() { return watch_; }
-    unsigned seed() const { return seed_; }
+    Watch& watch() override { return watch_; }
+    unsigned seed() const override { return seed_; }
+    // The monkey's replay: a fresh game through runHeadless, this one over.
+    std::string replay(const std::string& script, unsigned seed) override;
     std::ostream& out() { return out_; }
     // A fault was seen: the run's exit status is 1.
     bool failed() const { return failed_; }
@@ -98,12 +62,8 @@ class Driver {
     long commands_ = 0;
 };
 
-// Autoplay's report as one JSON line: {"autoplay": {...}}, with the touches it made when given.
-std::string autoplayReport(const game::AutoplayReport& r,
-                           const std::vector<std::string>* touches = nullptr);
-
-// The whole command line: returns the process's exit status.
-int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-            std::ostream& err);
+// The game with no window from launch, driven by the script o.script or else by the lines of
+// `in` as they come; the exit status.
+int runHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostream& err);
 
 } // namespace app

@@ -1,6 +1,5 @@
 #include "app/monkey.h"
 
-#include "app/driver.h"
 #include "app/json.h"
 #include "app/scene_walk.h"
 #include "engine/director.h"
@@ -10,9 +9,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <set>
-#include <sstream>
 
 namespace app {
 
@@ -28,7 +27,7 @@ constexpr double kShrinkSeconds = 60;
 
 class Monkey {
   public:
-    Monkey(Driver& driver, unsigned seed) : driver_(driver), rng_(mix(seed)) {}
+    Monkey(MonkeyHost& host, unsigned seed) : host_(host), rng_(mix(seed)) {}
 
     // Events until `events` are done, the watch sees a fault or the game ends the process.
     long run(long events) {
@@ -67,14 +66,14 @@ class Monkey {
     }
 
     bool stopped() const {
-        return driver_.watch().fault() != Watch::Fault::None ||
+        return host_.watch().fault() != Watch::Fault::None ||
                Director::instance().platform().exitRequested();
     }
     // One driver line, unless the run has already stopped.
     void line(const std::string& text) {
         if (stopped()) return;
         std::string why;
-        if (const auto c = parseCommand(text, &why)) driver_.step(*c);
+        if (const auto c = parseCommand(text, &why)) host_.step(*c);
     }
     static std::string at(Vec2 p) {
         return std::to_string(std::lround(p.x)) + " " + std::to_string(std::lround(p.y));
@@ -204,7 +203,7 @@ class Monkey {
         }
     }
 
-    Driver& driver_;
+    MonkeyHost& host_;
     std::mt19937_64 rng_;
     std::vector<Rect> boxes_;
     std::vector<Hand> hands_;
@@ -242,13 +241,11 @@ std::vector<std::string> joinFrames(const std::vector<std::string>& lines) {
 
 } // namespace
 
-long replayFault(const std::vector<std::string>& lines, unsigned seed, Watch::Fault f) {
+long replayFault(MonkeyHost& host, const std::vector<std::string>& lines, unsigned seed,
+                 Watch::Fault f) {
     game::resetGlobals();
-    std::istringstream in(script(lines));
-    std::ostringstream out, err;
-    runMain({"mossgrove", "--headless", "--seed", std::to_string(seed)}, in, out, err);
+    const std::string o = host.replay(script(lines), seed);
     game::resetGlobals();
-    const std::string o = out.str();
     const auto found = o.find(std::string(R"({"watch":{"fault":")") + Watch::name(f));
     if (found == std::string::npos) return 0;
     const std::string key = R"("command":)";
@@ -267,7 +264,8 @@ long framesOf(const std::string& line) {
 
 } // namespace
 
-Shrunk shrink(std::vector<std::string> lines, unsigned seed, Watch::Fault f, double seconds) {
+Shrunk shrink(MonkeyHost& host, std::vector<std::string> lines, unsigned seed, Watch::Fault f,
+              double seconds) {
     using Clock = std::chrono::steady_clock;
     const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                         std::chrono::duration<double>(seconds));
@@ -275,7 +273,7 @@ Shrunk shrink(std::vector<std::string> lines, unsigned seed, Watch::Fault f, dou
     Shrunk s;
     // Keeps `candidate` when it shows the fault, cut after the line that shows it.
     const auto keep = [&](std::vector<std::string> candidate) {
-        const long at = replayFault(candidate, seed, f);
+        const long at = replayFault(host, candidate, seed, f);
         if (at <= 0 || at > static_cast<long>(candidate.size())) return false;
         candidate.resize(static_cast<std::size_t>(at));
         lines = std::move(candidate);
@@ -320,15 +318,15 @@ Shrunk shrink(std::vector<std::string> lines, unsigned seed, Watch::Fault f, dou
     return s;
 }
 
-bool runMonkey(Driver& driver, long events, std::ostream& out) {
+bool runMonkey(MonkeyHost& host, long events, std::ostream& out) {
     Director& d = Director::instance();
     // From here on the watch is on, in the run and in every replay of it.
-    if (!driver.watch().on()) {
+    if (!host.watch().on()) {
         std::string why;
-        driver.step(*parseCommand("watch", &why));
+        host.step(*parseCommand("watch", &why));
     }
     const unsigned long startFrames = d.frames();
-    Monkey monkey(driver, driver.seed());
+    Monkey monkey(host, host.seed());
     const long done = monkey.run(events);
 
     const long long frames = static_cast<long long>(d.frames() - startFrames);
@@ -336,9 +334,9 @@ bool runMonkey(Driver& driver, long events, std::ostream& out) {
     Json j;
     j.beginObject().key("monkey").beginObject();
     j.key("events").value(static_cast<long long>(done)).key("frames").value(frames);
-    const Watch& w = driver.watch();
+    const Watch& w = host.watch();
     if (w.fault() == Watch::Fault::None) {
-        j.key("ok").value(true).key("seed").value(static_cast<long long>(driver.seed()));
+        j.key("ok").value(true).key("seed").value(static_cast<long long>(host.seed()));
         j.key("exited").value(d.platform().exitRequested());
         j.key("screens").beginArray();
         for (const std::string& s : monkey.screens())
@@ -348,9 +346,9 @@ bool runMonkey(Driver& driver, long events, std::ostream& out) {
         return true;
     }
     j.key("ok").value(false).key("fault").value(w.description());
-    j.key("seed").value(static_cast<long long>(driver.seed()));
+    j.key("seed").value(static_cast<long long>(host.seed()));
     // Replaying starts a fresh game: this one is over.
-    const Shrunk s = shrink(driver.history(), driver.seed(), w.fault(), kShrinkSeconds);
+    const Shrunk s = shrink(host, host.history(), host.seed(), w.fault(), kShrinkSeconds);
     j.key("replayed").value(s.replayed);
     j.key("repro").beginArray();
     for (const std::string& l : s.lines)

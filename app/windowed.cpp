@@ -1,5 +1,6 @@
 #include "app/windowed.h"
 
+#include "app/autoplay_report.h"
 #include "app/launch.h"
 
 #include "engine/director.h"

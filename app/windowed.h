@@ -1,7 +1,7 @@
 // The game in a window, and the same start-up drawn into a screenshot with no window shown.
 #pragma once
 
-#include "app/driver.h"
+#include "app/options.h"
 
 #include <iosfwd>
 

@@ -1,3 +1,4 @@
+#include "app/cli.h"
 #include "app/driver.h"
 #include "engine/director.h"
 #include "game/shell/globals.h"

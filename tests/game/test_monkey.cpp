@@ -1,4 +1,5 @@
-#include "app/driver.h"
+#include "app/cli.h"
+#include "engine/director.h"
 #include "game/menus/level_registry.h"
 #include "game/shell/globals.h"
 #include "game/shell/helpers.h"

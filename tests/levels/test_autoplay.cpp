@@ -1,6 +1,6 @@
 // Autoplay finishes every built level from the map with the hand agreeing all the way, tells a
 // hint that points elsewhere, and gives up on a level that cannot go on.
-#include "app/driver.h"
+#include "app/cli.h"
 #include "game/autoplay/autoplay.h"
 #include "game/levels/bath3/floor_popup.h"
 #include "game/levels/cleaning_room.h"

@@ -1,7 +1,7 @@
 // Level 1 as the player meets it: where the hint hand points in every phase, the holds after a
 // let-go, a cancelled touch, the wipe that finishes once, the completion, and leaving through
 // the pause popup.
-#include "app/driver.h"
+#include "app/cli.h"
 #include "engine/particles.h"
 #include "game/guidance/hint_helper.h"
 #include "game/levels/room1/room_cleaning_view1.h"

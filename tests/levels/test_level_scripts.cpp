@@ -1,4 +1,4 @@
-#include "app/driver.h"
+#include "app/cli.h"
 #include "game/shell/globals.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "render/render_support.h"
 
+#include "app/cli.h"
 #include "app/driver.h"
 
 #include <fstream>
