@@ -6,6 +6,7 @@
 #include "game/guidance/hint_helper.h"
 #include "game/shell/globals.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
