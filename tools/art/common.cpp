@@ -146,6 +146,40 @@ void leafSprig(Canvas& cv, P at, float size, float angle) {
     body(cv, l2, kGreen, 3);
 }
 
+void windowFrame(Canvas& cv, const Shape& glass, bool crossed) {
+    const Box g = glass.box;
+    const float midX = (g.x0 + g.x1) / 2, midY = (g.y0 + g.y1) / 2;
+    Shape bars = rrect(midX - 4, g.y0, midX + 4, g.y1, 0);
+    if (crossed) bars = unite(bars, rrect(g.x0, midY - 4, g.x1, midY + 4, 0));
+    outlined(cv, unite(subtract(grow(glass, 10), glass), bars), solid(kWhite), 3);
+}
+
+Curtain tiedCurtain(const Box& glass, float x, float side) {
+    const float tie = glass.y0 + (glass.y1 - glass.y0) * 0.55f;
+    return {unite(polygon({{x - 22, glass.y0 - 16},
+                           {x + 22, glass.y0 - 16},
+                           {x + side * 4, tie},
+                           {x - side * 4, tie}}),
+                  polygon({{x - side * 4, tie},
+                           {x + side * 4, tie},
+                           {x + 20, glass.y1 + 2},
+                           {x - 20, glass.y1 + 2}})),
+            tie};
+}
+
+Shape arrowIcon(const Round& b) {
+    const float u = b.r / 40;
+    const P c{b.c.x + 2 * u, b.c.y};
+    return grow(polygon({{c.x - 18 * u, c.y - 7 * u},
+                         {c.x, c.y - 7 * u},
+                         {c.x, c.y - 18 * u},
+                         {c.x + 19 * u, c.y},
+                         {c.x, c.y + 18 * u},
+                         {c.x, c.y + 7 * u},
+                         {c.x - 18 * u, c.y + 7 * u}}),
+                2 * u);
+}
+
 P polar(P c, float r, float deg) {
     return {c.x + r * std::cos(deg * kPi / 180), c.y + r * std::sin(deg * kPi / 180)};
 }

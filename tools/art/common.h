@@ -105,6 +105,18 @@ Shape panelBoard(Canvas& cv, const Shape& board, const Shape& inside, const Pain
 // The plain face of a board: cream paper, a shade darker at the foot.
 Paint creamFace(const Shape& face);
 void leafSprig(Canvas& cv, P at, float size, float angle);
+// The white frame round a window's glass, 10 wide, with a bar down its middle and, `crossed`,
+// one across.
+void windowFrame(Canvas& cv, const Shape& glass, bool crossed);
+// A curtain beside a window, gathered in at its tie a little over halfway down: it hangs at
+// `x`, on the left of the glass for `side` -1 and on the right for 1.
+struct Curtain {
+    Shape shape;
+    float tie;
+};
+Curtain tiedCurtain(const Box& glass, float x, float side);
+// The arrow pointing right on a round button's face, for icon().
+Shape arrowIcon(const Round& b);
 
 // --- Small shapes ---------------------------------------------------------------------------
 

@@ -115,11 +115,7 @@ void sinkBackground(Canvas& cv, const Args&) {
     cloudShape(cv, {glass.box.x0 + 22, glass.box.y0 + 70}, 0.35f);
     cv.fill(intersect(circle({glass.box.x1 - 30, glass.box.y1 + 40}, 80), glass), kGreen);
     cv.fill(intersect(circle({glass.box.x0 + 40, glass.box.y1 + 50}, 70), glass), kLeaf);
-    const float midX = (glass.box.x0 + glass.box.x1) / 2;
-    outlined(cv,
-             unite(subtract(grow(glass, 10), glass),
-                   rrect(midX - 4, glass.box.y0, midX + 4, glass.box.y1, 0)),
-             solid(kWhite), 3);
+    windowFrame(cv, glass, false);
     std::vector<P> hem{{glass.box.x0 - 14, glass.box.y0 - 12},
                        {glass.box.x1 + 14, glass.box.y0 - 12}};
     for (int i = 0; i <= 12; ++i) {
@@ -350,19 +346,7 @@ void rinseSprayer(Canvas& cv, const Args&) {
 
 // The Next button, the Done button's round green face with an arrow pointing right.
 void nextButton(Canvas& cv, const Args&) {
-    const Round b = roundButton(cv, kGreen);
-    const float u = b.r / 40;
-    const P c{b.c.x + 2 * u, b.c.y};
-    icon(cv,
-         grow(polygon({{c.x - 18 * u, c.y - 7 * u},
-                       {c.x, c.y - 7 * u},
-                       {c.x, c.y - 18 * u},
-                       {c.x + 19 * u, c.y},
-                       {c.x, c.y + 18 * u},
-                       {c.x, c.y + 7 * u},
-                       {c.x - 18 * u, c.y + 7 * u}}),
-              2 * u),
-         4);
+    icon(cv, arrowIcon(roundButton(cv, kGreen)), 4);
 }
 
 const Recipes kRecipes{
