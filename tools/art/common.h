@@ -58,7 +58,7 @@ using Args = std::vector<std::string>;
 using Recipe = void (*)(Canvas&, const Args&);
 
 // Each recipe file registers its own table with one of these at namespace scope, so a new
-// screen or level is one more file and no edit elsewhere.
+// screen or level is one more file, listed in tools/CMakeLists.txt, and no table to edit.
 struct Recipes {
     Recipes(std::initializer_list<std::pair<const char*, Recipe>> table);
 };
