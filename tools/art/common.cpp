@@ -105,6 +105,10 @@ std::string joined(const Args& a, std::size_t from) {
     return s;
 }
 
+int number(const Args& a, std::size_t i, int fallback) {
+    return i < a.size() ? std::stoi(a[i]) : fallback;
+}
+
 void woodPlate(Canvas& cv, const Shape& plate) {
     shadow(cv, plate, 6);
     body(cv, plate, kWood);
@@ -140,6 +144,94 @@ void leafSprig(Canvas& cv, P at, float size, float angle) {
     const Shape l2 = rotated(moved(leafA, size * 0.45f, 0), at, angle + 60);
     body(cv, l1, kLeaf, 3);
     body(cv, l2, kGreen, 3);
+}
+
+void windowFrame(Canvas& cv, const Shape& glass, bool crossed) {
+    const Box g = glass.box;
+    const float midX = (g.x0 + g.x1) / 2, midY = (g.y0 + g.y1) / 2;
+    Shape bars = rrect(midX - 4, g.y0, midX + 4, g.y1, 0);
+    if (crossed) bars = unite(bars, rrect(g.x0, midY - 4, g.x1, midY + 4, 0));
+    outlined(cv, unite(subtract(grow(glass, 10), glass), bars), solid(kWhite), 3);
+}
+
+Curtain tiedCurtain(const Box& glass, float x, float side) {
+    const float tie = glass.y0 + (glass.y1 - glass.y0) * 0.55f;
+    return {unite(polygon({{x - 22, glass.y0 - 16},
+                           {x + 22, glass.y0 - 16},
+                           {x + side * 4, tie},
+                           {x - side * 4, tie}}),
+                  polygon({{x - side * 4, tie},
+                           {x + side * 4, tie},
+                           {x + 20, glass.y1 + 2},
+                           {x - 20, glass.y1 + 2}})),
+            tie};
+}
+
+Shape arrowIcon(const Round& b) {
+    const float u = b.r / 40;
+    const P c{b.c.x + 2 * u, b.c.y};
+    return grow(polygon({{c.x - 18 * u, c.y - 7 * u},
+                         {c.x, c.y - 7 * u},
+                         {c.x, c.y - 18 * u},
+                         {c.x + 19 * u, c.y},
+                         {c.x, c.y + 18 * u},
+                         {c.x, c.y + 7 * u},
+                         {c.x - 18 * u, c.y + 7 * u}}),
+                2 * u);
+}
+
+P polar(P c, float r, float deg) {
+    return {c.x + r * std::cos(deg * kPi / 180), c.y + r * std::sin(deg * kPi / 180)};
+}
+
+Shape starShape(P c, float r, float inner, int points, float turn) {
+    std::vector<P> pts;
+    for (int i = 0; i < 2 * points; ++i)
+        pts.push_back(polar(c, i % 2 ? r * inner : r,
+                            turn + 180.0f * static_cast<float>(i) / static_cast<float>(points)));
+    return polygon(pts);
+}
+
+Shape heartShape(P c, float s) {
+    const float r = s * 0.52f;
+    return unite({circle({c.x - s * 0.46f, c.y - s * 0.28f}, r),
+                  circle({c.x + s * 0.46f, c.y - s * 0.28f}, r),
+                  polygon({{c.x - s * 0.96f, c.y - s * 0.16f},
+                           {c.x + s * 0.96f, c.y - s * 0.16f},
+                           {c.x, c.y + s * 0.92f}})});
+}
+
+Shape leafShape(P base, float len, float deg, float width) {
+    const float w = len * width;
+    const float rr = (len * len / 4 + w * w / 4) / w;
+    const P m{base.x + len / 2, base.y};
+    return rotated(
+        intersect(circle({m.x, m.y + rr - w / 2}, rr), circle({m.x, m.y - rr + w / 2}, rr)), base,
+        deg);
+}
+
+void leaf(Canvas& cv, P base, float len, float deg, Color c, float line) {
+    const Shape l = leafShape(base, len, deg);
+    body(cv, l, c, line);
+    cv.fill(intersect(segment(base, polar(base, len * 0.8f, deg), std::max(1.0f, line * 0.4f)), l),
+            withAlpha(kGreenDark, 0.6f));
+}
+
+void waterDrop(Canvas& cv, P c, float r, float alpha) {
+    cv.fill(circle(c, r + 1.2f), withAlpha(hex(0x4f9fd0), 0.55f * alpha));
+    cv.fill(circle(c, r), radial({c.x - r * 0.3f, c.y - r * 0.3f}, r * 1.4f,
+                                 withAlpha(hex(0xe4f6ff), 0.75f * alpha),
+                                 withAlpha(hex(0x8fd0f0), 0.7f * alpha)));
+    cv.fill(circle({c.x - r * 0.35f, c.y - r * 0.35f}, r * 0.28f),
+            withAlpha(kWhite, 0.95f * alpha));
+}
+
+void sparkle(Canvas& cv, P c, float r) {
+    const Shape s = starShape(c, r, 0.28f, 4, -90);
+    cv.fill(circle(c, r * 0.9f),
+            radial(c, r * 0.9f, withAlpha(kWhite, 0.7f), withAlpha(kWhite, 0)));
+    cv.fill(grow(s, 1.6f), hex(0x6fb8e6));
+    cv.fill(s, kWhite);
 }
 
 void sky(Canvas& cv, float horizon) {

@@ -43,6 +43,8 @@ inline const Color kHair = hex(0x8a5a3c);
 
 inline constexpr float kLine = 4;
 
+inline constexpr float kPi = 3.14159265f;
+
 // Every screen but the splash is a layer drawn 0.8 wide, so pictures are drawn in shown units
 // (see Canvas::setShownScale) unless their recipe says otherwise.
 inline constexpr float kSqueeze = 0.8f;
@@ -56,7 +58,7 @@ using Args = std::vector<std::string>;
 using Recipe = void (*)(Canvas&, const Args&);
 
 // Each recipe file registers its own table with one of these at namespace scope, so a new
-// screen or level is one more file and no edit elsewhere.
+// screen or level is one more file, listed in tools/CMakeLists.txt, and no table to edit.
 struct Recipes {
     Recipes(std::initializer_list<std::pair<const char*, Recipe>> table);
 };
@@ -67,6 +69,8 @@ const std::vector<std::string>& recipesNamedTwice();
 
 // The words of `a` from `from` on, joined by spaces (a caption's text).
 std::string joined(const Args& a, std::size_t from);
+// Word `i` of `a` as a number (a picture's "K"), `fallback` when it is not given.
+int number(const Args& a, std::size_t i, int fallback = 1);
 
 // --- Drawing helpers ------------------------------------------------------------------------
 
@@ -101,6 +105,35 @@ Shape panelBoard(Canvas& cv, const Shape& board, const Shape& inside, const Pain
 // The plain face of a board: cream paper, a shade darker at the foot.
 Paint creamFace(const Shape& face);
 void leafSprig(Canvas& cv, P at, float size, float angle);
+// The white frame round a window's glass, 10 wide, with a bar down its middle and, `crossed`,
+// one across.
+void windowFrame(Canvas& cv, const Shape& glass, bool crossed);
+// A curtain beside a window, gathered in at its tie a little over halfway down: it hangs at
+// `x`, on the left of the glass for `side` -1 and on the right for 1.
+struct Curtain {
+    Shape shape;
+    float tie;
+};
+Curtain tiedCurtain(const Box& glass, float x, float side);
+// The arrow pointing right on a round button's face, for icon().
+Shape arrowIcon(const Round& b);
+
+// --- Small shapes ---------------------------------------------------------------------------
+
+// A point at `deg` degrees from `c` (0 to the right, 90 straight down, as arcPoints).
+P polar(P c, float r, float deg);
+// A star of `points` points, its inner corners at `inner` times `r`, the first point at `turn`.
+Shape starShape(P c, float r, float inner, int points = 5, float turn = -90);
+// A heart about 2s wide, its point down.
+Shape heartShape(P c, float s);
+// A pointed leaf from `base`, `len` long, turned `deg` (0 points right).
+Shape leafShape(P base, float len, float deg, float width = 0.45f);
+// That leaf outlined, with its middle vein.
+void leaf(Canvas& cv, P base, float len, float deg, Color c, float line);
+// A round water drop with its light.
+void waterDrop(Canvas& cv, P c, float r, float alpha = 1);
+// A four-pointed sparkle, the shine of something clean.
+void sparkle(Canvas& cv, P c, float r);
 
 // --- Scenery --------------------------------------------------------------------------------
 

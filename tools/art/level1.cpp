@@ -57,13 +57,7 @@ void drawBook(Pen& pen, P c) {
     pen.part(rrect(q(6, 0).x, q(0, 5).y, q(35, 0).x, q(0, 56).y, 3), kCream, 3);
     pen.part(rrect(q(3, 0).x, q(0, 3).y, q(32, 0).x, q(0, 57).y, 4), kBlue, 3);
     pen.detail(rrect(q(3, 0).x, q(0, 3).y, q(9, 0).x, q(0, 57).y, 2), hex(0x3f8fc8));
-    std::vector<P> star;
-    for (int i = 0; i < 10; ++i) {
-        const float ang = (static_cast<float>(i) * 36 - 90) * 3.14159f / 180;
-        const float r = i % 2 ? 4.5f : 10;
-        star.push_back({q(20, 26).x + r * std::cos(ang), q(20, 26).y + r * std::sin(ang)});
-    }
-    pen.part(polygon(star), kYellow, 2);
+    pen.part(starShape(q(20, 26), 10, 0.45f), kYellow, 2);
     pen.detail(segment(q(13, 45), q(27, 45), 2.5f), withAlpha(kWhite, 0.8f));
     pen.finish();
 }
@@ -812,11 +806,7 @@ void roomBackground(Canvas& cv, const Args&) {
     cloudShape(cv, {glass.box.x0 + 10, glass.box.y0 + 40}, 0.35f);
     cv.fill(intersect(circle({glass.box.x1 - 30, glass.box.y1 + 10}, 70), glass), kGreen);
     cv.fill(intersect(circle({glass.box.x0 + 30, glass.box.y1 + 30}, 60), glass), kLeaf);
-    const Shape bars = unite(rrect((glass.box.x0 + glass.box.x1) / 2 - 4, glass.box.y0,
-                                   (glass.box.x0 + glass.box.x1) / 2 + 4, glass.box.y1, 0),
-                             rrect(glass.box.x0, (glass.box.y0 + glass.box.y1) / 2 - 4,
-                                   glass.box.x1, (glass.box.y0 + glass.box.y1) / 2 + 4, 0));
-    outlined(cv, unite(subtract(grow(glass, 10), glass), bars), solid(kWhite), 3);
+    windowFrame(cv, glass, true);
     body(cv, rrect(glass.box.x0 - 22, glass.box.y1 + 6, glass.box.x1 + 22, glass.box.y1 + 18, 5),
          kWhite, 3);
     for (float s : {-1.0f, 1.0f}) {

@@ -13,8 +13,6 @@
 namespace art {
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 // Room points (y up), the same the level puts its sprites at.
 constexpr std::array<P, 6> kSpots{
     {{135, 73}, {288, 164}, {444, 70}, {581, 155}, {756, 77}, {915, 156}}};

@@ -36,13 +36,7 @@ void bedroomBackground(Canvas& cv, const Args&) {
     for (int row = 0; row < 9; ++row) {
         const float y = 60 + 52 * static_cast<float>(row);
         for (float x = static_cast<float>(row % 2) * 40 + 24; x < W; x += 80) {
-            std::vector<P> star;
-            for (int i = 0; i < 10; ++i) {
-                const float ang = (static_cast<float>(i) * 36 - 90) * 3.14159f / 180;
-                const float rr = i % 2 ? 3.2f : 7.5f;
-                star.push_back({x + rr * std::cos(ang), y + rr * std::sin(ang)});
-            }
-            cv.fill(polygon(star), withAlpha(kWhite, 0.7f));
+            cv.fill(starShape({x, y}, 7.5f, 3.2f / 7.5f), withAlpha(kWhite, 0.7f));
         }
     }
     cv.fill(rrect(-2, -2, W + 2, 24, 0), hex(0xb9d6ef));
@@ -86,23 +80,12 @@ void bedroomBackground(Canvas& cv, const Args&) {
     cloudShape(cv, {glass.box.x0 + 12, glass.box.y0 + 46}, 0.3f);
     cv.fill(intersect(circle({glass.box.x1 - 20, glass.box.y1 + 20}, 66), glass), kGreen);
     cv.fill(intersect(circle({glass.box.x0 + 34, glass.box.y1 + 34}, 56), glass), kLeaf);
-    const float midX = (glass.box.x0 + glass.box.x1) / 2, midY = (glass.box.y0 + glass.box.y1) / 2;
-    const Shape bars = unite(rrect(midX - 4, glass.box.y0, midX + 4, glass.box.y1, 0),
-                             rrect(glass.box.x0, midY - 4, glass.box.x1, midY + 4, 0));
-    outlined(cv, unite(subtract(grow(glass, 10), glass), bars), solid(kWhite), 3);
+    windowFrame(cv, glass, true);
     body(cv, rrect(glass.box.x0 - 20, glass.box.y1 + 6, glass.box.x1 + 20, glass.box.y1 + 18, 5),
          kWhite, 3);
     for (float s : {-1.0f, 1.0f}) {
         const float x = s < 0 ? glass.box.x0 - 4 : glass.box.x1 + 4;
-        const float tie = glass.box.y0 + (glass.box.y1 - glass.box.y0) * 0.55f;
-        const Shape curtain = unite(polygon({{x - 22, glass.box.y0 - 16},
-                                             {x + 22, glass.box.y0 - 16},
-                                             {x + s * 4, tie},
-                                             {x - s * 4, tie}}),
-                                    polygon({{x - s * 4, tie},
-                                             {x + s * 4, tie},
-                                             {x + 20, glass.box.y1 + 2},
-                                             {x - 20, glass.box.y1 + 2}}));
+        const auto [curtain, tie] = tiedCurtain(glass.box, x, s);
         body(cv, curtain, kPurple);
         body(cv, ellipse({x, tie}, 10, 6), kYellow, 2.5f);
     }

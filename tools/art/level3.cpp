@@ -162,11 +162,7 @@ void bathroomBackground(Canvas& cv, const Args&) {
     const Shape glass = box(850, 724, 962, 598);
     cv.fill(glass, vgrad(glass.box.y0, kSkyTop, glass.box.y1, kSky));
     cloudShape(cv, {glass.box.x0 + 10, glass.box.y0 + 40}, 0.3f);
-    const float midX = (glass.box.x0 + glass.box.x1) / 2;
-    outlined(cv,
-             unite(subtract(grow(glass, 10), glass),
-                   rrect(midX - 4, glass.box.y0, midX + 4, glass.box.y1, 0)),
-             solid(kWhite), 3);
+    windowFrame(cv, glass, false);
     body(cv, rrect(glass.box.x0 - 18, glass.box.y1 + 6, glass.box.x1 + 18, glass.box.y1 + 16, 4),
          kWhite, 3);
     // Floor and skirting.

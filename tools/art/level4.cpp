@@ -173,7 +173,7 @@ void bloom(Pen& pen, P c, float r, Color petals, int n = 6) {
 }
 
 // A pointed leaf from `a` to `b`.
-Shape leafShape(P a, P b, float w) {
+Shape leafBetween(P a, P b, float w) {
     const P m{(a.x + b.x) / 2, (a.y + b.y) / 2};
     const float len = std::hypot(b.x - a.x, b.y - a.y);
     const float ang = std::atan2(b.y - a.y, b.x - a.x) * 180 / 3.14159f;
@@ -194,12 +194,12 @@ template <class To> void drawFlower(Pen& pen, int k, To to, float u) {
     switch (k) {
     case 1: // a tall pink bloom
         pen.part(segment(to(t.x - 8, t.y - 40), to(t.x, t.y + 4), 5 * u), kGreenDark, 2);
-        pen.part(leafShape(to(t.x - 6, t.y - 30), to(t.x + 26, t.y - 14), 3 * u), kGreen, 2);
+        pen.part(leafBetween(to(t.x - 6, t.y - 30), to(t.x + 26, t.y - 14), 3 * u), kGreen, 2);
         bloom(pen, to(t.x, t.y + 14), 13 * u, kPink);
         break;
     case 2: // an orange bloom leaning out to the left
         pen.part(segment(to(t.x + 36, t.y - 40), to(t.x + 4, t.y - 4), 5 * u), kGreenDark, 2);
-        pen.part(leafShape(to(t.x + 24, t.y - 28), to(t.x + 2, t.y - 40), 3 * u), kLeaf, 2);
+        pen.part(leafBetween(to(t.x + 24, t.y - 28), to(t.x + 2, t.y - 40), 3 * u), kLeaf, 2);
         bloom(pen, to(t.x - 2, t.y + 6), 12 * u, kOrange, 7);
         break;
     case 3: // a purple bloom to the right
@@ -211,9 +211,9 @@ template <class To> void drawFlower(Pen& pen, int k, To to, float u) {
             pen.part(
                 segment(to(kNeck.x + dx * 0.3f, kNeck.y + 2), to(kNeck.x - 9 + dx, 462), 4.5f * u),
                 kGreenDark, 2);
-        pen.part(leafShape(to(562, 410), to(490, 438), 6 * u), kGreen, 2.5f);
-        pen.part(leafShape(to(558, 414), to(524, 466), 5 * u), kLeaf, 2.5f);
-        pen.part(leafShape(to(578, 410), to(606, 440), 5 * u), kLeaf, 2.5f);
+        pen.part(leafBetween(to(562, 410), to(490, 438), 6 * u), kGreen, 2.5f);
+        pen.part(leafBetween(to(558, 414), to(524, 466), 5 * u), kLeaf, 2.5f);
+        pen.part(leafBetween(to(578, 410), to(606, 440), 5 * u), kLeaf, 2.5f);
         break;
     }
 }
@@ -512,25 +512,12 @@ void livingBackground(Canvas& cv, const Args&) {
     cloudShape(cv, {glass.box.x0 + 14, glass.box.y0 + 34}, 0.3f);
     cv.fill(intersect(circle({glass.box.x1 - 24, glass.box.y1 + 16}, 62), glass), kGreen);
     cv.fill(intersect(circle({glass.box.x0 + 30, glass.box.y1 + 30}, 52), glass), kLeaf);
-    const float midX = (glass.box.x0 + glass.box.x1) / 2, midY = (glass.box.y0 + glass.box.y1) / 2;
-    outlined(cv,
-             unite(subtract(grow(glass, 10), glass),
-                   unite(rrect(midX - 4, glass.box.y0, midX + 4, glass.box.y1, 0),
-                         rrect(glass.box.x0, midY - 4, glass.box.x1, midY + 4, 0))),
-             solid(kWhite), 3);
+    windowFrame(cv, glass, true);
     body(cv, rrect(glass.box.x0 - 20, glass.box.y1 + 6, glass.box.x1 + 20, glass.box.y1 + 18, 5),
          kWhite, 3);
     for (float s : {-1.0f, 1.0f}) {
         const float x = s < 0 ? glass.box.x0 - 6 : glass.box.x1 + 6;
-        const float tie = glass.box.y0 + (glass.box.y1 - glass.box.y0) * 0.55f;
-        const Shape curtain = unite(polygon({{x - 22, glass.box.y0 - 16},
-                                             {x + 22, glass.box.y0 - 16},
-                                             {x + s * 4, tie},
-                                             {x - s * 4, tie}}),
-                                    polygon({{x - s * 4, tie},
-                                             {x + s * 4, tie},
-                                             {x + 20, glass.box.y1 + 2},
-                                             {x - 20, glass.box.y1 + 2}}));
+        const auto [curtain, tie] = tiedCurtain(glass.box, x, s);
         body(cv, curtain, hex(0xf7d36b));
         for (float dx : {-8.0f, 8.0f})
             cv.fill(

@@ -69,11 +69,7 @@ void studyBackground(Canvas& cv, const Args&) {
     cloudShape(cv, {glass.box.x0 + 60, glass.box.y0 + 26}, 0.32f);
     cv.fill(intersect(circle({glass.box.x0 + 20, glass.box.y1 + 20}, 64), glass), kGreen);
     cv.fill(intersect(circle({glass.box.x1 - 10, glass.box.y1 + 40}, 50), glass), kLeaf);
-    const float midX = (glass.box.x0 + glass.box.x1) / 2;
-    outlined(cv,
-             unite(subtract(grow(glass, 10), glass),
-                   rrect(midX - 4, glass.box.y0, midX + 4, glass.box.y1, 0)),
-             solid(kWhite), 3);
+    windowFrame(cv, glass, false);
     body(cv, rrect(glass.box.x0 - 20, glass.box.y1 + 6, glass.box.x1 + 20, glass.box.y1 + 18, 5),
          kWhite, 3);
     // A blind rolled up over it.

@@ -27,16 +27,7 @@ void home(Canvas& cv, const Args&) {
 
 void arrow(Canvas& cv, const Args& a) {
     const Round b = roundButton(cv, kOrange);
-    const float u = b.r / 40;
-    const P c{b.c.x + 2 * u, b.c.y};
-    Shape s = grow(polygon({{c.x - 18 * u, c.y - 7 * u},
-                            {c.x, c.y - 7 * u},
-                            {c.x, c.y - 18 * u},
-                            {c.x + 19 * u, c.y},
-                            {c.x, c.y + 18 * u},
-                            {c.x, c.y + 7 * u},
-                            {c.x - 18 * u, c.y + 7 * u}}),
-                   2 * u);
+    Shape s = arrowIcon(b);
     if (!a.empty() && a[0] == "left") s = mirroredX(s, b.c.x);
     icon(cv, s);
 }
