@@ -35,7 +35,7 @@ levels::TaskLayer& topLayer(levels::TaskLayer& room) {
     return *top;
 }
 
-Vec2 centreOf(const Node* n) {
+Vec2 worldCentreOf(const Node* n) {
     const Rect b = n->worldBoundingBox();
     return {b.midX(), b.midY()};
 }
@@ -113,7 +113,7 @@ void Autoplay::lift() {
 }
 
 void Autoplay::tapNode(const Node* n) {
-    press(centreOf(n));
+    press(worldCentreOf(n));
     tapPending_ = true;
     ++report_.gestures;
 }
@@ -214,7 +214,7 @@ void Autoplay::navigate() {
         allDone_ = true;
         return;
     }
-    const Vec2 at = centreOf(button);
+    const Vec2 at = worldCentreOf(button);
     if (at.x < 0)
         tapNode(map->prevButton);
     else if (at.x > Director::instance().winSize().width)

@@ -8,8 +8,6 @@
 #include "game/shell/helpers.h"
 #include "game/shell/screen.h"
 
-#include <cstdio>
-
 namespace levels {
 
 using engine::Director;
@@ -17,12 +15,6 @@ using engine::Sprite;
 using engine::Vec2;
 
 TaskLayer::~TaskLayer() = default;
-
-std::string numbered(const char* pattern, int k) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, pattern, k);
-    return buf;
-}
 
 // --- set-up ------------------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 
 #include "game/levels/task.h"
 #include "game/levels/touch_layer.h"
+#include "game/shell/helpers.h"
 
 #include <functional>
 #include <memory>
@@ -107,7 +108,7 @@ class TaskLayer : public TouchLayer {
     DoneButton done_;
 };
 
-// A numbered file name: "RC_BlackDirt%d.png" with 3 is "RC_BlackDirt3.png".
-std::string numbered(const char* pattern, int k);
+// The shared helper, as the levels name it.
+using ::numbered;
 
 } // namespace levels

@@ -27,12 +27,6 @@ constexpr Vec2 kFlowerPoints[] = {{347, 100}, {440, 105}, {338, 58}, {440, 59}};
 constexpr Vec2 kFlowerBurst{389, 87};
 constexpr float kViewShift = 235;
 
-std::string numbered(const char* pattern, int n) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
-}
-
 // Between 1 and 1.5 s.
 float randomWait() {
     const std::uint32_t r = Director::instance().random().next();

@@ -2,6 +2,8 @@
 
 #include "engine/director.h"
 
+#include <cstdio>
+
 using engine::Director;
 
 engine::Sprite* createSprite(bool /*fromFile*/, engine::Node* parent, const std::string& name,
@@ -28,6 +30,12 @@ engine::ParticleSystem* addParticle(const std::string& plistFile, engine::Node* 
 
 void playEffect(const std::string& file) {
     Director::instance().audio().playEffect(file, false, 1.0f, 0.0f, 1.0f);
+}
+
+std::string numbered(const char* pattern, int k) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, pattern, k);
+    return buf;
 }
 
 void TapSound() {

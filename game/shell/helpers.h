@@ -20,5 +20,7 @@ engine::ParticleSystem* addParticle(const std::string& plistFile, engine::Node* 
 engine::ParticleSystem* addParticle_view_cmplt(const std::string& plistFile, engine::Node* parent,
                                                engine::Vec2 position, int z);
 void TapSound();
+// A file name from a pattern with one number: "RC_BlackDirt%d.png" with 3 is "RC_BlackDirt3.png".
+std::string numbered(const char* pattern, int k);
 // A sound effect with no loop, pitch 1, pan 0, gain 1.
 void playEffect(const std::string& file);
