@@ -10,7 +10,6 @@
 #include "game/shell/helpers.h"
 #include "game/shell/screen.h"
 
-#include <cstdio>
 #include <string>
 
 using namespace engine;
