@@ -2,7 +2,7 @@
 // hint that points elsewhere, and gives up on a level that cannot go on.
 #include "app/cli.h"
 #include "game/autoplay/autoplay.h"
-#include "game/levels/bath3/floor_popup.h"
+#include "game/levels/bath3/floor_panel.h"
 #include "game/levels/cleaning_room.h"
 #include "game/levels/kinds/rub.h"
 #include "game/levels/kinds/tap.h"

@@ -12,7 +12,7 @@
 #include "game/levels/kinds/rub.h"
 #include "game/levels/kinds/tap.h"
 #include "game/levels/kinds/trigger.h"
-#include "game/levels/room2/bed_room_cleaning_view2.h"
+#include "game/levels/room2/room.h"
 #include "game/menus/level_screen.h"
 #include "level_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/levels/pool10/swimming_clean_view.h"
+#include "game/levels/pool10/room.h"
 #include "game/menus/level_screen.h"
 #include "play_support.h"
 

@@ -1,7 +1,7 @@
 // Level 11, the flower bed: six bottles poured onto any free spot, one spot a bottle even where
 // the bottle covers two, each spot growing the flower of the bottle poured there, and the level
 // ending with the last watering while that flower still grows.
-#include "game/levels/flower11/playground_flower_view.h"
+#include "game/levels/flower11/room.h"
 #include "game/menus/level_screen.h"
 #include "play_support.h"
 

@@ -4,9 +4,9 @@
 #include "app/cli.h"
 #include "engine/particles.h"
 #include "game/guidance/hint_helper.h"
-#include "game/levels/room1/room_cleaning_view1.h"
-#include "game/levels/room1/room_cleaning_view1_jigsaw.h"
-#include "game/levels/room1/room_cleaning_view1_lamp_popup.h"
+#include "game/levels/room1/room.h"
+#include "game/levels/room1/jigsaw_panel.h"
+#include "game/levels/room1/wiring_panel.h"
 #include "game/menus/level_screen.h"
 #include "play_support.h"
 

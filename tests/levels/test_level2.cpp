@@ -1,4 +1,4 @@
-#include "game/levels/room2/bed_room_cleaning_view2.h"
+#include "game/levels/room2/room.h"
 #include "game/menus/level_screen.h"
 #include "play_support.h"
 

@@ -1,8 +1,8 @@
-#include "game/levels/bath3/bathroom_cleaning.h"
-#include "game/levels/bath3/floor_popup.h"
-#include "game/levels/bath3/pipe_popup.h"
-#include "game/levels/bath3/toilet_popup.h"
-#include "game/levels/bath3/wall_damage_popup.h"
+#include "game/levels/bath3/room.h"
+#include "game/levels/bath3/floor_panel.h"
+#include "game/levels/bath3/pipe_panel.h"
+#include "game/levels/bath3/toilet_panel.h"
+#include "game/levels/bath3/wall_panel.h"
 #include "game/menus/level_screen.h"
 #include "play_support.h"
 

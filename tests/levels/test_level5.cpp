@@ -1,4 +1,4 @@
-#include "game/levels/kitchen5/kitchen_view.h"
+#include "game/levels/kitchen5/room.h"
 #include "game/menus/level_screen.h"
 #include "play_support.h"
 

@@ -1,5 +1,5 @@
 #include "engine/particles.h"
-#include "game/levels/garden7/garden_view.h"
+#include "game/levels/garden7/room.h"
 #include "game/menus/level_screen.h"
 #include "play_support.h"
 

@@ -1,4 +1,4 @@
-#include "game/levels/study8/study_room_cleaning_view4.h"
+#include "game/levels/study8/room.h"
 #include "game/menus/level_screen.h"
 #include "play_support.h"
 

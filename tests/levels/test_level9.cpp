@@ -1,4 +1,4 @@
-#include "game/levels/playground9/playground_clean.h"
+#include "game/levels/playground9/room.h"
 #include "game/menus/level_screen.h"
 #include "play_support.h"
 

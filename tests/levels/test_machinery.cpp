@@ -1,7 +1,7 @@
 // The shared pieces levels are built from, where a level's own tests would not show a fault:
 // hit tests agree with where they aim a finger, and target rules pick what they say.
 #include "game/levels/kinds/rub.h"
-#include "game/levels/room1/room_cleaning_view1.h"
+#include "game/levels/room1/room.h"
 #include "game/levels/task.h"
 #include "game/shell/helpers.h"
 #include "level_fixture.h"

@@ -1,10 +1,10 @@
 // The pause popup over whatever its level shows: a close-up panel, the kitchen's side panel,
 // the story. Opened by the menu button or the back key, it is drawn over all of it, Yes and No
 // work where they show, and once closed the level is drawn as it was.
-#include "game/levels/bath3/bathroom_cleaning.h"
-#include "game/levels/kitchen5/kitchen_view.h"
-#include "game/levels/living4/living_room_cleaning_view3.h"
-#include "game/levels/room1/room_cleaning_view1.h"
+#include "game/levels/bath3/room.h"
+#include "game/levels/kitchen5/room.h"
+#include "game/levels/living4/room.h"
+#include "game/levels/room1/room.h"
 #include "game/menus/setting_panel.h"
 #include "play_support.h"
 

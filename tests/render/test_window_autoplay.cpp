@@ -2,7 +2,7 @@
 // of the player's takes over at once with nothing left held.
 #include "game/autoplay/autoplay.h"
 #include "game/levels/levels.h"
-#include "game/levels/room1/room_cleaning_view1.h"
+#include "game/levels/room1/room.h"
 #include "game_support.h"
 #include "render/render_support.h"
 

@@ -1,4 +1,4 @@
-#include "game/levels/playground9/playground_clean.h"
+#include "game/levels/playground9/room.h"
 
 #include "game/levels/kinds/litter.h"
 #include "game/levels/kinds/rub.h"

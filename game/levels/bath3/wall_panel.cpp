@@ -1,4 +1,4 @@
-#include "game/levels/bath3/wall_damage_popup.h"
+#include "game/levels/bath3/wall_panel.h"
 
 #include "engine/director.h"
 #include "game/levels/kinds/puzzle.h"

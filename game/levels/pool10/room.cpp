@@ -1,4 +1,4 @@
-#include "game/levels/pool10/swimming_clean_view.h"
+#include "game/levels/pool10/room.h"
 
 #include "game/levels/kinds/litter.h"
 #include "game/levels/kinds/rub.h"

@@ -2,7 +2,7 @@
 // after the last, the whole pot with four flower pieces to put on it the same way.
 #pragma once
 
-#include "game/levels/living4/living_room_panel.h"
+#include "game/levels/living4/close_ups.h"
 
 #include <memory>
 

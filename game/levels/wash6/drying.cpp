@@ -1,7 +1,7 @@
-#include "game/levels/wash6/wash_basin_part2.h"
+#include "game/levels/wash6/drying.h"
 
 #include "game/levels/kinds/rub.h"
-#include "game/levels/wash6/wash_basin_part3.h"
+#include "game/levels/wash6/decorating.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "game/levels/bath3/toilet_popup.h"
+#include "game/levels/bath3/toilet_panel.h"
 
 #include "engine/director.h"
 #include "game/levels/kinds/rub.h"

@@ -1,4 +1,4 @@
-#include "game/levels/wash6/wash_basin_part3.h"
+#include "game/levels/wash6/decorating.h"
 
 using engine::Sprite;
 using engine::Vec2;

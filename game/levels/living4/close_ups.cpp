@@ -1,4 +1,4 @@
-#include "game/levels/living4/living_room_panel.h"
+#include "game/levels/living4/close_ups.h"
 
 #include "engine/director.h"
 #include "game/levels/kinds/puzzle.h"

@@ -1,12 +1,12 @@
-#include "game/levels/room1/room_cleaning_view1.h"
+#include "game/levels/room1/room.h"
 
 #include "game/levels/kinds/litter.h"
 #include "game/levels/kinds/open_panel.h"
 #include "game/levels/kinds/place.h"
 #include "game/levels/kinds/rub.h"
 #include "game/levels/kinds/tap.h"
-#include "game/levels/room1/room_cleaning_view1_jigsaw.h"
-#include "game/levels/room1/room_cleaning_view1_lamp_popup.h"
+#include "game/levels/room1/jigsaw_panel.h"
+#include "game/levels/room1/wiring_panel.h"
 #include "game/shell/globals.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "game/levels/living4/living_room_cleaning_view3_winchain_popup.h"
+#include "game/levels/living4/lamp_panel.h"
 
 #include "game/shell/globals.h"
 

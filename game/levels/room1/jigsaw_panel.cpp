@@ -1,4 +1,4 @@
-#include "game/levels/room1/room_cleaning_view1_jigsaw.h"
+#include "game/levels/room1/jigsaw_panel.h"
 
 #include "game/levels/kinds/puzzle.h"
 #include "game/shell/globals.h"

@@ -2,7 +2,7 @@
 // outlines.
 #pragma once
 
-#include "game/levels/living4/living_room_panel.h"
+#include "game/levels/living4/close_ups.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "game/levels/bath3/floor_popup.h"
+#include "game/levels/bath3/floor_panel.h"
 
 #include "engine/director.h"
 #include "game/levels/kinds/place.h"

@@ -1,4 +1,4 @@
-#include "game/levels/garden7/garden_view.h"
+#include "game/levels/garden7/room.h"
 
 #include "engine/director.h"
 #include "game/levels/kinds/litter.h"

@@ -1,12 +1,12 @@
-#include "game/levels/living4/living_room_cleaning_view3.h"
+#include "game/levels/living4/room.h"
 
 #include "game/levels/kinds/litter.h"
 #include "game/levels/kinds/open_panel.h"
 #include "game/levels/kinds/place.h"
 #include "game/levels/kinds/rub.h"
 #include "game/levels/kinds/tap.h"
-#include "game/levels/living4/living_room_cleaning_view3_port_popup.h"
-#include "game/levels/living4/living_room_cleaning_view3_winchain_popup.h"
+#include "game/levels/living4/vase_panel.h"
+#include "game/levels/living4/lamp_panel.h"
 #include "game/shell/globals.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "game/levels/bath3/pipe_popup.h"
+#include "game/levels/bath3/pipe_panel.h"
 
 #include "engine/director.h"
 #include "game/levels/kinds/puzzle.h"

@@ -1,4 +1,4 @@
-#include "game/levels/living4/living_room_cleaning_view3_port_popup.h"
+#include "game/levels/living4/vase_panel.h"
 
 #include "game/shell/globals.h"
 

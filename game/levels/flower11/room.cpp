@@ -1,4 +1,4 @@
-#include "game/levels/flower11/playground_flower_view.h"
+#include "game/levels/flower11/room.h"
 
 #include "game/levels/kinds/pour.h"
 #include "game/levels/kinds/rub.h"

@@ -1,9 +1,9 @@
-#include "game/levels/wash6/wash_basin_part1.h"
+#include "game/levels/wash6/washing.h"
 
 #include "game/levels/kinds/place.h"
 #include "game/levels/kinds/rub.h"
 #include "game/levels/kinds/tap.h"
-#include "game/levels/wash6/wash_basin_part2.h"
+#include "game/levels/wash6/drying.h"
 
 #include <algorithm>
 #include <iterator>
