@@ -1,6 +1,6 @@
-#include "game/levels/bath3/room.h"
 #include "game/levels/bath3/floor_panel.h"
 #include "game/levels/bath3/pipe_panel.h"
+#include "game/levels/bath3/room.h"
 #include "game/levels/bath3/toilet_panel.h"
 #include "game/levels/bath3/wall_panel.h"
 #include "game/menus/level_screen.h"

@@ -1,6 +1,6 @@
+#include "game/levels/living4/lamp_panel.h"
 #include "game/levels/living4/room.h"
 #include "game/levels/living4/vase_panel.h"
-#include "game/levels/living4/lamp_panel.h"
 #include "game/menus/level_screen.h"
 #include "play_support.h"
 

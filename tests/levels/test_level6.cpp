@@ -3,9 +3,9 @@
 // scene's Next or Done tapped twice starts one scene change.
 #include "engine/particles.h"
 #include "game/autoplay/autoplay.h"
-#include "game/levels/wash6/washing.h"
-#include "game/levels/wash6/drying.h"
 #include "game/levels/wash6/decorating.h"
+#include "game/levels/wash6/drying.h"
+#include "game/levels/wash6/washing.h"
 #include "game/menus/level_screen.h"
 #include "play_support.h"
 

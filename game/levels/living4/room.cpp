@@ -5,8 +5,8 @@
 #include "game/levels/kinds/place.h"
 #include "game/levels/kinds/rub.h"
 #include "game/levels/kinds/tap.h"
-#include "game/levels/living4/vase_panel.h"
 #include "game/levels/living4/lamp_panel.h"
+#include "game/levels/living4/vase_panel.h"
 #include "game/shell/globals.h"
 
 #include <algorithm>
