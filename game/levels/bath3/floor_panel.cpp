@@ -47,20 +47,11 @@ bool FloorPopup::init() {
     dustEmitter = addChild(engine::ParticleSystem::create("FV_Tool1Par.plist"), 10);
     dustEmitter->setPosition(kParked);
     cement = add("FV_Cement.png", windowCentre(), 1);
-    const engine::Size w = engine::Director::instance().winSize();
-    auto canvas =
-        w.width > w.height ? engine::Canvas::create(1024, 768) : engine::Canvas::create(768, 1024);
-    canvas->setPosition(windowCentre());
-    floorCanvas = addChild(std::move(canvas), 1);
-    probeBrush = add("RT_Brush.png", kParked, -12, 1.5f);
     // From now on the old floor is only in the canvas.
-    bgSprite->setOpacity(kAvailable);
-    captureInto(floorCanvas, {bgSprite});
-    bgSprite->setOpacity(kHidden);
-    for (int i = 0; i < kCheckpoints; ++i)
-        checkpoints[i] = add("RT_Brush.png", kParked, -50);
-    for (int i = 0; i < kCheckpoints; ++i)
-        checkpoints[i]->setPosition(kCheckpointPoints[i]);
+    const ScratchCast cast =
+        addScratchCanvas(*this, 1, 1.5f, checkpoints, kCheckpointPoints, bgSprite);
+    floorCanvas = cast.canvas;
+    probeBrush = cast.probe;
 
     setPhases();
     phase = 1;

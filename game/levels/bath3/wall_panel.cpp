@@ -32,16 +32,9 @@ bool WallDamagePopup::init() {
     plasterTool = addHidden("Floor_Tool2.png", plasterToolHome, 10);
     plasterTool->setAnchorPoint({1, 1});
     plaster = addHidden("WD_Plaster.png", {481, 437}, 6, 1.15f);
-    const engine::Size w = engine::Director::instance().winSize();
-    auto canvas =
-        w.width > w.height ? engine::Canvas::create(1024, 768) : engine::Canvas::create(768, 1024);
-    canvas->setPosition(windowCentre());
-    wallCanvas = addChild(std::move(canvas), 7);
-    probeBrush = add("RT_Brush.png", kParked, -12, 1.5f);
-    for (int i = 0; i < kCheckpoints; ++i)
-        checkpoints[i] = add("RT_Brush.png", kParked, -50);
-    for (int i = 0; i < kCheckpoints; ++i)
-        checkpoints[i]->setPosition(kCheckpointPoints[i]);
+    const ScratchCast cast = addScratchCanvas(*this, 7, 1.5f, checkpoints, kCheckpointPoints);
+    wallCanvas = cast.canvas;
+    probeBrush = cast.probe;
 
     // The pieces snap into the wall and stay; then the plaster.
     setPhase(1, {.step = piecePuzzle({.pieces = {pieces, kPieces},

@@ -69,20 +69,11 @@ bool GardenView::init() {
     towel = tool("GRV_Towel.png", towelHome, {0.5f, 0.2f});
     floorTool = tool("GRV_FloorDirtRemoveIMG.png", floorToolHome, {0.65f, 0.8f});
 
-    const engine::Size w = engine::Director::instance().winSize();
-    auto canvas =
-        w.width > w.height ? engine::Canvas::create(1024, 768) : engine::Canvas::create(768, 1024);
-    canvas->setPosition(windowCentre());
-    dirtCanvas = addChild(std::move(canvas), 4);
-    probeBrush = add("RT_Brush.png", kParked, -12, 2.5f);
     // From now on the mud on the path is only in the canvas, to be scrubbed away.
-    floorDirt->setOpacity(kAvailable);
-    captureInto(dirtCanvas, {floorDirt});
-    floorDirt->setOpacity(kHidden);
-    for (int i = 0; i < kCheckpoints; ++i)
-        checkpoints[i] = add("RT_Brush.png", kParked, -50);
-    for (int i = 0; i < kCheckpoints; ++i)
-        checkpoints[i]->setPosition(kFloorCheckpoints[i]);
+    const ScratchCast cast =
+        addScratchCanvas(*this, 4, 2.5f, checkpoints, kFloorCheckpoints, floorDirt);
+    dirtCanvas = cast.canvas;
+    probeBrush = cast.probe;
 
     setPhases();
     finishSetUp();

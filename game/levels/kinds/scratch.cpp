@@ -19,6 +19,28 @@ void captureInto(engine::Canvas* canvas, std::initializer_list<const engine::Nod
     canvas->end();
 }
 
+ScratchCast addScratchCanvas(engine::Node& layer, int z, float probeScale,
+                             std::span<engine::Sprite*> checkpoints,
+                             std::span<const engine::Vec2> points, engine::Sprite* under) {
+    const engine::Size w = engine::Director::instance().winSize();
+    const bool wide = w.width > w.height;
+    auto made = wide ? engine::Canvas::create(1024, 768) : engine::Canvas::create(768, 1024);
+    made->setPosition(wide ? engine::Vec2{512, 384} : engine::Vec2{384, 512});
+    ScratchCast cast;
+    cast.canvas = layer.addChild(std::move(made), z);
+    cast.probe = createSprite(true, &layer, "RT_Brush.png", kParked, probeScale, -12);
+    if (under) {
+        under->setOpacity(kAvailable);
+        captureInto(cast.canvas, {under});
+        under->setOpacity(kHidden);
+    }
+    for (engine::Sprite*& c : checkpoints)
+        c = createSprite(true, &layer, "RT_Brush.png", kParked, 1, -50);
+    for (std::size_t i = 0; i < checkpoints.size() && i < points.size(); ++i)
+        checkpoints[i]->setPosition(points[i]);
+    return cast;
+}
+
 namespace {
 
 class ScratchStep : public CarryStep {

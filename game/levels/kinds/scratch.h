@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace levels {
@@ -34,5 +35,17 @@ struct ScratchCanvas {
 StepPtr scratchCanvas(ScratchCanvas s);
 // Draws the nodes into the canvas, in order, as they stand.
 void captureInto(engine::Canvas* canvas, std::initializer_list<const engine::Node*> nodes);
+
+// What a scratch canvas is made of, in the order a layer makes it: a canvas the window's size
+// at its centre at `z`; the probe's brush parked under everything at `probeScale`; then `under`,
+// if given, drawn into the canvas as it shows at full opacity and hidden again (from then on it
+// is only in the canvas); then the check points (the brush, parked under the probe) at `points`.
+struct ScratchCast {
+    engine::Canvas* canvas = nullptr;
+    engine::Sprite* probe = nullptr;
+};
+ScratchCast addScratchCanvas(engine::Node& layer, int z, float probeScale,
+                             std::span<engine::Sprite*> checkpoints,
+                             std::span<const engine::Vec2> points, engine::Sprite* under = nullptr);
 
 } // namespace levels
