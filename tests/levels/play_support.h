@@ -139,6 +139,10 @@ class PlayTest : public LevelTest {
 template <class Room> class RoomTest : public PlayTest {
   protected:
     Room* room = nullptr;
+    // The room's stains, puddles and litter, for rooms that have them.
+    Sprites stains() const { return {room->blackDirt, Room::kStains}; }
+    Sprites puddles() const { return {room->waterDirt, Room::kPuddles}; }
+    Sprites pieces() const { return {room->litter, Room::kLitter}; }
     void openRoom() {
         room = open<Room>();
         ASSERT_NE(room, nullptr);

@@ -6,41 +6,19 @@
 #include "game/levels/room1/room_cleaning_view1_lamp_popup.h"
 #include "game/menus/level_screen.h"
 #include "game/menus/setting_panel.h"
-#include "level_fixture.h"
+#include "play_support.h"
 
 using engine::Sprite;
 using engine::Vec2;
 
 namespace {
 
-class Level1 : public testing_support::LevelTest {
+class Level1 : public testing_support::RoomTest<RoomCleaningView1> {
   protected:
-    RoomCleaningView1* room = nullptr;
-
-    void openRoom() {
-        room = open<RoomCleaningView1>();
-        ASSERT_NE(room, nullptr);
-        seconds(StoryDelay + 0.1);
-        ASSERT_EQ(room->phase, 1);
-    }
-    // Moves the room on to `phase` the way the player would have got there.
-    void jumpTo(int phase) {
-        room->phase = phase;
-        room->RCDisplayScreen();
-    }
     // Finger on the sprite, then to the room point where the dragged thing should stand.
     void pickAndDragTo(Sprite* s, Vec2 roomPointForFinger) {
         down(centre(s));
         move(screen(s, roomPointForFinger));
-    }
-    // Rubs every dirt with the tool: the finger goes where the rub square covers it.
-    void rubAll(Sprite* tool, Vec2 squareOffset, Sprite* const* dirt, int count, int moves) {
-        down(centre(tool));
-        for (int i = 0; i < count; ++i) {
-            const Vec2 finger = dirt[i]->position() - squareOffset - Vec2{-25, -25};
-            for (int m = 0; m < moves; ++m)
-                move(screen(tool, finger));
-        }
     }
     int particles() const {
         int n = 0;
@@ -86,10 +64,10 @@ TEST_F(Level1, PlaysFromTheMapThroughEveryPhaseAndBothPanelsBackToTheMapMarkedFi
     }
 
     // 5 and 6: the stains with the brush, the puddles with the wiper.
-    rubAll(room->scrubber, {-50, 50}, room->blackDirt, RoomCleaningView1::kStains, 50);
+    rubAll(room->scrubber, {-50, 50}, stains(), 50);
     ASSERT_EQ(room->phase, 6);
     up({0, 0});
-    rubAll(room->wiper, {-5, -200}, room->waterDirt, RoomCleaningView1::kPuddles, 50);
+    rubAll(room->wiper, {-5, -200}, puddles(), 50);
     ASSERT_EQ(room->phase, 7);
     up({0, 0});
 
@@ -298,15 +276,7 @@ TEST_F(Level1, PanelsOpenOnlyWhenArmed) {
     EXPECT_NE(dynamic_cast<RoomCleaningView1_Jigsaw*>(room->children().back()), nullptr);
 }
 
-class Jigsaw : public testing_support::LevelTest {
-  protected:
-    RoomCleaningView1_Jigsaw* panel = nullptr;
-    void SetUp() override {
-        LevelTest::SetUp();
-        panel = open<RoomCleaningView1_Jigsaw>();
-        frames(1);
-    }
-};
+using Jigsaw = testing_support::PanelTest<RoomCleaningView1_Jigsaw>;
 
 TEST_F(Jigsaw, APieceIsPlacedDuringTheDragAndALooseOneFliesHome) {
     Sprite* piece = panel->pieces[4];
@@ -331,15 +301,7 @@ TEST_F(Jigsaw, APieceIsPlacedDuringTheDragAndALooseOneFliesHome) {
     EXPECT_FLOAT_EQ(other->scale(), RoomCleaningView1_Jigsaw::kLooseScale);
 }
 
-class Wiring : public testing_support::LevelTest {
-  protected:
-    RoomCleaningView1_LampPopup* panel = nullptr;
-    void SetUp() override {
-        LevelTest::SetUp();
-        panel = open<RoomCleaningView1_LampPopup>();
-        frames(1);
-    }
-};
+using Wiring = testing_support::PanelTest<RoomCleaningView1_LampPopup>;
 
 TEST_F(Wiring, TheGoalIsTheOtherEndOfTheSameWire) {
     // From the right end of wire 2 to the left end of wire 1: nothing joins.

@@ -11,12 +11,7 @@ using Room = SwimmingCleanView;
 
 namespace {
 
-class Level10 : public testing_support::RoomTest<Room> {
-  protected:
-    Sprites stains() const { return {room->blackDirt, Room::kStains}; }
-    Sprites puddles() const { return {room->waterDirt, Room::kPuddles}; }
-    Sprites pieces() const { return {room->litter, Room::kLitter}; }
-};
+using Level10 = testing_support::RoomTest<Room>;
 
 TEST_F(Level10, PlaysFromTheMapThroughEveryPhaseBackToTheMapWithNoMark) {
     openFromMap([](Level_screen& map) { return map.poolPicture; });

@@ -17,10 +17,7 @@ namespace {
 class Level11 : public testing_support::RoomTest<Room> {
   protected:
     // The finger that puts the held thing's box, lifted 40, centred on a point.
-    static Vec2 fingerFor(const Sprite* held, Vec2 point) {
-        const engine::Rect b = held->boundingBox();
-        return point - (Vec2{b.midX(), b.midY()} - held->position()) - Vec2{0, 40};
-    }
+    static Vec2 fingerFor(const Sprite* held, Vec2 point) { return boxOn(held, point) + kCarried; }
     // Bottle k taken and poured where its box, centred on `over`, lands.
     void pourOver(int k, Vec2 over) {
         Sprite* bottle = room->seedBottles[k];

@@ -8,12 +8,7 @@ using Room = BedRoomCleaningView2;
 
 namespace {
 
-class Level2 : public testing_support::RoomTest<Room> {
-  protected:
-    Sprites stains() const { return {room->blackDirt, Room::kStains}; }
-    Sprites puddles() const { return {room->waterDirt, Room::kPuddles}; }
-    Sprites pieces() const { return {room->litter, Room::kLitter}; }
-};
+using Level2 = testing_support::RoomTest<Room>;
 
 TEST_F(Level2, PlaysFromTheMapThroughEveryPhaseBackToTheMapMarkedFinished) {
     openFromMap([](Level_screen& map) { return map.levelButtons[1]; });

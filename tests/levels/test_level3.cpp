@@ -12,12 +12,6 @@ using Room = BathroomCleaning;
 
 namespace {
 
-template <class P> P* panelOn(engine::Node* room) {
-    for (engine::Node* c : room->children())
-        if (auto* p = dynamic_cast<P*>(c)) return p;
-    return nullptr;
-}
-
 class Level3 : public testing_support::RoomTest<Room> {
   protected:
     void playPipes() {
@@ -142,15 +136,15 @@ TEST_F(Level3, PlaysFromTheMapThroughEveryPhaseAndPanelBackToTheMapMarkedFinishe
     up({0, 0});
     seconds(0.6);
     EXPECT_TRUE(near(handAfterScreen(room).to, Room::kBlackDirtPoints[1] + kUnderBrush));
-    rubAll(room->scrubber, {-50, 50}, {room->blackDirt, Room::kStains}, 51);
+    rubAll(room->scrubber, {-50, 50}, stains(), 51);
     up({0, 0});
     ASSERT_EQ(room->phase, 8);
     // From the first piece's home, and on to the first puddle.
     EXPECT_TRUE(near(handAfterScreen(room).from, Room::kLitterHomes[0]));
-    binAll({room->litter, Room::kLitter}, room->dustbinMouth);
+    binAll(pieces(), room->dustbinMouth);
     ASSERT_EQ(room->phase, 9);
     EXPECT_TRUE(near(handAfterScreen(room).to, Room::kWaterDirtPoints[0] + kUnderMop));
-    rubAll(room->wiper, {-5, -200}, {room->waterDirt, Room::kPuddles}, 50);
+    rubAll(room->wiper, {-5, -200}, puddles(), 50);
     up({0, 0});
     ASSERT_EQ(room->phase, 10);
     // A press on the pipe spot itself.

@@ -12,18 +12,6 @@ using LampPanel = LivingRoomCleaningView3_WinchainPopup;
 
 namespace {
 
-template <class P> P* panelOn(engine::Node* parent) {
-    for (engine::Node* c : parent->children())
-        if (auto* p = dynamic_cast<P*>(c)) return p;
-    return nullptr;
-}
-template <class P> int panelsOn(engine::Node* parent) {
-    int n = 0;
-    for (engine::Node* c : parent->children())
-        if (dynamic_cast<P*>(c)) ++n;
-    return n;
-}
-
 // Pieces dragged onto their places, the highest first so that none lies over the one pressed;
 // a piece stands 40 above the finger.
 template <class Base> class Placing : public Base {
@@ -39,10 +27,6 @@ template <class Base> class Placing : public Base {
 
 class Level4 : public Placing<testing_support::RoomTest<Room>> {
   protected:
-    Sprites stains() const { return {room->blackDirt, Room::kStains}; }
-    Sprites puddles() const { return {room->waterDirt, Room::kPuddles}; }
-    Sprites pieces() const { return {room->litter, Room::kLitter}; }
-
     VasePanel* openVase() {
         tap(centre(room->vase));
         VasePanel* vase = panelOn<VasePanel>(room);

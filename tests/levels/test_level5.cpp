@@ -13,9 +13,6 @@ namespace {
 
 class Level5 : public testing_support::RoomTest<Room> {
   protected:
-    Sprites stains() const { return {room->blackDirt, Room::kStains}; }
-    Sprites puddles() const { return {room->waterDirt, Room::kPuddles}; }
-    Sprites pieces() const { return {room->litter, Room::kLitter}; }
     Sprites stickers() const { return {room->panelStickers, Room::kStickers}; }
 
     // One of the three choices the panel offers: its designs, what they go onto on the table,
@@ -42,12 +39,6 @@ class Level5 : public testing_support::RoomTest<Room> {
         for (const Sprite* s : sprites)
             if (s->opacity() != 255 || s->texture() != picture) return false;
         return true;
-    }
-    static int analytics(const std::string& name) {
-        int n = 0;
-        for (const auto& c : engine::Director::instance().callLog().all())
-            if (c.what == "analytics" && std::get<std::string>(c.args[0]) == name) ++n;
-        return n;
     }
 };
 
@@ -181,7 +172,7 @@ TEST_F(Level5, TheFruitBowlEndsTheLevelInTheTouchThatTapsItAndDoneLeavesOnce) {
     EXPECT_EQ(room->phase, 18);
     up({0, 0});
     // Done twice: the first parks the button, the map comes once.
-    const int maps = analytics("Scrubbledom:Level_screen");
+    const int maps = screensReported("Level_screen");
     tap(centre(room->doneButton));
     const Vec2 where = centre(room->doneButton);
     EXPECT_TRUE(levels::isParked(room->doneButton));
@@ -189,7 +180,7 @@ TEST_F(Level5, TheFruitBowlEndsTheLevelInTheTouchThatTapsItAndDoneLeavesOnce) {
     tap(where);
     seconds(0.5);
     EXPECT_NE(layer<Level_screen>(), nullptr);
-    EXPECT_EQ(analytics("Scrubbledom:Level_screen"), maps + 1);
+    EXPECT_EQ(screensReported("Level_screen"), maps + 1);
     EXPECT_EQ(LSLevelEnable[5], 1);
 }
 

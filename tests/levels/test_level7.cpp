@@ -15,9 +15,6 @@ namespace {
 
 class Level7 : public testing_support::RoomTest<Room> {
   protected:
-    Sprites pieces() const { return {room->litter, Room::kLitter}; }
-    Sprites stains() const { return {room->blackDirt, Room::kStains}; }
-
     // The rake's square, 100 across, 100 .. 300 below the finger, over each leaf.
     void rakeAll() {
         down(centre(room->leafRemover));
@@ -116,11 +113,7 @@ TEST_F(Level7, PlaysFromTheMapThroughEveryPhaseBackToTheMapWithNoMarkAndDoneWork
     seconds(0.3);
     EXPECT_NE(layer<Level_screen>(), nullptr);
     EXPECT_EQ(effects("Tap.mp3"), 1);
-    int maps = 0;
-    for (const auto& c : engine::Director::instance().callLog().all())
-        maps +=
-            c.what == "analytics" && std::get<std::string>(c.args[0]) == "Scrubbledom:Level_screen";
-    EXPECT_EQ(maps, 1);
+    EXPECT_EQ(screensReported("Level_screen"), 1);
     EXPECT_TRUE(std::equal(std::begin(before), std::end(before), std::begin(LSLevelEnable)));
 }
 

@@ -8,19 +8,7 @@ using Room = StudyRoomCleaning_View4;
 
 namespace {
 
-class Level8 : public testing_support::RoomTest<Room> {
-  protected:
-    Sprites stains() const { return {room->blackDirt, Room::kStains}; }
-    Sprites puddles() const { return {room->waterDirt, Room::kPuddles}; }
-    Sprites pieces() const { return {room->litter, Room::kLitter}; }
-    static int screensReported(const std::string& name) {
-        int n = 0;
-        for (const auto& c : engine::Director::instance().callLog().all())
-            if (c.what == "analytics" && std::get<std::string>(c.args[0]) == "Scrubbledom:" + name)
-                ++n;
-        return n;
-    }
-};
+using Level8 = testing_support::RoomTest<Room>;
 
 TEST_F(Level8, PlaysFromTheMapThroughEveryPhaseBackToTheMapMarkedFinished) {
     openFromMap([](Level_screen& map) { return map.levelButtons[6]; });

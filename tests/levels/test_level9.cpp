@@ -14,8 +14,6 @@ namespace {
 
 class Level9 : public testing_support::RoomTest<Room> {
   protected:
-    Sprites pieces() const { return {room->litter, Room::kLitter}; }
-    Sprites puddles() const { return {room->waterDirt, Room::kPuddles}; }
     Sprite* icon(int k) const { return room->panelTools[k]; }
     Sprite* tool(int k) const { return room->useTools[k]; }
 
