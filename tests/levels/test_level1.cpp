@@ -177,7 +177,7 @@ TEST_F(Level1, AToolReleasedEarlyFliesHomeWithTouchesOffAndTheHintRestarts) {
     auto& events = engine::Director::instance().events();
     EXPECT_FALSE(events.isEnabled());
     seconds(0.5);
-    EXPECT_EQ(room->scrubber->position(), room->scrubberHome);
+    EXPECT_EQ(room->scrubber->position(), Vec2(135, 147));
     EXPECT_EQ(room->scrubber->opacity(), 255);
     EXPECT_EQ(room->scrubber->localZOrder(), 1);
     EXPECT_FALSE(events.isEnabled());
@@ -221,7 +221,7 @@ TEST_F(Level1, OfTwoLitterPiecesUnderTheFingerTheHigherNumberedIsTaken) {
     move({500, 500});
     up({500, 500});
     seconds(0.6);
-    EXPECT_EQ(room->litter[6]->position(), room->litterHomes[6]);
+    EXPECT_EQ(room->litter[6]->position(), Vec2(253, 34));
     EXPECT_EQ(room->pickedLitter, 0);
 }
 
@@ -236,7 +236,7 @@ TEST_F(Level1, AnObjectDroppedShortFliesHomeAndItsOutlineHides) {
     EXPECT_EQ(room->shadows[0]->opacity(), 0);
     EXPECT_EQ(room->phase, 2);
     seconds(0.6);
-    EXPECT_EQ(room->teddy->position(), room->teddyHome);
+    EXPECT_EQ(room->teddy->position(), Vec2(334, 78));
     EXPECT_EQ(room->teddy->opacity(), 255);
     // Here its box meeting its place's box is enough, over the edge, away from the place's point.
     const engine::Rect place = room->placedTeddy->boundingBox();
@@ -297,8 +297,8 @@ TEST_F(Jigsaw, APieceIsPlacedDuringTheDragAndALooseOneFliesHome) {
     EXPECT_EQ(panel->placedPieces[0]->opacity(), 0);
     EXPECT_FALSE(engine::Director::instance().events().isEnabled());
     seconds(0.5);
-    EXPECT_EQ(other->position(), panel->pieceHomes[0]);
-    EXPECT_FLOAT_EQ(other->scale(), RoomCleaningView1_Jigsaw::kLooseScale);
+    EXPECT_EQ(other->position(), Vec2(97, 546));
+    EXPECT_FLOAT_EQ(other->scale(), 0.78f);
 }
 
 using Wiring = testing_support::PanelTest<RoomCleaningView1_LampPopup>;

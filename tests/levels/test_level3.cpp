@@ -135,15 +135,15 @@ TEST_F(Level3, PlaysFromTheMapThroughEveryPhaseAndPanelBackToTheMapMarkedFinishe
     EXPECT_EQ(room->blackDirt[1]->opacity(), 1);
     up({0, 0});
     seconds(0.6);
-    EXPECT_TRUE(near(handAfterScreen(room).to, Room::kBlackDirtPoints[1] + kUnderBrush));
+    EXPECT_TRUE(near(handAfterScreen(room).to, Vec2{629, 188} + kUnderBrush));
     rubAll(room->scrubber, {-50, 50}, stains(), 51);
     up({0, 0});
     ASSERT_EQ(room->phase, 8);
     // From the first piece's home, and on to the first puddle.
-    EXPECT_TRUE(near(handAfterScreen(room).from, Room::kLitterHomes[0]));
+    EXPECT_TRUE(near(handAfterScreen(room).from, {736, 215}));
     binAll(pieces(), room->dustbinMouth);
     ASSERT_EQ(room->phase, 9);
-    EXPECT_TRUE(near(handAfterScreen(room).to, Room::kWaterDirtPoints[0] + kUnderMop));
+    EXPECT_TRUE(near(handAfterScreen(room).to, Vec2{364, 222} + kUnderMop));
     rubAll(room->wiper, {-5, -200}, puddles(), 50);
     up({0, 0});
     ASSERT_EQ(room->phase, 10);
@@ -200,12 +200,12 @@ TEST_F(Pipes, APieceDroppedShortFliesBackAndASnappedOneCannotBeTakenAgain) {
     up({900, 700});
     EXPECT_EQ(panel->partShadows[0]->opacity(), 0);
     seconds(0.6);
-    EXPECT_EQ(part->position(), panel->partHomes[0]);
+    EXPECT_EQ(part->position(), Vec2(152, 202));
     EXPECT_EQ(part->localZOrder(), 1);
     down(centre(part));
     move(screen(part, panel->partTargets[0]));
     EXPECT_EQ(part->opacity(), 253);
-    EXPECT_EQ(part->position(), panel->partTargets[0]);
+    EXPECT_EQ(part->position(), Vec2(534, 340));
     up({0, 0});
     down(centre(part));
     EXPECT_EQ(panel->pickedPart, 0);
@@ -291,13 +291,13 @@ TEST_F(Floor, AHammerLetGoWhileItKnocksGoesHomeAfterTheKnock) {
     EXPECT_EQ(panel->brokenTiles[0]->opacity(), 0);
     EXPECT_FALSE(engine::Director::instance().events().isEnabled()) << "on its way home";
     seconds(0.55);
-    EXPECT_EQ(hammer->position(), panel->floorToolHomes[0]);
+    EXPECT_EQ(hammer->position(), Vec2(181, 341));
     EXPECT_EQ(hammer->opacity(), 255);
     EXPECT_TRUE(panel->hintLayer->hands[0]->isVisible());
     // A touch elsewhere does not bring it under the finger.
     down({900, 700});
     move({880, 690});
-    EXPECT_EQ(hammer->position(), panel->floorToolHomes[0]);
+    EXPECT_EQ(hammer->position(), Vec2(181, 341));
 }
 
 using Toilet = testing_support::PanelTest<ToiletPopup>;
