@@ -229,7 +229,7 @@ TEST_F(Wall, OnlyAStrokeThatReachesEveryCheckPointFinishesThePlaster) {
     int left = 0;
     for (Sprite* c : panel->checkpoints)
         left += c->opacity() != 0;
-    EXPECT_EQ(left, WallDamagePopup::kCheckpoints);
+    EXPECT_EQ(left, 15) << "all fifteen still there";
     // Nor is the lowest one by a stroke just clear of it.
     strokeUnder(panel->plasterTool, panel->checkpoints[14]);
     EXPECT_EQ(panel->checkpoints[14]->opacity(), 255);
