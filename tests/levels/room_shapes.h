@@ -34,6 +34,7 @@ struct LetGoRow {
     int phase;
     engine::Sprite* held;
     int litter; // the piece's number, for a piece of litter; 0 for anything else
+    // Where on the screen the finger goes and how the touch ends there.
     engine::Vec2 at;
     engine::EventDispatcher::Phase end;
     engine::Vec2 home;

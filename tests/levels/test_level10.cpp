@@ -8,7 +8,7 @@ using Room = SwimmingCleanView;
 
 namespace testing_support {
 
-// The pool marks nothing on the map.
+// The pool as it is drawn up, for the tests every room shares; it marks nothing on the map.
 template <> RoomPlan CleaningRoom<Room>::plan() {
     return {
         .level = 10,

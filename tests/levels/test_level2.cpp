@@ -8,6 +8,7 @@ using Room = BedRoomCleaningView2;
 
 namespace testing_support {
 
+// The bedroom as it is drawn up, for the tests every room shares.
 template <> RoomPlan CleaningRoom<Room>::plan() {
     return {
         .level = 2,

@@ -12,6 +12,7 @@ using LampPanel = LivingRoomCleaningView3_WinchainPopup;
 
 namespace testing_support {
 
+// The living room as it is drawn up, for the tests every room shares.
 template <> RoomPlan CleaningRoom<Room>::plan() {
     return {
         .level = 4,

@@ -44,6 +44,7 @@ bool allShow(Sprites sprites, const std::string& picture) {
 
 namespace testing_support {
 
+// The kitchen as it is drawn up, for the tests every room shares.
 template <> RoomPlan CleaningRoom<Room>::plan() {
     return {
         .level = 5,

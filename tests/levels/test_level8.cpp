@@ -8,6 +8,7 @@ using Room = StudyRoomCleaning_View4;
 
 namespace testing_support {
 
+// The study as it is drawn up, for the tests every room shares.
 template <> RoomPlan CleaningRoom<Room>::plan() {
     return {
         .level = 8,
