@@ -5,9 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace testing_support {
 
-class Stage : public ::testing::Test {
+// Whole frames of game time, at the 60 a second the game's loop gives them.
+struct GameTime {
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine::Director::instance().tick(1.0 / 60.0);
+    }
+    static void seconds(double s) { frames(static_cast<int>(std::lround(s * 60))); }
+};
+
+class Stage : public ::testing::Test, protected GameTime {
   protected:
     void SetUp() override {
         engine::Director::instance().reset();
@@ -16,12 +27,6 @@ class Stage : public ::testing::Test {
         engine::Director::instance().runWithScene(std::move(s));
     }
     void TearDown() override { engine::Director::instance().reset(); }
-
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine::Director::instance().tick(1.0 / 60.0);
-    }
-    static void seconds(double s) { frames(static_cast<int>(std::lround(s * 60))); }
 
     template <class T = engine::Node> T* add(engine::Node* parent, int z = 0) {
         return parent->addChild(std::make_unique<T>(), z);

@@ -7,12 +7,13 @@
 #include "game/shell/globals.h"
 #include "game/shell/screen.h"
 #include "game_support.h"
+#include "support.h"
 
 #include <gtest/gtest.h>
 
 namespace testing_support {
 
-class LevelTest : public ::testing::Test {
+class LevelTest : public ::testing::Test, protected GameTime {
   protected:
     using Phase = engine::EventDispatcher::Phase;
 
@@ -33,12 +34,6 @@ class LevelTest : public ::testing::Test {
             if (auto* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
     }
-
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine::Director::instance().tick(1.0 / 60.0);
-    }
-    static void seconds(double s) { frames(static_cast<int>(std::lround(s * 60))); }
 
     // A point of `n`'s parent's space, on the design screen.
     static engine::Vec2 screen(const engine::Node* n, engine::Vec2 local) {
@@ -61,10 +56,29 @@ class LevelTest : public ::testing::Test {
         frames(1);
         up(at);
     }
-    static int effects(const std::string& file) {
+    // How often the sound effect was played, and the screen reported to analytics.
+    static int effects(const std::string& file) { return calls("playEffect", file); }
+    static int screensReported(const std::string& screen) {
+        return calls("analytics", "Scrubbledom:" + screen);
+    }
+    // The first of the panels of type P on `parent`, and how many there are.
+    template <class P> static P* panelOn(const engine::Node* parent) {
+        for (engine::Node* c : parent->children())
+            if (auto* p = dynamic_cast<P*>(c)) return p;
+        return nullptr;
+    }
+    template <class P> static int panelsOn(const engine::Node* parent) {
+        int n = 0;
+        for (engine::Node* c : parent->children())
+            n += dynamic_cast<P*>(c) != nullptr;
+        return n;
+    }
+
+  private:
+    static int calls(const std::string& what, const std::string& first) {
         int n = 0;
         for (const auto& c : engine::Director::instance().callLog().all())
-            if (c.what == "playEffect" && std::get<std::string>(c.args[0]) == file) ++n;
+            if (c.what == what && std::get<std::string>(c.args[0]) == first) ++n;
         return n;
     }
 };

@@ -127,6 +127,15 @@ class PlayTest : public LevelTest {
                         checkpoint->position() + engine::Vec2{dx, -135} + engine::Vec2{150, 150}));
     }
 
+    // Pieces dragged onto their targets, the highest first so that none lies over the one
+    // pressed; a piece stands 40 above the finger.
+    static void placeAll(engine::Sprite* const* pieces, const engine::Vec2* targets, int n) {
+        for (int k = n - 1; k >= 0; --k) {
+            down(centre(pieces[k]));
+            move(screen(pieces[k], targets[k] + kCarried));
+            up({0, 0});
+        }
+    }
     // The object picked and dragged so that it stands on its placed copy.
     static void placeOn(engine::Sprite* object, engine::Sprite* placed) {
         down(centre(object));
@@ -139,6 +148,10 @@ class PlayTest : public LevelTest {
 template <class Room> class RoomTest : public PlayTest {
   protected:
     Room* room = nullptr;
+    // The room's stains, puddles and litter, for rooms that have them.
+    Sprites stains() const { return {room->blackDirt, Room::kStains}; }
+    Sprites puddles() const { return {room->waterDirt, Room::kPuddles}; }
+    Sprites pieces() const { return {room->litter, Room::kLitter}; }
     void openRoom() {
         room = open<Room>();
         ASSERT_NE(room, nullptr);

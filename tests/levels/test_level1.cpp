@@ -6,41 +6,19 @@
 #include "game/levels/room1/wiring_panel.h"
 #include "game/menus/level_screen.h"
 #include "game/menus/setting_panel.h"
-#include "level_fixture.h"
+#include "play_support.h"
 
 using engine::Sprite;
 using engine::Vec2;
 
 namespace {
 
-class Level1 : public testing_support::LevelTest {
+class Level1 : public testing_support::RoomTest<RoomCleaningView1> {
   protected:
-    RoomCleaningView1* room = nullptr;
-
-    void openRoom() {
-        room = open<RoomCleaningView1>();
-        ASSERT_NE(room, nullptr);
-        seconds(StoryDelay + 0.1);
-        ASSERT_EQ(room->phase, 1);
-    }
-    // Moves the room on to `phase` the way the player would have got there.
-    void jumpTo(int phase) {
-        room->phase = phase;
-        room->RCDisplayScreen();
-    }
     // Finger on the sprite, then to the room point where the dragged thing should stand.
     void pickAndDragTo(Sprite* s, Vec2 roomPointForFinger) {
         down(centre(s));
         move(screen(s, roomPointForFinger));
-    }
-    // Rubs every dirt with the tool: the finger goes where the rub square covers it.
-    void rubAll(Sprite* tool, Vec2 squareOffset, Sprite* const* dirt, int count, int moves) {
-        down(centre(tool));
-        for (int i = 0; i < count; ++i) {
-            const Vec2 finger = dirt[i]->position() - squareOffset - Vec2{-25, -25};
-            for (int m = 0; m < moves; ++m)
-                move(screen(tool, finger));
-        }
     }
     int particles() const {
         int n = 0;
@@ -86,10 +64,10 @@ TEST_F(Level1, PlaysFromTheMapThroughEveryPhaseAndBothPanelsBackToTheMapMarkedFi
     }
 
     // 5 and 6: the stains with the brush, the puddles with the wiper.
-    rubAll(room->scrubber, {-50, 50}, room->blackDirt, RoomCleaningView1::kStains, 50);
+    rubAll(room->scrubber, {-50, 50}, stains(), 50);
     ASSERT_EQ(room->phase, 6);
     up({0, 0});
-    rubAll(room->wiper, {-5, -200}, room->waterDirt, RoomCleaningView1::kPuddles, 50);
+    rubAll(room->wiper, {-5, -200}, puddles(), 50);
     ASSERT_EQ(room->phase, 7);
     up({0, 0});
 
@@ -199,7 +177,7 @@ TEST_F(Level1, AToolReleasedEarlyFliesHomeWithTouchesOffAndTheHintRestarts) {
     auto& events = engine::Director::instance().events();
     EXPECT_FALSE(events.isEnabled());
     seconds(0.5);
-    EXPECT_EQ(room->scrubber->position(), room->scrubberHome);
+    EXPECT_EQ(room->scrubber->position(), Vec2(135, 147));
     EXPECT_EQ(room->scrubber->opacity(), 255);
     EXPECT_EQ(room->scrubber->localZOrder(), 1);
     EXPECT_FALSE(events.isEnabled());
@@ -243,7 +221,7 @@ TEST_F(Level1, OfTwoLitterPiecesUnderTheFingerTheHigherNumberedIsTaken) {
     move({500, 500});
     up({500, 500});
     seconds(0.6);
-    EXPECT_EQ(room->litter[6]->position(), room->litterHomes[6]);
+    EXPECT_EQ(room->litter[6]->position(), Vec2(253, 34));
     EXPECT_EQ(room->pickedLitter, 0);
 }
 
@@ -258,7 +236,7 @@ TEST_F(Level1, AnObjectDroppedShortFliesHomeAndItsOutlineHides) {
     EXPECT_EQ(room->shadows[0]->opacity(), 0);
     EXPECT_EQ(room->phase, 2);
     seconds(0.6);
-    EXPECT_EQ(room->teddy->position(), room->teddyHome);
+    EXPECT_EQ(room->teddy->position(), Vec2(334, 78));
     EXPECT_EQ(room->teddy->opacity(), 255);
     // Here its box meeting its place's box is enough, over the edge, away from the place's point.
     const engine::Rect place = room->placedTeddy->boundingBox();
@@ -298,15 +276,7 @@ TEST_F(Level1, PanelsOpenOnlyWhenArmed) {
     EXPECT_NE(dynamic_cast<RoomCleaningView1_Jigsaw*>(room->children().back()), nullptr);
 }
 
-class Jigsaw : public testing_support::LevelTest {
-  protected:
-    RoomCleaningView1_Jigsaw* panel = nullptr;
-    void SetUp() override {
-        LevelTest::SetUp();
-        panel = open<RoomCleaningView1_Jigsaw>();
-        frames(1);
-    }
-};
+using Jigsaw = testing_support::PanelTest<RoomCleaningView1_Jigsaw>;
 
 TEST_F(Jigsaw, APieceIsPlacedDuringTheDragAndALooseOneFliesHome) {
     Sprite* piece = panel->pieces[4];
@@ -327,19 +297,11 @@ TEST_F(Jigsaw, APieceIsPlacedDuringTheDragAndALooseOneFliesHome) {
     EXPECT_EQ(panel->placedPieces[0]->opacity(), 0);
     EXPECT_FALSE(engine::Director::instance().events().isEnabled());
     seconds(0.5);
-    EXPECT_EQ(other->position(), panel->pieceHomes[0]);
-    EXPECT_FLOAT_EQ(other->scale(), RoomCleaningView1_Jigsaw::kLooseScale);
+    EXPECT_EQ(other->position(), Vec2(97, 546));
+    EXPECT_FLOAT_EQ(other->scale(), 0.78f);
 }
 
-class Wiring : public testing_support::LevelTest {
-  protected:
-    RoomCleaningView1_LampPopup* panel = nullptr;
-    void SetUp() override {
-        LevelTest::SetUp();
-        panel = open<RoomCleaningView1_LampPopup>();
-        frames(1);
-    }
-};
+using Wiring = testing_support::PanelTest<RoomCleaningView1_LampPopup>;
 
 TEST_F(Wiring, TheGoalIsTheOtherEndOfTheSameWire) {
     // From the right end of wire 2 to the left end of wire 1: nothing joins.

@@ -14,13 +14,16 @@ using Room = Playground_FlowerView;
 
 namespace {
 
+// The six spots of the bed, and where a bottle and the can wait.
+constexpr Vec2 kSpotPoints[6] = {{135, 73},  {288, 164}, {444, 70},
+                                 {581, 155}, {756, 77},  {915, 156}};
+constexpr Vec2 kBottleHome{895, 381};
+constexpr Vec2 kJugHome{871, 479};
+
 class Level11 : public testing_support::RoomTest<Room> {
   protected:
     // The finger that puts the held thing's box, lifted 40, centred on a point.
-    static Vec2 fingerFor(const Sprite* held, Vec2 point) {
-        const engine::Rect b = held->boundingBox();
-        return point - (Vec2{b.midX(), b.midY()} - held->position()) - Vec2{0, 40};
-    }
+    static Vec2 fingerFor(const Sprite* held, Vec2 point) { return boxOn(held, point) + kCarried; }
     // Bottle k taken and poured where its box, centred on `over`, lands.
     void pourOver(int k, Vec2 over) {
         Sprite* bottle = room->seedBottles[k];
@@ -39,10 +42,10 @@ TEST_F(Level11, SixPoursAndTheWateringFromTheMapToItsDone) {
     for (int k = 0; k < Room::kSpots; ++k) {
         SCOPED_TRACE(k);
         const int spot = Room::kSpots - 1 - k;
-        ASSERT_EQ(room->seedBottles[k]->position(), room->bottleHome);
+        ASSERT_EQ(room->seedBottles[k]->position(), kBottleHome);
         pourOver(k, room->spotPoints[spot]);
         EXPECT_EQ(room->seedBottles[k]->opacity(), 253);
-        EXPECT_EQ(room->seedBottles[k]->position(), room->spotPoints[spot] + Vec2(70, 100));
+        EXPECT_EQ(room->seedBottles[k]->position(), kSpotPoints[spot] + Vec2(70, 100));
         seconds(1.7);
         EXPECT_EQ(room->seeds[spot]->opacity(), 0) << "the seed shows when the pour ends";
         seconds(0.2);
@@ -53,7 +56,7 @@ TEST_F(Level11, SixPoursAndTheWateringFromTheMapToItsDone) {
     }
     // The can over each spot once: the flower of the bottle poured there grows.
     Sprite* jug = room->waterJug;
-    ASSERT_EQ(jug->position(), room->jugHome);
+    ASSERT_EQ(jug->position(), kJugHome);
     down(centre(jug));
     for (int spot = 0; spot < Room::kSpots; ++spot)
         move(screen(jug, fingerFor(jug, room->spotPoints[spot])));
@@ -63,8 +66,7 @@ TEST_F(Level11, SixPoursAndTheWateringFromTheMapToItsDone) {
     EXPECT_EQ(room->flowers[5]->texture(), "PGF_Flower6_1.png");
     seconds(1);
     for (int spot = 0; spot < Room::kSpots; ++spot)
-        EXPECT_EQ(room->flowers[spot]->texture(),
-                  levels::numbered("PGF_Flower%d_4.png", Room::kSpots - spot));
+        EXPECT_EQ(room->flowers[spot]->texture(), levels::numbered("PGF_Flower%d_4.png", 6 - spot));
     up({0, 0});
 
     int before[10];
@@ -92,12 +94,12 @@ TEST_F(Level11, ABottleCoveringASecondFreeSpotSowsOnlyThatOne) {
         engine::Rect(beside.x - size.width / 2, beside.y - size.height / 2, size.width, size.height)
             .containsPoint(room->spotPoints[3]));
     pourOver(0, room->spotPoints[2]);
-    EXPECT_EQ(bottle->position(), room->spotPoints[3] + Vec2(70, 100));
+    EXPECT_EQ(bottle->position(), kSpotPoints[3] + Vec2(70, 100));
     // While it pours, moves do not move it.
     down(centre(bottle));
     move({500, 500});
     up({500, 500});
-    EXPECT_EQ(bottle->position(), room->spotPoints[3] + Vec2(70, 100));
+    EXPECT_EQ(bottle->position(), kSpotPoints[3] + Vec2(70, 100));
     seconds(2);
     EXPECT_EQ(room->seeds[2]->opacity(), 0);
     EXPECT_EQ(room->seeds[3]->opacity(), 255);

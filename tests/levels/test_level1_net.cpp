@@ -152,9 +152,9 @@ TEST_F(Level1Room, ACancelledTouchSendsTheHeldThingHomeWithTheHold) {
         Sprite* outline;
     };
     const Case cases[] = {
-        {"teddy", 2, room->teddy, room->teddyHome, room->shadows[0]},
-        {"brush", 5, room->scrubber, room->scrubberHome, nullptr},
-        {"litter 4", 7, room->litter[3], room->litterHomes[3], nullptr},
+        {"teddy", 2, room->teddy, {334, 78}, room->shadows[0]},
+        {"brush", 5, room->scrubber, {135, 147}, nullptr},
+        {"litter 4", 7, room->litter[3], {809, 323}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,8 +190,8 @@ TEST_F(Level1Jigsaw, APieceLetGoHoldsTouchesOffForItsOwnTimeAndACancelIsALetGo) 
         touch(end, {600, 650});
         EXPECT_EQ(panel->placedPieces[2]->opacity(), 0);
         frames(32); // 0.53 s: home and small again, touches still off
-        EXPECT_EQ(piece->position(), panel->pieceHomes[2]);
-        EXPECT_FLOAT_EQ(piece->scale(), RoomCleaningView1_Jigsaw::kLooseScale);
+        EXPECT_EQ(piece->position(), Vec2(945, 501));
+        EXPECT_FLOAT_EQ(piece->scale(), 0.78f);
         EXPECT_EQ(panel->pickedPiece, 0);
         EXPECT_FALSE(touchesOn());
         down(centre(panel->pieces[5])); // lost

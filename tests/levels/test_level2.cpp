@@ -1,105 +1,72 @@
 #include "game/levels/room2/room.h"
 #include "game/menus/level_screen.h"
-#include "play_support.h"
+#include "room_shapes.h"
 
 using engine::Sprite;
 using engine::Vec2;
 using Room = BedRoomCleaningView2;
 
-namespace {
+namespace testing_support {
 
-class Level2 : public testing_support::RoomTest<Room> {
-  protected:
-    Sprites stains() const { return {room->blackDirt, Room::kStains}; }
-    Sprites puddles() const { return {room->waterDirt, Room::kPuddles}; }
-    Sprites pieces() const { return {room->litter, Room::kLitter}; }
-};
+// The bedroom as it is drawn up, for the tests every room shares.
+template <> RoomPlan CleaningRoom<Room>::plan() {
+    return {
+        .level = 2,
+        .button = [](Level_screen& map) { return map.levelButtons[1]; },
+        .mapEntry = 1,
+        .finishedButton = "LS_Level2_2.png",
+        .phaseInStory = 0,
+        .stainPhase = 10,
+        .lastPhase = 12,
+        .scrubberHome = {801, 32},
+        .wiperHome = {686, 266},
+        .stainsGone = 2,
+        .litterGone = 1,
+        .puddlesGone = 1,
+        .hints =
+            {
+                {1, {590, 313}, {590, 313}, 60, true},
+                // Belongings 1, 5 and 8 from where they lie to their places.
+                {2, {239, 307}, Vec2{987, 325} + kCarried, 60},
+                {6, {593, 223}, Vec2{691, 339} + kCarried, 60},
+                {9, {52, 257}, Vec2{739, 583} + kCarried, 60},
+                // Stain 3, litter 2, puddle 2.
+                {10, {801, 32}, Vec2{94, 107} + kUnderBrush, 60},
+                {11, {286, 218}, Vec2{775, 154} + kCarried, 60},
+                {12, {686, 266}, Vec2{341, 205} + kUnderMop, -30},
+            },
+        .rubbedStain = 0,
+        .rubbedPuddle = 0,
+    };
+}
 
-TEST_F(Level2, PlaysFromTheMapThroughEveryPhaseBackToTheMapMarkedFinished) {
-    openFromMap([](Level_screen& map) { return map.levelButtons[1]; });
-    EXPECT_EQ(WhichLevel, 2);
-    EXPECT_EQ(room->phase, 0);
-    seconds(StoryDelay);
-    ASSERT_EQ(room->phase, 1);
+template <> std::vector<LetGoRow> CleaningRoom<Room>::letGo() {
+    return {
+        {"belonging 1", 2, room->messyItems[0], 0, {500, 600}, Phase::Ended, {239, 307}, 1},
+        {"the brush", 10, room->scrubber, 0, {500, 400}, Phase::Ended, {801, 32}, 5},
+        {"litter 5", 11, room->litter[4], 5, {500, 600}, Phase::Ended, {823, 222}, 3},
+        {"the mop", 12, room->wiper, 0, {500, 400}, Phase::Ended, {686, 266}, 5},
+    };
+}
 
+template <> void CleaningRoom<Room>::firstTasks() {
     // 1: the lamp stands up.
     tap(centre(room->lamp));
     seconds(0.6);
     ASSERT_EQ(room->phase, 2);
     EXPECT_EQ(room->lamp->position(), Vec2(620, 343));
     EXPECT_EQ(room->lamp->rotation(), 90);
-
-    // 2 to 9: the eight belongings, each phase starting 0.5 s after the last placing.
-    for (int k = 0; k < Room::kItems; ++k) {
-        placeOn(room->messyItems[k], room->placedItems[k]);
-        EXPECT_EQ(room->placedItems[k]->opacity(), 255) << k;
-        EXPECT_EQ(room->phase, k + 2);
-        seconds(0.5);
-        ASSERT_EQ(room->phase, k + 3);
-    }
-
-    // 10: fourteen stains; 51 moves take a full one away.
-    rubAll(room->scrubber, {-50, 50}, stains(), 51);
-    ASSERT_EQ(room->phase, 11);
-    EXPECT_EQ(room->scrubber->opacity(), 253);
-    up({0, 0});
-
-    // 11: ten pieces of litter; the bins go 0.35 s after the last.
-    binAll(pieces(), room->dustbinMouth);
-    ASSERT_EQ(room->phase, 12);
-    EXPECT_TRUE(levels::isParked(room->dustbinFront));
-
-    // 12: three puddles; the last one ends the level in the same move.
-    const int fanfares = effects("view_complete.mp3");
-    rubAll(room->wiper, {-5, -200}, puddles(), 50);
-    EXPECT_EQ(room->phase, 12);
-    EXPECT_EQ(room->doneButton->scale(), 1);
-    EXPECT_EQ(effects("view_complete.mp3"), fanfares + 1);
-    EXPECT_TRUE(levels::isParked(room->wiper));
-    up({0, 0});
-
-    tap(centre(room->doneButton));
-    EXPECT_EQ(LSLevelEnable[1], 1);
-    seconds(0.3);
-    auto* map = layer<Level_screen>();
-    ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->levelButtons[1]->texture(), "LS_Level2_2.png");
+    // 2 to 9: the eight belongings.
+    placeEach(room->messyItems, room->placedItems, Room::kItems);
 }
 
-TEST_F(Level2, HintsPointAtTheFirstOfWhatIsLeft) {
-    openRoom();
-    room->blackDirt[0]->setOpacity(0);
-    room->blackDirt[1]->setOpacity(0);
-    room->litter[0]->setOpacity(0);
-    room->waterDirt[0]->setOpacity(0);
-    struct Row {
-        int phase;
-        Vec2 from, to;
-        float angle;
-    } rows[] = {
-        {1, room->lampPoint, room->lampPoint, 60},
-        {2, Room::kItemHomes[0], Room::kItemPlaces[0] + kCarried, 60},
-        {6, Room::kItemHomes[4], Room::kItemPlaces[4] + kCarried, 60},
-        {9, Room::kItemHomes[7], Room::kItemPlaces[7] + kCarried, 60},
-        {10, room->scrubberHome, Room::kBlackDirtPoints[2] + kUnderBrush, 60},
-        {11, Room::kLitterHomes[1], room->dustbinMouth + kCarried, 60},
-        {12, room->wiperHome, Room::kWaterDirtPoints[1] + kUnderMop, -30},
-    };
-    for (const Row& r : rows) {
-        jumpTo(r.phase);
-        const Seen s = handAfterScreen(room);
-        EXPECT_TRUE(s.visible) << r.phase;
-        EXPECT_TRUE(near(s.from, r.from)) << r.phase;
-        EXPECT_TRUE(near(s.to, r.to)) << r.phase;
-        EXPECT_FLOAT_EQ(s.angle, r.angle) << r.phase;
-        EXPECT_EQ(s.press, r.phase == 1) << r.phase;
-    }
-    // With nothing left the hand is not called again.
-    for (Sprite* p : puddles())
-        p->setOpacity(0);
-    room->hintLayer->HideHand(0, 0);
-    EXPECT_FALSE(handAfterScreen(room).visible);
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Level2, CleaningRoom, Room);
+
+} // namespace testing_support
+
+namespace {
+
+using Level2 = testing_support::RoomTest<Room>;
 
 TEST_F(Level2, OnlyItsOwnPlaceTakesABelongingAndTheNextOneWaitsHalfASecond) {
     openRoom();
@@ -114,7 +81,7 @@ TEST_F(Level2, OnlyItsOwnPlaceTakesABelongingAndTheNextOneWaitsHalfASecond) {
     up({0, 0});
     EXPECT_EQ(room->shadows[0]->opacity(), 0);
     seconds(0.6);
-    EXPECT_EQ(item->position(), room->itemHomes[0]);
+    EXPECT_EQ(item->position(), Vec2(239, 307));
     EXPECT_EQ(item->opacity(), 255);
     EXPECT_EQ(item->localZOrder(), 1);
 
@@ -152,29 +119,6 @@ TEST_F(Level2, StainsGoBelowSixAndPuddlesBelowEleven) {
         up({0, 0});
         seconds(0.6);
     }
-}
-
-TEST_F(Level2, ToolsAndLitterGoHomeToTheirOwnDepth) {
-    openRoom();
-    jumpTo(10);
-    down(centre(room->scrubber));
-    move({500, 400});
-    up({500, 400});
-    seconds(0.6);
-    EXPECT_EQ(room->scrubber->position(), room->scrubberHome);
-    EXPECT_EQ(room->scrubber->localZOrder(), 5);
-    EXPECT_EQ(room->scrubber->opacity(), 255);
-
-    jumpTo(11);
-    Sprite* piece = room->litter[4];
-    down(centre(piece));
-    ASSERT_EQ(room->pickedLitter, 5);
-    move({500, 600});
-    up({500, 600});
-    seconds(0.6);
-    EXPECT_EQ(piece->position(), room->litterHomes[4]);
-    EXPECT_EQ(piece->localZOrder(), 3);
-    EXPECT_EQ(room->pickedLitter, 0);
 }
 
 TEST_F(Level2, TheLampTurnsOnce) {

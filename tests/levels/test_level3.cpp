@@ -12,12 +12,6 @@ using Room = BathroomCleaning;
 
 namespace {
 
-template <class P> P* panelOn(engine::Node* room) {
-    for (engine::Node* c : room->children())
-        if (auto* p = dynamic_cast<P*>(c)) return p;
-    return nullptr;
-}
-
 class Level3 : public testing_support::RoomTest<Room> {
   protected:
     void playPipes() {
@@ -141,16 +135,16 @@ TEST_F(Level3, PlaysFromTheMapThroughEveryPhaseAndPanelBackToTheMapMarkedFinishe
     EXPECT_EQ(room->blackDirt[1]->opacity(), 1);
     up({0, 0});
     seconds(0.6);
-    EXPECT_TRUE(near(handAfterScreen(room).to, Room::kBlackDirtPoints[1] + kUnderBrush));
-    rubAll(room->scrubber, {-50, 50}, {room->blackDirt, Room::kStains}, 51);
+    EXPECT_TRUE(near(handAfterScreen(room).to, Vec2{629, 188} + kUnderBrush));
+    rubAll(room->scrubber, {-50, 50}, stains(), 51);
     up({0, 0});
     ASSERT_EQ(room->phase, 8);
     // From the first piece's home, and on to the first puddle.
-    EXPECT_TRUE(near(handAfterScreen(room).from, Room::kLitterHomes[0]));
-    binAll({room->litter, Room::kLitter}, room->dustbinMouth);
+    EXPECT_TRUE(near(handAfterScreen(room).from, {736, 215}));
+    binAll(pieces(), room->dustbinMouth);
     ASSERT_EQ(room->phase, 9);
-    EXPECT_TRUE(near(handAfterScreen(room).to, Room::kWaterDirtPoints[0] + kUnderMop));
-    rubAll(room->wiper, {-5, -200}, {room->waterDirt, Room::kPuddles}, 50);
+    EXPECT_TRUE(near(handAfterScreen(room).to, Vec2{364, 222} + kUnderMop));
+    rubAll(room->wiper, {-5, -200}, puddles(), 50);
     up({0, 0});
     ASSERT_EQ(room->phase, 10);
     // A press on the pipe spot itself.
@@ -206,12 +200,12 @@ TEST_F(Pipes, APieceDroppedShortFliesBackAndASnappedOneCannotBeTakenAgain) {
     up({900, 700});
     EXPECT_EQ(panel->partShadows[0]->opacity(), 0);
     seconds(0.6);
-    EXPECT_EQ(part->position(), panel->partHomes[0]);
+    EXPECT_EQ(part->position(), Vec2(152, 202));
     EXPECT_EQ(part->localZOrder(), 1);
     down(centre(part));
     move(screen(part, panel->partTargets[0]));
     EXPECT_EQ(part->opacity(), 253);
-    EXPECT_EQ(part->position(), panel->partTargets[0]);
+    EXPECT_EQ(part->position(), Vec2(534, 340));
     up({0, 0});
     down(centre(part));
     EXPECT_EQ(panel->pickedPart, 0);
@@ -235,7 +229,7 @@ TEST_F(Wall, OnlyAStrokeThatReachesEveryCheckPointFinishesThePlaster) {
     int left = 0;
     for (Sprite* c : panel->checkpoints)
         left += c->opacity() != 0;
-    EXPECT_EQ(left, WallDamagePopup::kCheckpoints);
+    EXPECT_EQ(left, 15) << "all fifteen still there";
     // Nor is the lowest one by a stroke just clear of it.
     strokeUnder(panel->plasterTool, panel->checkpoints[14]);
     EXPECT_EQ(panel->checkpoints[14]->opacity(), 255);
@@ -297,13 +291,13 @@ TEST_F(Floor, AHammerLetGoWhileItKnocksGoesHomeAfterTheKnock) {
     EXPECT_EQ(panel->brokenTiles[0]->opacity(), 0);
     EXPECT_FALSE(engine::Director::instance().events().isEnabled()) << "on its way home";
     seconds(0.55);
-    EXPECT_EQ(hammer->position(), panel->floorToolHomes[0]);
+    EXPECT_EQ(hammer->position(), Vec2(181, 341));
     EXPECT_EQ(hammer->opacity(), 255);
     EXPECT_TRUE(panel->hintLayer->hands[0]->isVisible());
     // A touch elsewhere does not bring it under the finger.
     down({900, 700});
     move({880, 690});
-    EXPECT_EQ(hammer->position(), panel->floorToolHomes[0]);
+    EXPECT_EQ(hammer->position(), Vec2(181, 341));
 }
 
 using Toilet = testing_support::PanelTest<ToiletPopup>;

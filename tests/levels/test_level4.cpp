@@ -2,7 +2,7 @@
 #include "game/levels/living4/room.h"
 #include "game/levels/living4/vase_panel.h"
 #include "game/menus/level_screen.h"
-#include "play_support.h"
+#include "room_shapes.h"
 
 using engine::Sprite;
 using engine::Vec2;
@@ -10,148 +10,95 @@ using Room = LivingRoomCleaningView3;
 using VasePanel = LivingRoomCleaningView3_PortPopup;
 using LampPanel = LivingRoomCleaningView3_WinchainPopup;
 
-namespace {
+namespace testing_support {
 
-template <class P> P* panelOn(engine::Node* parent) {
-    for (engine::Node* c : parent->children())
-        if (auto* p = dynamic_cast<P*>(c)) return p;
-    return nullptr;
+// The living room as it is drawn up, for the tests every room shares.
+template <> RoomPlan CleaningRoom<Room>::plan() {
+    return {
+        .level = 4,
+        .button = [](Level_screen& map) { return map.levelButtons[3]; },
+        .mapEntry = 3,
+        .finishedButton = "LS_Level4_2.png",
+        .phaseInStory = 0,
+        .stainPhase = 5,
+        .lastPhase = 9,
+        .scrubberHome = {801, 32},
+        .wiperHome = {686, 266},
+        .stainsGone = 1,
+        .litterGone = 1,
+        .puddlesGone = 1,
+        .hints =
+            {
+                {1, {647, 367}, {647, 367}, 60, true},
+                // Thing 2 from where it lies to its place; stain 2, litter 2, puddle 2.
+                {3, {555, 206}, Vec2{81, 456} + kCarried, 60},
+                {5, {801, 32}, Vec2{481, 592} + kUnderBrush, 60},
+                {6, {407, 268}, Vec2{775, 154} + kCarried, 60},
+                {7, {686, 266}, Vec2{449, 155} + kUnderMop, -30},
+                // The vase and the lamp on its chain.
+                {8, {925, 464}, {925, 464}, 60, true},
+                {9, {588, 692}, {588, 692}, 60, true},
+            },
+        .rubbedStain = 0,
+        .rubbedPuddle = 0,
+    };
 }
-template <class P> int panelsOn(engine::Node* parent) {
-    int n = 0;
-    for (engine::Node* c : parent->children())
-        if (dynamic_cast<P*>(c)) ++n;
-    return n;
+
+template <> std::vector<LetGoRow> CleaningRoom<Room>::letGo() {
+    return {
+        {"thing 1", 2, room->messyItems[0], 0, {700, 300}, Phase::Ended, {241, 166}, 1},
+        {"the brush", 5, room->scrubber, 0, {500, 400}, Phase::Ended, {801, 32}, 5},
+        {"litter 2", 6, room->litter[1], 2, {500, 600}, Phase::Ended, {407, 268}, 1},
+        {"the mop", 7, room->wiper, 0, {500, 400}, Phase::Ended, {686, 266}, 5},
+    };
 }
 
-// Pieces dragged onto their places, the highest first so that none lies over the one pressed;
-// a piece stands 40 above the finger.
-template <class Base> class Placing : public Base {
-  protected:
-    static void placeAll(Sprite* const* pieces, const Vec2* targets, int n) {
-        for (int k = n - 1; k >= 0; --k) {
-            Base::down(Base::centre(pieces[k]));
-            Base::move(Base::screen(pieces[k], targets[k] - Vec2{0, 40}));
-            Base::up({0, 0});
-        }
-    }
-};
-
-class Level4 : public Placing<testing_support::RoomTest<Room>> {
-  protected:
-    Sprites stains() const { return {room->blackDirt, Room::kStains}; }
-    Sprites puddles() const { return {room->waterDirt, Room::kPuddles}; }
-    Sprites pieces() const { return {room->litter, Room::kLitter}; }
-
-    VasePanel* openVase() {
-        tap(centre(room->vase));
-        VasePanel* vase = panelOn<VasePanel>(room);
-        frames(1);
-        return vase;
-    }
-    void playVase() {
-        VasePanel* vase = openVase();
-        ASSERT_NE(vase, nullptr);
-        placeAll(vase->potParts, vase->potTargets, VasePanel::kPieces);
-        seconds(1.05);
-        placeAll(vase->flowerParts, vase->flowerTargets, VasePanel::kPieces);
-        seconds(1.05);
-    }
-    void playLamp() {
-        tap(centre(room->winChain));
-        LampPanel* lamp = panelOn<LampPanel>(room);
-        ASSERT_NE(lamp, nullptr);
-        frames(1);
-        placeAll(lamp->parts, lamp->partTargets, LampPanel::kParts);
-        seconds(1.05);
-    }
-};
-
-TEST_F(Level4, PlaysFromTheMapThroughEveryPhaseAndBothPanelsBackToTheMapMarkedFinished) {
-    openFromMap([](Level_screen& map) { return map.levelButtons[3]; });
-    EXPECT_EQ(WhichLevel, 4);
-    EXPECT_EQ(room->phase, 0);
-    seconds(StoryDelay);
-    ASSERT_EQ(room->phase, 1);
-
+template <> void CleaningRoom<Room>::firstTasks() {
     // 1: the chair stands up where it belongs.
     tap(centre(room->chair));
     seconds(0.6);
     ASSERT_EQ(room->phase, 2);
     EXPECT_EQ(room->chair->position(), Vec2(567, 447));
     EXPECT_EQ(room->chair->rotation(), -90);
+    // 2 to 4: the three things.
+    placeEach(room->messyItems, room->placedItems, Room::kItems);
+}
 
-    // 2 to 4: the three things, each phase 0.5 s after the last placing.
-    for (int k = 0; k < Room::kItems; ++k) {
-        placeOn(room->messyItems[k], room->placedItems[k]);
-        EXPECT_EQ(room->placedItems[k]->opacity(), 255) << k;
-        EXPECT_EQ(room->phase, k + 2);
-        seconds(0.5);
-        ASSERT_EQ(room->phase, k + 3);
-    }
-
-    rubAll(room->scrubber, {-50, 50}, stains(), 51);
-    ASSERT_EQ(room->phase, 6);
-    up({0, 0});
-    binAll(pieces(), room->dustbinMouth);
-    ASSERT_EQ(room->phase, 7);
-    rubAll(room->wiper, {-5, -200}, puddles(), 50);
-    ASSERT_EQ(room->phase, 8);
-    up({0, 0});
-
+template <> void CleaningRoom<Room>::lastTasks() {
     // 8: the vase, mended in its panel, stands whole 30 higher.
-    playVase();
+    tap(centre(room->vase));
+    auto* vase = panelOn<VasePanel>(room);
+    ASSERT_NE(vase, nullptr);
+    frames(1);
+    placeAll(vase->potParts, vase->potTargets, VasePanel::kPieces);
+    seconds(1.05);
+    placeAll(vase->flowerParts, vase->flowerTargets, VasePanel::kPieces);
+    seconds(1.05);
     EXPECT_EQ(panelOn<VasePanel>(room), nullptr);
     EXPECT_FALSE(isFlowerPortDone);
     ASSERT_EQ(room->phase, 9);
     EXPECT_EQ(room->vase->texture(), "LVS_Vase.png");
     EXPECT_EQ(room->vase->position(), Vec2(925, 494));
 
-    // 9: the lamp; its report ends the level with one fanfare.
-    const int fanfares = effects("view_complete.mp3");
-    playLamp();
+    // 9: the lamp; its report ends the level.
+    tap(centre(room->winChain));
+    auto* lamp = panelOn<LampPanel>(room);
+    ASSERT_NE(lamp, nullptr);
+    frames(1);
+    placeAll(lamp->parts, lamp->partTargets, LampPanel::kParts);
+    seconds(1.05);
     EXPECT_EQ(panelOn<LampPanel>(room), nullptr);
     EXPECT_FALSE(isLampDone);
     EXPECT_EQ(room->winChain->texture(), "LVS_WinChain.png");
-    EXPECT_EQ(room->doneButton->scale(), 1);
-    EXPECT_EQ(effects("view_complete.mp3"), fanfares + 1);
-    EXPECT_EQ(room->phase, 9);
-
-    tap(centre(room->doneButton));
-    EXPECT_EQ(LSLevelEnable[3], 1);
-    seconds(0.3);
-    auto* map = layer<Level_screen>();
-    ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->levelButtons[3]->texture(), "LS_Level4_2.png");
 }
 
-TEST_F(Level4, HintsPointAtTheFirstOfWhatIsLeftAndAtEachRepair) {
-    openRoom();
-    room->blackDirt[0]->setOpacity(0);
-    room->litter[0]->setOpacity(0);
-    room->waterDirt[0]->setOpacity(0);
-    struct Row {
-        int phase;
-        Vec2 from, to;
-        float angle;
-    } rows[] = {
-        {1, room->chairPoint, room->chairPoint, 60},
-        {3, Room::kItemHomes[1], Room::kItemPlaces[1] + kCarried, 60},
-        {5, room->scrubberHome, Room::kBlackDirtPoints[1] + kUnderBrush, 60},
-        {6, Room::kLitterHomes[1], room->dustbinMouth + kCarried, 60},
-        {7, room->wiperHome, Room::kWaterDirtPoints[1] + kUnderMop, -30},
-        {8, room->vasePoint, room->vasePoint, 60},
-        {9, room->winChainPoint, room->winChainPoint, 60},
-    };
-    for (const Row& r : rows) {
-        jumpTo(r.phase);
-        const Seen s = handAfterScreen(room);
-        EXPECT_TRUE(s.visible) << r.phase;
-        EXPECT_TRUE(near(s.from, r.from)) << r.phase;
-        EXPECT_TRUE(near(s.to, r.to)) << r.phase;
-        EXPECT_FLOAT_EQ(s.angle, r.angle) << r.phase;
-    }
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Level4, CleaningRoom, Room);
+
+} // namespace testing_support
+
+namespace {
+
+using Level4 = testing_support::RoomTest<Room>;
 
 TEST_F(Level4, TheChairTurnsOnce) {
     openRoom();
@@ -192,7 +139,11 @@ TEST_F(Level4, EachRepairOpensOnlyInItsPhaseAndOnlyOnce) {
     EXPECT_EQ(panelsOn<LampPanel>(room), 1);
 }
 
-using Vase = Placing<testing_support::PanelTest<VasePanel>>;
+using Vase = testing_support::PanelTest<VasePanel>;
+
+// Where the shards of the pot belong.
+constexpr Vec2 kPotTargets[VasePanel::kPieces] = {
+    {668, 330}, {569.02f, 326.1f}, {622, 457}, {622, 513}};
 
 TEST_F(Vase, TheFlowersComeOnlyASecondAfterTheLastShardAndNothingIsPickedMeanwhile) {
     // Three shards in: the flowers are still hidden and cannot be taken.
@@ -206,7 +157,7 @@ TEST_F(Vase, TheFlowersComeOnlyASecondAfterTheLastShardAndNothingIsPickedMeanwhi
     placeAll(panel->potParts + 3, panel->potTargets + 3, 1);
     for (int k = 0; k < VasePanel::kPieces; ++k) {
         EXPECT_EQ(panel->potParts[k]->opacity(), 254) << k;
-        EXPECT_EQ(panel->potParts[k]->position(), panel->potTargets[k]) << k;
+        EXPECT_EQ(panel->potParts[k]->position(), kPotTargets[k]) << k;
     }
     // During the second nothing can be picked: the shards are placed, the flowers hidden.
     seconds(0.9);
@@ -245,7 +196,7 @@ TEST_F(Vase, APieceRidesFortyAboveTheFingerAndFliesHomeWhenLetGoShort) {
     up({400, 150});
     EXPECT_FALSE(engine::Director::instance().events().isEnabled());
     seconds(0.5);
-    EXPECT_EQ(shard->position(), panel->potHomes[3]);
+    EXPECT_EQ(shard->position(), Vec2(176, 528));
     EXPECT_EQ(shard->localZOrder(), 1);
     EXPECT_EQ(panel->pickedPotPart, 0);
     EXPECT_FALSE(engine::Director::instance().events().isEnabled());
@@ -253,14 +204,14 @@ TEST_F(Vase, APieceRidesFortyAboveTheFingerAndFliesHomeWhenLetGoShort) {
     EXPECT_TRUE(engine::Director::instance().events().isEnabled());
 }
 
-using Lamp = Placing<testing_support::PanelTest<LampPanel>>;
+using Lamp = testing_support::PanelTest<LampPanel>;
 
 TEST_F(Lamp, APlacedPartStaysAndTheLastReportsASecondLater) {
     Sprite* part = panel->parts[4];
     down(centre(part));
     move(screen(part, panel->partTargets[4] - Vec2{0, 40}));
     EXPECT_EQ(part->opacity(), 254);
-    EXPECT_EQ(part->position(), panel->partTargets[4]);
+    EXPECT_EQ(part->position(), Vec2(490, 385));
     EXPECT_EQ(panel->pickedPart, 0);
     // The following end finds nothing held, and the placed part cannot be taken again.
     up({0, 0});
@@ -268,7 +219,7 @@ TEST_F(Lamp, APlacedPartStaysAndTheLastReportsASecondLater) {
     down(centre(part));
     EXPECT_EQ(panel->pickedPart, 0);
     move({100, 100});
-    EXPECT_EQ(part->position(), panel->partTargets[4]);
+    EXPECT_EQ(part->position(), Vec2(490, 385));
     up({0, 0});
 
     auto* scene = engine::Director::instance().runningScene();

@@ -1,125 +1,136 @@
 #include "game/levels/kitchen5/room.h"
 #include "game/menus/level_screen.h"
-#include "play_support.h"
+#include "room_shapes.h"
 
-#include <functional>
+#include <span>
 #include <string>
 
 using engine::Sprite;
 using engine::Vec2;
 using Room = KitchenView;
+using Sprites = std::span<Sprite* const>;
 
 namespace {
 
-class Level5 : public testing_support::RoomTest<Room> {
-  protected:
-    Sprites stains() const { return {room->blackDirt, Room::kStains}; }
-    Sprites puddles() const { return {room->waterDirt, Room::kPuddles}; }
-    Sprites pieces() const { return {room->litter, Room::kLitter}; }
-    Sprites stickers() const { return {room->panelStickers, Room::kStickers}; }
-
-    // One of the three choices the panel offers: its designs, what they go onto on the table,
-    // and that picture's name.
-    struct Course {
-        int phase;
-        Sprites offered;
-        Sprites onTable;
-        const char* pattern;
-    };
-    std::vector<Course> courses() const {
-        return {
-            {15,
-             {room->panelPlates, Room::kPlates},
-             {room->tablePlates, Room::kSettings},
-             "KV_TablePlate%d.png"},
-            {16, {room->panelSpoons, Room::kSpoons}, {&room->tableSpoon, 1}, "KV_TableSpoon%d.png"},
-            {17,
-             {room->panelFoods, Room::kFoods},
-             {room->tableFoods, Room::kSettings},
-             "KV_TableFood%d.png"}};
-    }
-    static bool allShow(Sprites sprites, const std::string& picture) {
-        for (const Sprite* s : sprites)
-            if (s->opacity() != 255 || s->texture() != picture) return false;
-        return true;
-    }
-    static int analytics(const std::string& name) {
-        int n = 0;
-        for (const auto& c : engine::Director::instance().callLog().all())
-            if (c.what == "analytics" && std::get<std::string>(c.args[0]) == name) ++n;
-        return n;
-    }
+// One of the three choices the panel offers: its designs, what they go onto on the table, and
+// that picture's name.
+struct Course {
+    int phase;
+    Sprites offered;
+    Sprites onTable;
+    const char* pattern;
 };
+std::vector<Course> courses(const Room& room) {
+    return {{15,
+             {room.panelPlates, Room::kPlates},
+             {room.tablePlates, Room::kSettings},
+             "KV_TablePlate%d.png"},
+            {16, {room.panelSpoons, Room::kSpoons}, {&room.tableSpoon, 1}, "KV_TableSpoon%d.png"},
+            {17,
+             {room.panelFoods, Room::kFoods},
+             {room.tableFoods, Room::kSettings},
+             "KV_TableFood%d.png"}};
+}
+Sprites stickers(const Room& room) {
+    return {room.panelStickers, Room::kStickers};
+}
+bool allShow(Sprites sprites, const std::string& picture) {
+    for (const Sprite* s : sprites)
+        if (s->opacity() != 255 || s->texture() != picture) return false;
+    return true;
+}
 
-TEST_F(Level5, PlaysFromTheMapThroughAllEighteenPhasesBackToTheMapMarkedFinished) {
-    openFromMap([](Level_screen& map) { return map.levelButtons[5]; });
-    EXPECT_EQ(WhichLevel, 5);
-    EXPECT_EQ(room->phase, 0);
-    seconds(StoryDelay);
-    ASSERT_EQ(room->phase, 1);
+} // namespace
 
+namespace testing_support {
+
+// The kitchen as it is drawn up, for the tests every room shares.
+template <> RoomPlan CleaningRoom<Room>::plan() {
+    return {
+        .level = 5,
+        .button = [](Level_screen& map) { return map.levelButtons[5]; },
+        .mapEntry = 5,
+        .finishedButton = "LS_Level6_2.png",
+        .phaseInStory = 0,
+        .stainPhase = 11,
+        .lastPhase = 18,
+        .scrubberHome = {131, 65},
+        .wiperHome = {36, 263},
+        .stainsGone = 1,
+        .litterGone = 1,
+        .puddlesGone = 1,
+        .hints =
+            {
+                // The chair, pressed 100 left of where it stands.
+                {1, {348, 154}, {348, 154}, 60, true},
+                // Things 1 and 9 from where they lie to their outlines.
+                {2, {172, 392}, Vec2{383, 512} + kCarried, 60},
+                {10, {373, 114}, Vec2{630, 449} + kCarried, 60},
+                // Stain 2, litter 2, puddle 2.
+                {11, {131, 65}, Vec2{683, 505} + kUnderBrush, 60},
+                {12, {927, 142}, Vec2{75, 154} + kCarried, 60},
+                {13, {36, 263}, Vec2{309, 93} + kUnderMop, -30},
+            },
+        .rubbedStain = 0,
+        .rubbedPuddle = 0,
+    };
+}
+
+template <> std::vector<LetGoRow> CleaningRoom<Room>::letGo() {
+    return {
+        {"thing 1", 2, room->messyTools[0], 0, {500, 700}, Phase::Ended, {172, 392}, 4},
+        {"the brush", 11, room->scrubber, 0, {500, 700}, Phase::Ended, {131, 65}, 5},
+        {"litter 4", 12, room->litter[3], 4, {500, 700}, Phase::Ended, {638, 93}, 3},
+        {"the mop", 13, room->wiper, 0, {500, 700}, Phase::Ended, {36, 263}, 5},
+    };
+}
+
+template <> void CleaningRoom<Room>::firstTasks() {
     // 1: the chair turns upright and slides up to the table.
     tap(centre(room->chair));
     seconds(0.6);
     ASSERT_EQ(room->phase, 2);
     EXPECT_EQ(room->chair->position(), Vec2(548, 204));
     EXPECT_EQ(room->chair->rotation(), 90);
+    // 2 to 10: the nine things.
+    placeEach(room->messyTools, room->placedTools, Room::kTools);
+}
 
-    // 2 to 10: the nine things, each phase starting 0.5 s after the last placing.
-    for (int k = 0; k < Room::kTools; ++k) {
-        placeOn(room->messyTools[k], room->placedTools[k]);
-        EXPECT_EQ(room->placedTools[k]->opacity(), 255) << k;
-        seconds(0.5);
-        ASSERT_EQ(room->phase, k + 3);
-    }
-    // 11: fifteen stains; 51 moves take a full one away.
-    rubAll(room->scrubber, {-50, 50}, stains(), 51);
-    ASSERT_EQ(room->phase, 12);
-    up({0, 0});
-    // 12: seven pieces of litter; the bins go 0.35 s after the last.
-    binAll(pieces(), room->dustbinMouth);
-    ASSERT_EQ(room->phase, 13);
-    // 13: three puddles; the panel comes with the stickers.
-    rubAll(room->wiper, {-5, -200}, puddles(), 50);
-    ASSERT_EQ(room->phase, 14);
-    up({0, 0});
+template <> void CleaningRoom<Room>::lastTasks() {
+    // The panel comes with the stickers; 14: the stickers onto the fridge.
     EXPECT_EQ(room->servingPanel->opacity(), 255);
-
-    // 14: the stickers onto the fridge.
-    for (Sprite* s : stickers())
+    for (Sprite* s : stickers(*room))
         tap(centre(s));
     ASSERT_EQ(room->phase, 15);
     for (Sprite* s : room->fridgeStickers)
         EXPECT_EQ(s->opacity(), 255);
     // 15 to 17: a plate, a spoon, a food, each confirmed with the panel's Done.
-    for (const Course& c : courses()) {
+    for (const Course& c : courses(*room)) {
         tap(centre(c.offered[1]));
         tap(centre(room->panelDone));
         ASSERT_EQ(room->phase, c.phase + 1);
         EXPECT_TRUE(allShow(c.onTable, levels::numbered(c.pattern, 2))) << c.phase;
     }
     // 18: the fruit bowl ends the level.
-    const int fanfares = effects("view_complete.mp3");
     tap(centre(room->panelFruitBowl));
     EXPECT_EQ(room->tableFruitBowl->opacity(), 255);
     EXPECT_EQ(room->servingPanel->opacity(), 0);
-    EXPECT_EQ(room->doneButton->scale(), 1);
-    EXPECT_EQ(effects("view_complete.mp3"), fanfares + 1);
-
-    tap(centre(room->doneButton));
-    EXPECT_EQ(LSLevelEnable[5], 1);
-    seconds(0.3);
-    auto* map = layer<Level_screen>();
-    ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->levelButtons[5]->texture(), "LS_Level6_2.png");
 }
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Level5, CleaningRoom, Room);
+
+} // namespace testing_support
+
+namespace {
+
+using Level5 = testing_support::RoomTest<Room>;
 
 // Each choice: the Done does nothing before a design is chosen; a change of mind replaces the
 // table's pictures and keeps the Done; the Done confirms once and the last choice stays.
 TEST_F(Level5, EachChoiceCanBeChangedUntilConfirmedAndTheLastOneStays) {
     openRoom();
     jumpTo(15);
-    for (const Course& c : courses()) {
+    for (const Course& c : courses(*room)) {
         SCOPED_TRACE(c.phase);
         ASSERT_EQ(room->phase, c.phase);
         EXPECT_EQ(room->panelDone->opacity(), 0);
@@ -181,7 +192,7 @@ TEST_F(Level5, TheFruitBowlEndsTheLevelInTheTouchThatTapsItAndDoneLeavesOnce) {
     EXPECT_EQ(room->phase, 18);
     up({0, 0});
     // Done twice: the first parks the button, the map comes once.
-    const int maps = analytics("Scrubbledom:Level_screen");
+    const int maps = screensReported("Level_screen");
     tap(centre(room->doneButton));
     const Vec2 where = centre(room->doneButton);
     EXPECT_TRUE(levels::isParked(room->doneButton));
@@ -189,38 +200,13 @@ TEST_F(Level5, TheFruitBowlEndsTheLevelInTheTouchThatTapsItAndDoneLeavesOnce) {
     tap(where);
     seconds(0.5);
     EXPECT_NE(layer<Level_screen>(), nullptr);
-    EXPECT_EQ(analytics("Scrubbledom:Level_screen"), maps + 1);
+    EXPECT_EQ(screensReported("Level_screen"), maps + 1);
     EXPECT_EQ(LSLevelEnable[5], 1);
 }
 
-TEST_F(Level5, HintsPointAtTheChairTheThingsAndTheFirstDirtLeftAndThePanelHasNone) {
+// The chair's hint, 100 left of where it stands, is on the chair; the panel has no hint.
+TEST_F(Level5, TheChairsHintIsOnTheChairAndThePanelHasNone) {
     openRoom();
-    room->blackDirt[0]->setOpacity(0);
-    room->litter[0]->setTag(10);
-    room->litter[0]->setOpacity(0);
-    room->waterDirt[0]->setOpacity(0);
-    struct Row {
-        int phase;
-        Vec2 from, to;
-        float angle;
-    } rows[] = {
-        {1, {348, 154}, {348, 154}, 60},
-        {2, Room::kToolHomes[0], Room::kOutlinePoints[0] + kCarried, 60},
-        {10, Room::kToolHomes[8], Room::kOutlinePoints[8] + kCarried, 60},
-        {11, room->scrubberHome, Room::kBlackDirtPoints[1] + kUnderBrush, 60},
-        {12, Room::kLitterHomes[1], room->dustbinMouth + kCarried, 60},
-        {13, room->wiperHome, Room::kWaterDirtPoints[1] + kUnderMop, -30},
-    };
-    for (const Row& r : rows) {
-        jumpTo(r.phase);
-        const Seen s = handAfterScreen(room);
-        EXPECT_TRUE(s.visible) << r.phase;
-        EXPECT_TRUE(near(s.from, r.from)) << r.phase;
-        EXPECT_TRUE(near(s.to, r.to)) << r.phase;
-        EXPECT_FLOAT_EQ(s.angle, r.angle) << r.phase;
-        EXPECT_EQ(s.press, r.phase == 1) << r.phase;
-    }
-    // The chair's hint, 100 left of its home, is on the chair.
     EXPECT_TRUE(room->chair->boundingBox().containsPoint({348, 154}));
     for (int phase = 14; phase <= 18; ++phase) {
         room->hintLayer->HideHand(0, 0);
@@ -239,7 +225,7 @@ TEST_F(Level5, ThePanelOffersEachThingApartFromTheOthersAndFromItsDone) {
     EXPECT_EQ(room->doneButton->position(), Vec2(100 - 130, 100));
     const engine::Rect panel = room->servingPanel->boundingBox();
     const engine::Rect done = room->panelDone->boundingBox();
-    const std::vector<Sprites> offers = {stickers(),
+    const std::vector<Sprites> offers = {stickers(*room),
                                          {room->panelPlates, Room::kPlates},
                                          {room->panelSpoons, Room::kSpoons},
                                          {room->panelFoods, Room::kFoods},
@@ -254,32 +240,6 @@ TEST_F(Level5, ThePanelOffersEachThingApartFromTheOthersAndFromItsDone) {
             for (std::size_t j = i + 1; j < offers[o].size(); ++j)
                 EXPECT_FALSE(b.intersectsRect(offers[o][j]->boundingBox()));
         }
-    }
-}
-
-TEST_F(Level5, ThingsToolsAndLitterLetGoEarlyGoHomeToTheirOwnDepth) {
-    openRoom();
-    struct Row {
-        int phase;
-        std::function<Sprite*()> held;
-        Vec2 home;
-        int z;
-    } rows[] = {
-        {2, [this] { return room->messyTools[0]; }, Room::kToolHomes[0], 4},
-        {11, [this] { return room->scrubber; }, room->scrubberHome, 5},
-        {12, [this] { return room->litter[3]; }, Room::kLitterHomes[3], 3},
-        {13, [this] { return room->wiper; }, room->wiperHome, 5},
-    };
-    for (const Row& r : rows) {
-        jumpTo(r.phase);
-        Sprite* s = r.held();
-        down(centre(s));
-        move({500, 700});
-        up({500, 700});
-        seconds(0.6);
-        EXPECT_EQ(s->position(), r.home) << r.phase;
-        EXPECT_EQ(s->localZOrder(), r.z) << r.phase;
-        EXPECT_EQ(room->phase, r.phase);
     }
 }
 

@@ -18,6 +18,9 @@ using namespace levels;
 
 namespace {
 
+// The places on the drying rack.
+constexpr Vec2 kRackPoints[] = {{100, 440}, {100, 260}};
+
 class Level6 : public testing_support::PlayTest {
   protected:
     // Moves that keep the tool's box (its anchor at its bottom centre) over the point.
@@ -59,7 +62,7 @@ TEST_F(Level6, WashingTwoPlatesWithTheSameToolsThenOneSceneChangeToTheDrying) {
         up({0, 0});
         // The same sponge both times, waiting hidden at home in between.
         EXPECT_EQ(sponge->opacity(), 255);
-        EXPECT_EQ(sponge->position(), room->toolHomes[0]);
+        EXPECT_EQ(sponge->position(), Vec2(150, 40));
         down(centre(sponge));
         rubOver(sponge, room->sinkPoint, 25);
         up({0, 0});
@@ -92,7 +95,7 @@ TEST_F(Level6, WashingTwoPlatesWithTheSameToolsThenOneSceneChangeToTheDrying) {
         // The clean plate onto the rack, at half size.
         down(centre(room->sinkPlates[i]));
         move(screen(room->sinkPlates[i], room->rackPoints[i]));
-        EXPECT_EQ(room->sinkPlates[i]->position(), room->rackPoints[i]);
+        EXPECT_EQ(room->sinkPlates[i]->position(), kRackPoints[i]);
         EXPECT_EQ(room->sinkPlates[i]->scale(), 0.5f);
         up({0, 0});
     }
@@ -131,7 +134,7 @@ TEST_F(Level6, EachPlateSlidesInBeforeTheTowelAndTheTowelHidesWhileItShrinksAway
         rubOver(room->towel, room->centrePoint, 1);
         EXPECT_EQ(room->wetPlates[i]->opacity(), 0);
         EXPECT_EQ(room->towel->opacity(), 0);
-        EXPECT_EQ(room->towel->position(), room->towelHome);
+        EXPECT_EQ(room->towel->position(), Vec2(112, 505));
         up({0, 0});
         // Its 2 s: the towel cannot be picked.
         seconds(1);
@@ -140,7 +143,7 @@ TEST_F(Level6, EachPlateSlidesInBeforeTheTowelAndTheTowelHidesWhileItShrinksAway
         up({0, 0});
         seconds(1.05);
     }
-    EXPECT_EQ(room->dryPlates[1]->position(), room->finalPoints[1]);
+    EXPECT_EQ(room->dryPlates[1]->position(), Vec2(918, 116));
     EXPECT_FLOAT_EQ(room->dryPlates[1]->scale(), 0.35f);
     ASSERT_EQ(room->nextButton->scale(), 1);
     tap(centre(room->nextButton));

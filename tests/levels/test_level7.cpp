@@ -13,11 +13,16 @@ using Room = GardenView;
 
 namespace {
 
+// Where the statue's check points stand once the spray's phase begins.
+constexpr Vec2 kStatueCheckpoints[15] = {
+    {139, 622}, {205, 663}, {211, 603}, {147, 542}, {221, 539}, {143, 456}, {222, 458}, {160, 378},
+    {185, 496}, {189, 411}, {232, 356}, {111, 365}, {179, 341}, {182, 460}, {181, 574}};
+// Where the two bushes stand, and where the clippers go home to.
+constexpr Vec2 kBushes[] = {{297, 137}, {792, 194}};
+constexpr Vec2 kTongsHome{659, 384};
+
 class Level7 : public testing_support::RoomTest<Room> {
   protected:
-    Sprites pieces() const { return {room->litter, Room::kLitter}; }
-    Sprites stains() const { return {room->blackDirt, Room::kStains}; }
-
     // The rake's square, 100 across, 100 .. 300 below the finger, over each leaf.
     void rakeAll() {
         down(centre(room->leafRemover));
@@ -116,11 +121,7 @@ TEST_F(Level7, PlaysFromTheMapThroughEveryPhaseBackToTheMapWithNoMarkAndDoneWork
     seconds(0.3);
     EXPECT_NE(layer<Level_screen>(), nullptr);
     EXPECT_EQ(effects("Tap.mp3"), 1);
-    int maps = 0;
-    for (const auto& c : engine::Director::instance().callLog().all())
-        maps +=
-            c.what == "analytics" && std::get<std::string>(c.args[0]) == "Scrubbledom:Level_screen";
-    EXPECT_EQ(maps, 1);
+    EXPECT_EQ(screensReported("Level_screen"), 1);
     EXPECT_TRUE(std::equal(std::begin(before), std::end(before), std::begin(LSLevelEnable)));
 }
 
@@ -144,13 +145,13 @@ TEST_F(Level7, TheMudIsInTheCanvasFromTheStartAndTheStatueIsDrawnOverItsClearing
     EXPECT_FLOAT_EQ(room->probeBrush->scale(), 1);
     for (int i = 0; i < Room::kCheckpoints; ++i) {
         EXPECT_EQ(room->checkpoints[i]->opacity(), 255) << i;
-        EXPECT_EQ(room->checkpoints[i]->position(), Room::kStatueCheckpoints[i]) << i;
+        EXPECT_EQ(room->checkpoints[i]->position(), kStatueCheckpoints[i]) << i;
     }
     room->GRVDisplayIndication();
     const Seen s = watchHand(room);
     EXPECT_TRUE(s.visible);
-    EXPECT_TRUE(near(s.from, room->sprayHome));
-    EXPECT_TRUE(near(s.to, Room::kStatueCheckpoints[0] + Vec2{50, -160}));
+    EXPECT_TRUE(near(s.from, {535, 431}));
+    EXPECT_TRUE(near(s.to, kStatueCheckpoints[0] + Vec2{50, -160}));
 }
 
 TEST_F(Level7, ThePathEndsOnlyWhenTheProbeHasReachedEveryCheckPoint) {
@@ -215,7 +216,7 @@ TEST_F(Level7, ARakedLeafGoesDownOnceAndASecondPassLeavesIt) {
     move(screen(leaf, leaf->position() + Vec2{50, 250}));
     EXPECT_EQ(leaf->numberOfRunningActions(), 1u);
     seconds(0.7);
-    EXPECT_EQ(leaf->position(), (from + Vec2{0, -500}));
+    EXPECT_EQ(leaf->position(), Vec2(558, 365 - 500));
     EXPECT_EQ(room->phase, 3);
     for (int i = 1; i < Room::kLeaves; ++i)
         EXPECT_NE(room->leaves[i]->tag(), 10) << i;
@@ -226,7 +227,7 @@ TEST_F(Level7, ARakedLeafGoesDownOnceAndASecondPassLeavesIt) {
     room->GRVDisplayIndication();
     const Seen s = watchHand(room);
     // The rake's square (100 across, 100 .. 300 below the finger) centred on the leaf.
-    EXPECT_TRUE(near(s.to, room->leaves[1]->position() + Vec2{50, 250}));
+    EXPECT_TRUE(near(s.to, Vec2{462, 334} + Vec2{50, 250}));
 }
 
 TEST_F(Level7, TheClippersCutTheSecondBushOnceTheFirstIsDoneAndNeverTheFirstAgain) {
@@ -248,10 +249,11 @@ TEST_F(Level7, TheClippersCutTheSecondBushOnceTheFirstIsDoneAndNeverTheFirstAgai
     move(screen(room->tongs, boxOn(room->tongs, room->trees[1]->position())));
     EXPECT_FALSE(events.isEnabled());
     EXPECT_EQ(room->tongs->opacity(), 253);
-    EXPECT_EQ(room->tongs->position(), room->trees[1]->position() + Room::kClipOffsets[1]);
+    // Set beside the second bush, (50, -100) from it.
+    EXPECT_EQ(room->tongs->position(), kBushes[1] + Vec2(50, -100));
     // Moves while it snips are not heard.
     move({100, 100});
-    EXPECT_EQ(room->tongs->position(), room->trees[1]->position() + Room::kClipOffsets[1]);
+    EXPECT_EQ(room->tongs->position(), kBushes[1] + Vec2(50, -100));
     // Open, closed at 0.2 s, open at 0.4 s, twice; the bush goes at 1.6 s.
     EXPECT_EQ(room->tongs->texture(), "GRV_Pakkad2.png");
     seconds(0.25);
@@ -281,17 +283,17 @@ TEST_F(Level7, ClippersLetGoWhileTheyCutGoHomeAndTheHandShowsTheOtherBush) {
     up({0, 0});
     seconds(2.6);
     EXPECT_EQ(room->trees[0]->opacity(), 0);
-    EXPECT_EQ(room->tongs->position(), room->tongsHome);
+    EXPECT_EQ(room->tongs->position(), kTongsHome);
     EXPECT_EQ(room->tongs->opacity(), 255);
     EXPECT_TRUE(room->hintLayer->hands[0]->isVisible());
     room->GRVDisplayIndication();
     const Seen s = watchHand(room);
     EXPECT_TRUE(s.visible);
-    EXPECT_TRUE(near(s.from, room->tongsHome));
-    EXPECT_TRUE(near(s.to, boxOn(room->tongs, Room::kTreePoints[1])));
+    EXPECT_TRUE(near(s.from, kTongsHome));
+    EXPECT_TRUE(near(s.to, boxOn(room->tongs, kBushes[1])));
     down({900, 700});
     move({880, 690});
-    EXPECT_EQ(room->tongs->position(), room->tongsHome);
+    EXPECT_EQ(room->tongs->position(), kTongsHome);
 }
 
 TEST_F(Level7, SetUpPutsEachThingAtItsPlaceDepthAndState) {
@@ -350,14 +352,15 @@ TEST_F(Level7, HintsPointAtTheFirstOfWhatIsLeft) {
         int phase;
         Vec2 from, to;
     } rows[] = {
-        {1, Room::kLitterHomes[1], room->dustbinMouth + kCarried},
-        {2, room->scrubberHome, Room::kBlackDirtPoints[1] + kUnderBrush},
-        // The rake's square centred on the leaf; the probe ((-20, -300) from the finger) on
-        // the check point; the clippers' and the towel's boxes hold the point.
-        {3, room->leafRemoverHome, Room::kLeafPoints[1] + Vec2{50, 250}},
-        {4, room->floorToolHome, Room::kFloorCheckpoints[1] + Vec2{20, 300}},
-        {5, room->tongsHome, boxOn(room->tongs, Room::kTreePoints[0])},
-        {7, room->towelHome, boxOn(room->towel, {184, 510})},
+        // Litter 2 into the bin; stain 2.
+        {1, {402, 360}, Vec2{533, 560} + kCarried},
+        {2, {602, 417}, Vec2{653, 484} + kUnderBrush},
+        // The rake's square centred on leaf 2; the probe ((-20, -300) from the finger) on check
+        // point 2; the clippers' and the towel's boxes hold the bush and the soap.
+        {3, {576, 728}, Vec2{462, 334} + Vec2{50, 250}},
+        {4, {569, 667}, Vec2{669, 62} + Vec2{20, 300}},
+        {5, kTongsHome, boxOn(room->tongs, kBushes[0])},
+        {7, {535, 431}, boxOn(room->towel, {184, 510})},
     };
     for (const Row& r : rows) {
         jumpTo(r.phase);
@@ -375,7 +378,7 @@ TEST_F(Level7, HintsPointAtTheFirstOfWhatIsLeft) {
     room->displayIndication();
     const Seen second = watchHand(room);
     EXPECT_TRUE(second.visible);
-    EXPECT_TRUE(near(second.to, boxOn(room->tongs, Room::kTreePoints[1])));
+    EXPECT_TRUE(near(second.to, boxOn(room->tongs, kBushes[1])));
     room->trees[1]->setOpacity(0);
     room->hideHint();
     room->displayIndication();

@@ -12,10 +12,13 @@ using Room = PlaygroundClean;
 
 namespace {
 
+// Where the panel's current tool stands, shifted left with the wide layout; where the high leaf
+// lands.
+constexpr Vec2 kSlot{62 - 130, 512};
+constexpr Vec2 kLeafLands{653, 267};
+
 class Level9 : public testing_support::RoomTest<Room> {
   protected:
-    Sprites pieces() const { return {room->litter, Room::kLitter}; }
-    Sprites puddles() const { return {room->waterDirt, Room::kPuddles}; }
     Sprite* icon(int k) const { return room->panelTools[k]; }
     Sprite* tool(int k) const { return room->useTools[k]; }
 
@@ -65,7 +68,7 @@ TEST_F(Level9, PlaysFromTheMapThroughEveryToolBackToTheMapWithNoMarkAndDoneWorks
     up({0, 0});
     ASSERT_EQ(room->phase, 3);
     EXPECT_EQ(room->toolPanel->opacity(), 255);
-    EXPECT_EQ(icon(0)->position(), room->panelSlot);
+    EXPECT_EQ(icon(0)->position(), kSlot);
 
     const float waits[] = {1.5f, 0, 1.6f, 2.1f, 2.6f};
     for (int k = 0; k < 5; ++k) {
@@ -79,12 +82,12 @@ TEST_F(Level9, PlaysFromTheMapThroughEveryToolBackToTheMapWithNoMarkAndDoneWorks
         ASSERT_EQ(room->phase, k + 4) << k;
         EXPECT_TRUE(levels::isParked(icon(k))) << k;
         EXPECT_TRUE(levels::isParked(tool(k))) << k;
-        EXPECT_EQ(icon(k + 1)->position(), room->panelSlot) << k;
+        EXPECT_EQ(icon(k + 1)->position(), kSlot) << k;
     }
     EXPECT_EQ(room->pipe->texture(), "PGV_Pipe3.png");
     EXPECT_EQ(room->grassMan->texture(), "PGV_GrassMen4.png");
     EXPECT_EQ(room->dirtyTool->texture(), "PGV_CleanTool.png");
-    EXPECT_EQ(room->leaves[2]->position(), Room::kLeafLands);
+    EXPECT_EQ(room->leaves[2]->position(), kLeafLands);
     sweepAll();
     EXPECT_EQ(room->doneButton->scale(), 1);
     EXPECT_EQ(icon(5)->opacity(), 253);
@@ -114,7 +117,7 @@ TEST_F(Level9, EachToolTaskPlaysWithTouchesOffAndTheNextIconComesAfterItsDelay) 
         std::function<bool(const Room&)> outcome;
     } rows[] = {
         {0, 0.9f, 1.45f, [](const Room& r) { return r.pipe->texture() == "PGV_Pipe3.png"; }},
-        {2, 1.0f, 1.55f, [](const Room& r) { return r.leaves[2]->position() == Room::kLeafLands; }},
+        {2, 1.0f, 1.55f, [](const Room& r) { return r.leaves[2]->position() == kLeafLands; }},
         {3, 1.0f, 2.05f,
          [](const Room& r) { return r.grassMan->texture() == "PGV_GrassMen4.png"; }},
         {4, 2.0f, 2.55f,
@@ -142,7 +145,7 @@ TEST_F(Level9, EachToolTaskPlaysWithTouchesOffAndTheNextIconComesAfterItsDelay) 
             frames(1);
         EXPECT_TRUE(events.isEnabled()) << r.k;
         EXPECT_EQ(room->phase, r.k + 4) << r.k;
-        EXPECT_EQ(icon(r.k + 1)->position(), room->panelSlot) << r.k;
+        EXPECT_EQ(icon(r.k + 1)->position(), kSlot) << r.k;
         EXPECT_TRUE(levels::isParked(icon(r.k))) << r.k;
         up({0, 0});
     }
@@ -155,7 +158,7 @@ TEST_F(Level9, ThePipeIsMendedInTwoTurnsOfTheWrench) {
     openRoom();
     jumpTo(3);
     takeTo(0, hitPoint(0));
-    EXPECT_EQ(tool(0)->position(), Room::kWrenchAt);
+    EXPECT_EQ(tool(0)->position(), Vec2(632, 183));
     seconds(0.3);
     EXPECT_FLOAT_EQ(tool(0)->rotation(), 10);
     EXPECT_EQ(room->pipe->texture(), "PGV_Pipe1.png");
@@ -180,7 +183,7 @@ TEST_F(Level9, AToolLetGoAwayFromItsTargetFliesBackToTheSlotAndNothingIsLost) {
     EXPECT_FALSE(events.isEnabled());
     EXPECT_EQ(icon(1)->opacity(), 255);
     EXPECT_EQ(icon(1)->scale(), 1);
-    EXPECT_EQ(icon(1)->position(), room->panelSlot);
+    EXPECT_EQ(icon(1)->position(), kSlot);
     EXPECT_TRUE(levels::isParked(tool(1)));
     seconds(0.05);
     EXPECT_TRUE(events.isEnabled());
@@ -216,7 +219,7 @@ TEST_F(Level9, AGrassPatchTakesFiftyOneMovesAndTheNextToolWaitsForItsDelay) {
     frames(4);
     ASSERT_EQ(room->phase, 5);
     EXPECT_TRUE(levels::isParked(icon(1)));
-    EXPECT_EQ(icon(2)->position(), room->panelSlot);
+    EXPECT_EQ(icon(2)->position(), kSlot);
     tap(screen(icon(2), room->panelSlot));
     EXPECT_EQ(icon(2)->opacity(), 254);
     EXPECT_TRUE(levels::isParked(tool(1)));
@@ -235,14 +238,14 @@ TEST_F(Level9, ASweptLeafGoesOnceAndTheHintMovesToTheNext) {
     move(screen(tool(5), leaf->position() + Vec2{-30, 250}));
     EXPECT_EQ(leaf->numberOfRunningActions(), 1u);
     seconds(0.5);
-    EXPECT_EQ(leaf->position(), (from + Vec2{0, -500}));
+    EXPECT_EQ(leaf->position(), Vec2(478, 232 - 500));
     up({0, 0});
     seconds(0.6);
     room->leaves[0]->setOpacity(254);
     room->PGVDisplayIndication();
     const Seen s = watchHand(room);
     // The broom's square (100 across, its corner (-20, -300) from the finger) on the leaf.
-    EXPECT_TRUE(near(s.to, room->leaves[2]->position() + Vec2{-30, 250}));
+    EXPECT_TRUE(near(s.to, Vec2{567, 576} + Vec2{-30, 250}));
     EXPECT_EQ(room->phase, 8);
 }
 
@@ -283,7 +286,7 @@ TEST_F(Level9, SetUpPutsEachThingAtItsPlaceDepthAndState) {
         EXPECT_EQ(r.node->opacity(), r.opacity) << r.what;
         EXPECT_EQ(r.node->anchorPoint(), r.anchor) << r.what;
     }
-    EXPECT_EQ(room->panelSlot, Vec2(-68, 512));
+    EXPECT_EQ(room->panelSlot, kSlot);
     EXPECT_FALSE(room->oilEmitter->isActive());
     // Before its phase the slot is empty: a tap there takes nothing.
     jumpTo(2);
@@ -295,7 +298,7 @@ TEST_F(Level9, SetUpPutsEachThingAtItsPlaceDepthAndState) {
 // Litter let go exactly where the hand ends goes into the bin, every piece.
 TEST_F(Level9, LitterCopyingTheHandExactlyAllGoesIn) {
     openRoom();
-    EXPECT_EQ(followHand(room, 1, Room::kLitter), Room::kLitter);
+    EXPECT_EQ(followHand(room, 1, Room::kLitter), 14);
     EXPECT_EQ(room->phase, 2);
 }
 
@@ -310,17 +313,19 @@ TEST_F(Level9, HintsGlideFromTheSlotToWhatIsLeft) {
         Vec2 from, to;
         float angle;
     } rows[] = {
-        {1, Room::kLitterHomes[1], room->dustbinMouth + kCarried, 60},
-        {2, room->wiperHome, Room::kWaterDirtPoints[1] + kUnderMop, -30},
-        // The wrench's and the oil can's boxes hold the point; the other tools' rectangles,
-        // from the finger, are centred on it: (-100, -160) 90 x 120, (100, -200) 100 x 120,
-        // (50, 50) 100 x 100, (-20, -300) 100 x 100.
-        {3, room->panelSlot, boxOn(0, room->pipePoint), -30},
-        {4, room->panelSlot, Room::kGrassPoints[1] + Vec2{55, 100}, -30},
-        {5, room->panelSlot, Room::kLeafPoints[2] + Vec2{-150, 140}, -30},
-        {6, room->panelSlot, room->grassManPoint + Vec2{-100, -100}, -30},
-        {7, room->panelSlot, boxOn(4, room->dirtyToolPoint), -30},
-        {8, room->panelSlot, Room::kLeafPoints[1] + Vec2{-30, 250}, -30},
+        // Litter 2 into the bin; puddle 2.
+        {1, {180, 139}, Vec2{775, 154} + kCarried, 60},
+        {2, {786, 266}, Vec2{721, 134} + kUnderMop, -30},
+        // The wrench's and the oil can's boxes hold the pipe and the spring rider; the other
+        // tools' rectangles, from the finger, are centred on grass patch 2, the high leaf, the
+        // grass figure and leaf 2: (-100, -160) 90 x 120, (100, -200) 100 x 120, (50, 50)
+        // 100 x 100, (-20, -300) 100 x 100.
+        {3, kSlot, boxOn(0, {730, 344}), -30},
+        {4, kSlot, Vec2{280, 249} + Vec2{55, 100}, -30},
+        {5, kSlot, Vec2{567, 576} + Vec2{-150, 140}, -30},
+        {6, kSlot, Vec2{437, 220} + Vec2{-100, -100}, -30},
+        {7, kSlot, boxOn(4, {899, 193}), -30},
+        {8, kSlot, Vec2{478, 232} + Vec2{-30, 250}, -30},
     };
     for (const Row& r : rows) {
         jumpTo(r.phase);
