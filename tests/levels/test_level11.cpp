@@ -43,7 +43,7 @@ TEST_F(Level11, SixPoursAndTheWateringFromTheMapToItsDone) {
         SCOPED_TRACE(k);
         const int spot = Room::kSpots - 1 - k;
         ASSERT_EQ(room->seedBottles[k]->position(), kBottleHome);
-        pourOver(k, room->spotPoints[spot]);
+        pourOver(k, room->kSpotPoints[spot]);
         EXPECT_EQ(room->seedBottles[k]->opacity(), 253);
         EXPECT_EQ(room->seedBottles[k]->position(), kSpotPoints[spot] + Vec2(70, 100));
         seconds(1.7);
@@ -59,7 +59,7 @@ TEST_F(Level11, SixPoursAndTheWateringFromTheMapToItsDone) {
     ASSERT_EQ(jug->position(), kJugHome);
     down(centre(jug));
     for (int spot = 0; spot < Room::kSpots; ++spot)
-        move(screen(jug, fingerFor(jug, room->spotPoints[spot])));
+        move(screen(jug, fingerFor(jug, room->kSpotPoints[spot])));
     EXPECT_EQ(room->doneButton->scale(), 1);
     EXPECT_TRUE(levels::isParked(jug));
     // The last flower goes on growing after the level has ended.
@@ -88,12 +88,12 @@ TEST_F(Level11, ABottleCoveringASecondFreeSpotSowsOnlyThatOne) {
     Sprite* bottle = room->seedBottles[0];
     // A bottle big enough that, set beside spot 3, it still covers spot 4.
     bottle->setScale(2);
-    const Vec2 beside = room->spotPoints[2] + Vec2{70, 100};
+    const Vec2 beside = room->kSpotPoints[2] + Vec2{70, 100};
     const engine::Size size = bottle->boundingBox().size;
     ASSERT_TRUE(
         engine::Rect(beside.x - size.width / 2, beside.y - size.height / 2, size.width, size.height)
-            .containsPoint(room->spotPoints[3]));
-    pourOver(0, room->spotPoints[2]);
+            .containsPoint(room->kSpotPoints[3]));
+    pourOver(0, room->kSpotPoints[2]);
     EXPECT_EQ(bottle->position(), kSpotPoints[3] + Vec2(70, 100));
     // While it pours, moves do not move it.
     down(centre(bottle));
@@ -108,7 +108,7 @@ TEST_F(Level11, ABottleCoveringASecondFreeSpotSowsOnlyThatOne) {
     seconds(2);
     EXPECT_EQ(room->phase, 2) << "the stopped pour starts nothing";
     // Spot 3 is still free for the next bottle.
-    pourOver(1, room->spotPoints[2]);
+    pourOver(1, room->kSpotPoints[2]);
     seconds(2);
     EXPECT_EQ(room->seeds[2]->opacity(), 255);
     EXPECT_EQ(room->seedKinds[2], 2);
@@ -124,13 +124,13 @@ TEST_F(Level11, OnlyASownSpotGrowsAndOnlyOnce) {
     room->PGFDisplayScreen();
     Sprite* jug = room->waterJug;
     down(centre(jug));
-    move(screen(jug, fingerFor(jug, room->spotPoints[5])));
+    move(screen(jug, fingerFor(jug, room->kSpotPoints[5])));
     EXPECT_EQ(room->flowers[5]->opacity(), 0) << "not sown";
-    move(screen(jug, fingerFor(jug, room->spotPoints[0])));
+    move(screen(jug, fingerFor(jug, room->kSpotPoints[0])));
     EXPECT_EQ(room->flowers[0]->opacity(), 255);
     seconds(1);
     EXPECT_EQ(room->flowers[0]->texture(), "PGF_Flower1_4.png");
-    move(screen(jug, fingerFor(jug, room->spotPoints[0])));
+    move(screen(jug, fingerFor(jug, room->kSpotPoints[0])));
     seconds(0.3);
     EXPECT_EQ(room->flowers[0]->texture(), "PGF_Flower1_4.png") << "watered once";
     up({0, 0});

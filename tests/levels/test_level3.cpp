@@ -21,7 +21,7 @@ class Level3 : public testing_support::RoomTest<Room> {
         frames(1);
         for (int k = 0; k < PipePopup::kParts; ++k) {
             down(centre(pipes->parts[k]));
-            move(screen(pipes->parts[k], pipes->partTargets[k]));
+            move(screen(pipes->parts[k], pipes->kTargets[k]));
             EXPECT_EQ(pipes->parts[k]->opacity(), 253) << k;
             up({0, 0});
         }
@@ -71,7 +71,7 @@ class Level3 : public testing_support::RoomTest<Room> {
             // The first two new tiles start at full size, the rest smaller.
             EXPECT_FLOAT_EQ(floor->newTiles[k]->scale(), k < 2 ? 1.0f : 0.7f) << k;
             down(centre(floor->newTiles[k]));
-            move(screen(floor->newTiles[k], floor->tileTargets[k]));
+            move(screen(floor->newTiles[k], floor->kTileTargets[k]));
             EXPECT_EQ(floor->newTiles[k]->opacity(), 253) << k;
             up({0, 0});
             frames(1);
@@ -203,7 +203,7 @@ TEST_F(Pipes, APieceDroppedShortFliesBackAndASnappedOneCannotBeTakenAgain) {
     EXPECT_EQ(part->position(), Vec2(152, 202));
     EXPECT_EQ(part->localZOrder(), 1);
     down(centre(part));
-    move(screen(part, panel->partTargets[0]));
+    move(screen(part, panel->kTargets[0]));
     EXPECT_EQ(part->opacity(), 253);
     EXPECT_EQ(part->position(), Vec2(534, 340));
     up({0, 0});

@@ -70,9 +70,9 @@ template <> void CleaningRoom<Room>::lastTasks() {
     auto* vase = panelOn<VasePanel>(room);
     ASSERT_NE(vase, nullptr);
     frames(1);
-    placeAll(vase->potParts, vase->potTargets, VasePanel::kPieces);
+    placeAll(vase->potParts, vase->kPotTargets, VasePanel::kPieces);
     seconds(1.05);
-    placeAll(vase->flowerParts, vase->flowerTargets, VasePanel::kPieces);
+    placeAll(vase->flowerParts, vase->kFlowerTargets, VasePanel::kPieces);
     seconds(1.05);
     EXPECT_EQ(panelOn<VasePanel>(room), nullptr);
     EXPECT_FALSE(isFlowerPortDone);
@@ -85,7 +85,7 @@ template <> void CleaningRoom<Room>::lastTasks() {
     auto* lamp = panelOn<LampPanel>(room);
     ASSERT_NE(lamp, nullptr);
     frames(1);
-    placeAll(lamp->parts, lamp->partTargets, LampPanel::kParts);
+    placeAll(lamp->parts, lamp->kTargets, LampPanel::kParts);
     seconds(1.05);
     EXPECT_EQ(panelOn<LampPanel>(room), nullptr);
     EXPECT_FALSE(isLampDone);
@@ -147,14 +147,14 @@ constexpr Vec2 kPotTargets[VasePanel::kPieces] = {
 
 TEST_F(Vase, TheFlowersComeOnlyASecondAfterTheLastShardAndNothingIsPickedMeanwhile) {
     // Three shards in: the flowers are still hidden and cannot be taken.
-    placeAll(panel->potParts, panel->potTargets, 3);
+    placeAll(panel->potParts, panel->kPotTargets, 3);
     EXPECT_EQ(panel->phase, 1);
     down(centre(panel->flowerParts[0]));
     EXPECT_EQ(panel->pickedFlowerPart, 0);
     up({0, 0});
     EXPECT_EQ(panel->flowerPot->opacity(), 0);
 
-    placeAll(panel->potParts + 3, panel->potTargets + 3, 1);
+    placeAll(panel->potParts + 3, panel->kPotTargets + 3, 1);
     for (int k = 0; k < VasePanel::kPieces; ++k) {
         EXPECT_EQ(panel->potParts[k]->opacity(), 254) << k;
         EXPECT_EQ(panel->potParts[k]->position(), kPotTargets[k]) << k;
@@ -178,7 +178,7 @@ TEST_F(Vase, TheFlowersComeOnlyASecondAfterTheLastShardAndNothingIsPickedMeanwhi
     }
 
     auto* scene = engine::Director::instance().runningScene();
-    placeAll(panel->flowerParts, panel->flowerTargets, VasePanel::kPieces);
+    placeAll(panel->flowerParts, panel->kFlowerTargets, VasePanel::kPieces);
     seconds(0.9);
     EXPECT_FALSE(isFlowerPortDone);
     seconds(0.15);
@@ -209,7 +209,7 @@ using Lamp = testing_support::PanelTest<LampPanel>;
 TEST_F(Lamp, APlacedPartStaysAndTheLastReportsASecondLater) {
     Sprite* part = panel->parts[4];
     down(centre(part));
-    move(screen(part, panel->partTargets[4] - Vec2{0, 40}));
+    move(screen(part, panel->kTargets[4] - Vec2{0, 40}));
     EXPECT_EQ(part->opacity(), 254);
     EXPECT_EQ(part->position(), Vec2(490, 385));
     EXPECT_EQ(panel->pickedPart, 0);
@@ -223,7 +223,7 @@ TEST_F(Lamp, APlacedPartStaysAndTheLastReportsASecondLater) {
     up({0, 0});
 
     auto* scene = engine::Director::instance().runningScene();
-    placeAll(panel->parts, panel->partTargets, LampPanel::kParts - 1);
+    placeAll(panel->parts, panel->kTargets, LampPanel::kParts - 1);
     seconds(0.9);
     EXPECT_FALSE(isLampDone);
     EXPECT_EQ(scene->childCount(), 1u);

@@ -94,7 +94,7 @@ TEST_F(Level6, WashingTwoPlatesWithTheSameToolsThenOneSceneChangeToTheDrying) {
         up({0, 0});
         // The clean plate onto the rack, at half size.
         down(centre(room->sinkPlates[i]));
-        move(screen(room->sinkPlates[i], room->rackPoints[i]));
+        move(screen(room->sinkPlates[i], room->kRackPoints[i]));
         EXPECT_EQ(room->sinkPlates[i]->position(), kRackPoints[i]);
         EXPECT_EQ(room->sinkPlates[i]->scale(), 0.5f);
         up({0, 0});

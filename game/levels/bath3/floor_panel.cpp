@@ -25,8 +25,6 @@ bool FloorPopup::init() {
                      .reports = &isFloorPopupDone,
                      .layers = SharedLayers::HintPause}))
         return false;
-    std::copy(std::begin(kBrokenTilePoints), std::end(kBrokenTilePoints), brokenTilePoints);
-    std::copy(std::begin(kTileTargets), std::end(kTileTargets), tileTargets);
     tileStackPoint = {125, 172};
     floorToolHomes[0] = {181, 341};
     floorToolHomes[1] = {253, 270};
@@ -35,7 +33,7 @@ bool FloorPopup::init() {
     bgSprite = add("Floor_bg.png", windowCentre(), 2);
     addDoneButton({.x = 100, .xOffsetSign = -1, .z = 50, .delay = 1});
     for (int k = 0; k < kTiles; ++k) {
-        brokenTiles[k] = add("BTC_BrokenTiles1.png", brokenTilePoints[k], 2);
+        brokenTiles[k] = add("BTC_BrokenTiles1.png", kBrokenTilePoints[k], 2);
         newTiles[k] =
             addHidden(numbered("FloorTiles%d.png", k + 1), tileStackPoint, 2, k >= 2 ? 0.7f : 1.0f);
         if (k < 2)
@@ -93,7 +91,7 @@ void FloorPopup::setPhases() {
                                                   .home = tileStackPoint,
                                                   .restingZ = 2,
                                                   .stopOnReturn = true},
-                                       .target = tileTargets[k],
+                                       .target = kTileTargets[k],
                                        .after = k + 1 < kTiles ? Then::next() : Then::finish()}),
-                  .hint = Hint::glide(tileStackPoint, tileTargets[k])});
+                  .hint = Hint::glide(tileStackPoint, kTileTargets[k])});
 }

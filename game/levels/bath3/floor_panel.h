@@ -33,10 +33,8 @@ class FloorPopup : public levels::Panel {
 
     engine::Sprite* backdrop = nullptr;
     engine::Sprite* bgSprite = nullptr;
-    engine::Vec2 brokenTilePoints[kTiles] = {};
     engine::Sprite* brokenTiles[kTiles] = {};
     engine::Vec2 tileStackPoint;
-    engine::Vec2 tileTargets[kTiles] = {};
     engine::Sprite* newTiles[kTiles] = {};
     engine::Vec2 floorToolHomes[2] = {};
     engine::Sprite* toolTip = nullptr;

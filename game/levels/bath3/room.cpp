@@ -26,10 +26,6 @@ bool BathroomCleaning::init() {
     setup.done = {.x = 100, .xOffsetSign = -1, .z = 50, .mapEntry = 2};
     if (!setUpRoom(setup)) return false;
 
-    std::copy(std::begin(kToolHomes), std::end(kToolHomes), toolHomes);
-    std::copy(std::begin(kBlackDirtPoints), std::end(kBlackDirtPoints), blackDirtPoints);
-    std::copy(std::begin(kLitterHomes), std::end(kLitterHomes), litterHomes);
-    std::copy(std::begin(kWaterDirtPoints), std::end(kWaterDirtPoints), waterDirtPoints);
     scrubberHome = {544, 22};
     dustbinMouth = {544, 154};
     dustbinPoint = {544, 84};
@@ -37,20 +33,20 @@ bool BathroomCleaning::init() {
     toiletSpot = {105, 237};
     wiperHome = {544, 263};
 
-    sinkParts[0] = add("BTC_SinkPart1.png", toolHomes[0], 5);
-    sinkParts[1] = add("BTC_SinkPart2.png", toolHomes[1], 5);
+    sinkParts[0] = add("BTC_SinkPart1.png", kToolHomes[0], 5);
+    sinkParts[1] = add("BTC_SinkPart2.png", kToolHomes[1], 5);
     sinkParts[0]->setPosition(433, 424);
     sinkParts[1]->setPosition(350, 520);
     for (int i = 0; i < kStains; ++i) {
         if (i < kTiles) {
             brokenTiles[i] = add(numbered("BTC_BrokenTiles%d.png", i + 1), kParked, 1);
-            waterDirt[i] = add(numbered("LVR_WaterDirt%d.png", i + 1), waterDirtPoints[i], 1);
+            waterDirt[i] = add(numbered("LVR_WaterDirt%d.png", i + 1), kWaterDirtPoints[i], 1);
         }
-        blackDirt[i] = add(numbered("BTC_BlackDirt%d.png", i + 1), blackDirtPoints[i], 3);
+        blackDirt[i] = add(numbered("BTC_BlackDirt%d.png", i + 1), kBlackDirtPoints[i], 3);
         if (i < kLitter)
-            litter[i] = add(numbered("BTC_Dustbindirt%d.png", i + 1), litterHomes[i], 3);
+            litter[i] = add(numbered("BTC_Dustbindirt%d.png", i + 1), kLitterHomes[i], 3);
         if (i < kTools) {
-            messyTools[i] = add(numbered("BTC_MessyTool%d.png", i + 1), toolHomes[i], 5);
+            messyTools[i] = add(numbered("BTC_MessyTool%d.png", i + 1), kToolHomes[i], 5);
             shadows[i] = addHidden(numbered("BTC_Shadow%d.png", i + 1), kParked, 1);
             placedTools[i] = addHidden(numbered("BTC_CleanTool%d.png", i + 1), kParked, 1);
         }
@@ -76,7 +72,7 @@ bool BathroomCleaning::init() {
 void BathroomCleaning::setPhases() {
     // Hints here point at the first dirt or litter still there.
     for (int i = 0; i < kTools; ++i)
-        setPhase(i + 1, putBackPhase({messyTools[i], toolHomes[i], placedTools[i], shadows[i], 4,
+        setPhase(i + 1, putBackPhase({messyTools[i], kToolHomes[i], placedTools[i], shadows[i], 4,
                                       // The fifth object mends the sink as it goes in.
                                       i == 4 ? std::function<void()>([this] {
                                           sinkParts[1]->setTexture("BTC_SinkPart3.png");
@@ -86,7 +82,7 @@ void BathroomCleaning::setPhases() {
                     {.sprite = scrubber, .home = scrubberHome, .restingZ = 5, .stopOnReturn = true},
                     {blackDirt, kStains}));
     setPhase(8, litterPhase({.pieces = {litter, kLitter},
-                             .homes = {litterHomes, kLitter},
+                             .homes = {kLitterHomes, kLitter},
                              .bin = {dustbinMouth, dustbinBack, dustbinFront},
                              .restingZ = 3},
                             Order::First, HintFrom::Home));

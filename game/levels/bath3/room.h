@@ -34,15 +34,11 @@ class BathroomCleaning : public levels::Room<BathroomCleaning> {
 
     engine::Sprite* brokenTiles[kTiles] = {};
     engine::Sprite* shadows[kTools] = {};
-    engine::Vec2 toolHomes[10] = {};
     engine::Sprite* messyTools[kTools] = {};
     engine::Sprite* placedTools[kTools] = {};
     engine::Sprite* sinkParts[2] = {};
-    engine::Vec2 blackDirtPoints[20] = {};
     engine::Sprite* blackDirt[kStains] = {};
-    engine::Vec2 litterHomes[20] = {};
     engine::Sprite* litter[kLitter] = {};
-    engine::Vec2 waterDirtPoints[20] = {};
     engine::Sprite* waterDirt[kPuddles] = {};
     engine::Vec2 scrubberHome;
     engine::Sprite* scrubber = nullptr;

@@ -18,16 +18,14 @@ bool Playground_FlowerView::init() {
     // An outdoor level: its Done button, higher up here, only returns to the map.
     setup.done = {.y = 350};
     if (!setUpRoom(setup)) return false;
-    std::copy(std::begin(kSpotPoints), std::end(kSpotPoints), spotPoints);
-    std::copy(std::begin(kFlowerPoints), std::end(kFlowerPoints), flowerPoints);
     bottleHome = {895, 381};
     jugHome = {871, 479};
 
     for (int i = 0; i < kSpots; ++i) {
         // Until a bottle is poured there, a spot's kind is its own number.
         seedKinds[i] = i + 1;
-        seeds[i] = addHidden("PGF_Seed.png", spotPoints[i], 10);
-        flowers[i] = addHidden(numbered("PGF_Flower%d_1.png", i + 1), flowerPoints[i], 10);
+        seeds[i] = addHidden("PGF_Seed.png", kSpotPoints[i], 10);
+        flowers[i] = addHidden(numbered("PGF_Flower%d_1.png", i + 1), kFlowerPoints[i], 10);
         flowers[i]->setAnchorPoint({0.5f, 0.1f});
         seedBottles[i] = add(numbered("PGF_SeedZBottle%d.png", i + 1), kParked, 11);
     }

@@ -21,9 +21,7 @@ class Playground_FlowerView : public levels::Room<Playground_FlowerView> {
     static constexpr engine::Vec2 kFlowerPoints[kSpots] = {{129, 23},  {286, 113}, {452, 39},
                                                            {598, 124}, {758, 51},  {916, 121}};
 
-    engine::Vec2 spotPoints[kSpots] = {};
     engine::Sprite* seeds[kSpots] = {};
-    engine::Vec2 flowerPoints[kSpots] = {};
     engine::Sprite* flowers[kSpots] = {};
     engine::Vec2 bottleHome;
     engine::Sprite* seedBottles[kSpots] = {};

@@ -22,9 +22,6 @@ bool GardenView::init() {
     setup.done.mapEntry = -1;
     if (!setUpRoom(setup)) return false;
 
-    std::copy(std::begin(kLeafPoints), std::end(kLeafPoints), leafPoints);
-    std::copy(std::begin(kLitterHomes), std::end(kLitterHomes), litterHomes);
-    std::copy(std::begin(kBlackDirtPoints), std::end(kBlackDirtPoints), blackDirtPoints);
     floorToolHome = {569, 667};
     dustbinMouth = {533, 560};
     dustbinPoint = {533, 480};
@@ -42,12 +39,12 @@ bool GardenView::init() {
     fountainParticle->setPosition({181, 586});
     floorDirt = add("GRV_FloorDirt.png", {576, 216}, 10);
     for (int i = 0; i < kLeaves; ++i) {
-        leaves[i] = add("GRV_BrownLeaf.png", leafPoints[i], 2);
-        if (i < kTrees) trees[i] = add(numbered("GRV_Tree%d.png", i + 1), leafPoints[i], 2);
+        leaves[i] = add("GRV_BrownLeaf.png", kLeafPoints[i], 2);
+        if (i < kTrees) trees[i] = add(numbered("GRV_Tree%d.png", i + 1), kLeafPoints[i], 2);
         if (i < kLitter)
-            litter[i] = add(numbered("GRV_DustbinDirt%d.png", i + 1), litterHomes[i], 2);
+            litter[i] = add(numbered("GRV_DustbinDirt%d.png", i + 1), kLitterHomes[i], 2);
         if (i < kStains)
-            blackDirt[i] = add(numbered("GRV_BlackDirt%d.png", i + 1), blackDirtPoints[i], 2);
+            blackDirt[i] = add(numbered("GRV_BlackDirt%d.png", i + 1), kBlackDirtPoints[i], 2);
     }
     for (int i = 0; i < kTrees; ++i)
         trees[i]->setPosition(kTreePoints[i]);
@@ -86,7 +83,7 @@ void GardenView::setPhases() {
     const Sprites marks{checkpoints, kCheckpoints};
     // Hints here point at the first litter, dirt, leaf, bush or check point still there.
     setPhase(1, litterPhase({.pieces = {litter, kLitter},
-                             .homes = {litterHomes, kLitter},
+                             .homes = {kLitterHomes, kLitter},
                              .bin = {dustbinMouth, dustbinBack, dustbinFront}},
                             Order::First, HintFrom::WhereItLies));
     setPhase(2, rubPhase(kScrubBrush, {.sprite = scrubber, .home = scrubberHome},

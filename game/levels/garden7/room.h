@@ -49,11 +49,8 @@ class GardenView : public levels::Room<GardenView> {
     engine::Sprite* floorDirt = nullptr;
     engine::Vec2 floorToolHome;
     engine::Sprite* floorTool = nullptr;
-    engine::Vec2 leafPoints[kLeaves] = {};
     engine::Sprite* leaves[kLeaves] = {};
-    engine::Vec2 litterHomes[kLitter] = {};
     engine::Sprite* litter[kLitter] = {};
-    engine::Vec2 blackDirtPoints[kStains] = {};
     engine::Sprite* blackDirt[kStains] = {};
     engine::Sprite* statueDirt = nullptr;
     engine::Sprite* trees[kTrees] = {};

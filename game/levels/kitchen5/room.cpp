@@ -21,10 +21,6 @@ bool KitchenView::init() {
                     .done = {.x = 100, .xOffsetSign = -1, .z = 50, .mapEntry = 5}}))
         return false;
 
-    std::copy(std::begin(kToolHomes), std::end(kToolHomes), toolHomes);
-    std::copy(std::begin(kBlackDirtPoints), std::end(kBlackDirtPoints), blackDirtPoints);
-    std::copy(std::begin(kLitterHomes), std::end(kLitterHomes), litterHomes);
-    std::copy(std::begin(kWaterDirtPoints), std::end(kWaterDirtPoints), waterDirtPoints);
     chairHome = {448, 154};
     scrubberHome = {131, 65};
     wiperHome = {36, 263};
@@ -35,16 +31,16 @@ bool KitchenView::init() {
     chair = add("KV_Chair.png", chairHome, 2);
     kitchenTable = add("KV_Table.png", {741, 140}, 3);
     for (int i = 0; i < kStains; ++i) {
-        blackDirt[i] = add(numbered("KV_BlackDirt%d.png", i + 1), blackDirtPoints[i], 3);
+        blackDirt[i] = add(numbered("KV_BlackDirt%d.png", i + 1), kBlackDirtPoints[i], 3);
         if (i < kTools) {
-            messyTools[i] = add(numbered("KV_MessyTool%d.png", i + 1), toolHomes[i], 4);
+            messyTools[i] = add(numbered("KV_MessyTool%d.png", i + 1), kToolHomes[i], 4);
             shadows[i] = addHidden(numbered("KV_Shadow%d.png", i + 1), kParked, 1);
             placedTools[i] = addHidden(numbered("KV_CleanTool%d.png", i + 1), kParked, 1);
         }
         if (i < kLitter)
-            litter[i] = add(numbered("KV_Dustbindirt%d.png", i + 1), litterHomes[i], 3);
+            litter[i] = add(numbered("KV_Dustbindirt%d.png", i + 1), kLitterHomes[i], 3);
         if (i < kPuddles)
-            waterDirt[i] = add(numbered("LVR_WaterDirt%d.png", i + 1), waterDirtPoints[i], 1);
+            waterDirt[i] = add(numbered("LVR_WaterDirt%d.png", i + 1), kWaterDirtPoints[i], 1);
     }
     for (int i = 0; i < kTools; ++i) {
         shadows[i]->setPosition(kOutlinePoints[i]);
@@ -99,13 +95,14 @@ void KitchenView::setPhases() {
                           .animation = turnAndMove(90, chairHome + Vec2{100, 50})},
                          chairHome - Vec2{100, 0}));
     for (int i = 0; i < kTools; ++i)
-        setPhase(i + 2, putBackPhase({messyTools[i], toolHomes[i], placedTools[i], shadows[i], 4}));
+        setPhase(i + 2,
+                 putBackPhase({messyTools[i], kToolHomes[i], placedTools[i], shadows[i], 4}));
     setPhase(
         11,
         scrubPhase({.sprite = scrubber, .home = scrubberHome, .restingZ = 5, .stopOnReturn = true},
                    {blackDirt, kStains}));
     setPhase(12, litterPhase({.pieces = {litter, kLitter},
-                              .homes = {litterHomes, kLitter},
+                              .homes = {kLitterHomes, kLitter},
                               .bin = {dustbinMouth, dustbinBack, dustbinFront},
                               .restingZ = 3},
                              Order::First, HintFrom::Home));

@@ -63,14 +63,10 @@ class KitchenView : public levels::Room<KitchenView> {
     engine::Sprite* lamp = nullptr;
     engine::Sprite* kitchenTable = nullptr;
     engine::Sprite* shadows[kTools] = {};
-    engine::Vec2 toolHomes[kTools] = {};
     engine::Sprite* messyTools[kTools] = {};
     engine::Sprite* placedTools[kTools] = {};
-    engine::Vec2 blackDirtPoints[kStains] = {};
     engine::Sprite* blackDirt[kStains] = {};
-    engine::Vec2 litterHomes[kLitter] = {};
     engine::Sprite* litter[kLitter] = {};
-    engine::Vec2 waterDirtPoints[kPuddles] = {};
     engine::Sprite* waterDirt[kPuddles] = {};
     engine::Vec2 scrubberHome;
     engine::Sprite* scrubber = nullptr;

@@ -15,19 +15,17 @@ bool LivingRoomCleaningView3_WinchainPopup::init() {
     if (!setUpPanel({.className = "LivingRoomCleaningView3_WinchainPopup", .reports = &isLampDone}))
         return false;
     pickedPart = 0;
-    std::copy(std::begin(kHomes), std::end(kHomes), partHomes);
-    std::copy(std::begin(kTargets), std::end(kTargets), partTargets);
     const Papers papers = addPapers();
     backdrop = papers.backdrop;
     leftPaper = papers.leftPaper;
     rightPaper = papers.rightPaper;
     lampSprite = add("LVS_Lamp.png", {552, 400});
     for (int k = 0; k < kParts; ++k) {
-        partShadows[k] = add(numbered("LVS_LampPartsShadow%d.png", k + 1), partTargets[k]);
-        parts[k] = add(numbered("LVS_LampParts%d.png", k + 1), partHomes[k]);
+        partShadows[k] = add(numbered("LVS_LampPartsShadow%d.png", k + 1), kTargets[k]);
+        parts[k] = add(numbered("LVS_LampParts%d.png", k + 1), kHomes[k]);
     }
-    setPhase(1, {.step = pieces({parts, kParts}, {partTargets, kParts}, {partHomes, kParts},
-                                &pickedPart, Then::finish(1))});
+    setPhase(1, {.step = pieces({parts, kParts}, {kTargets, kParts}, {kHomes, kParts}, &pickedPart,
+                                Then::finish(1))});
     finishSetUp();
     return true;
 }

@@ -24,8 +24,6 @@ class LivingRoomCleaningView3_WinchainPopup : public LivingRoomPanel {
     engine::Sprite* rightPaper = nullptr;
     engine::Sprite* leftPaper = nullptr;
     engine::Sprite* lampSprite = nullptr;
-    engine::Vec2 partHomes[20] = {};
-    engine::Vec2 partTargets[20] = {};
     engine::Sprite* partShadows[20] = {};
     engine::Sprite* parts[20] = {};
 };

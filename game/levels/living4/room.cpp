@@ -23,10 +23,6 @@ bool LivingRoomCleaningView3::init() {
     setup.done.mapEntry = 3;
     if (!setUpRoom(setup)) return false;
 
-    std::copy(std::begin(kBlackDirtPoints), std::end(kBlackDirtPoints), blackDirtPoints);
-    std::copy(std::begin(kLitterHomes), std::end(kLitterHomes), litterHomes);
-    std::copy(std::begin(kWaterDirtPoints), std::end(kWaterDirtPoints), waterDirtPoints);
-    std::copy(std::begin(kItemHomes), std::end(kItemHomes), itemHomes);
     vasePoint = {925, 464};
     winChainPoint = {588, 692};
     chairPoint = {647, 367};
@@ -37,12 +33,12 @@ bool LivingRoomCleaningView3::init() {
 
     for (int i = 0; i < kStains; ++i) {
         if (i < kPuddles)
-            waterDirt[i] = add(numbered("LVR_WaterDirt%d.png", i + 1), waterDirtPoints[i], 1);
-        blackDirt[i] = add(numbered("LVR_BlackDirt%d.png", i + 1), blackDirtPoints[i], 1);
+            waterDirt[i] = add(numbered("LVR_WaterDirt%d.png", i + 1), kWaterDirtPoints[i], 1);
+        blackDirt[i] = add(numbered("LVR_BlackDirt%d.png", i + 1), kBlackDirtPoints[i], 1);
         if (i < kLitter)
-            litter[i] = add(numbered("LVR_Dustbindirt%d.png", i + 1), litterHomes[i], 2);
+            litter[i] = add(numbered("LVR_Dustbindirt%d.png", i + 1), kLitterHomes[i], 2);
         if (i < kItems) {
-            messyItems[i] = add(numbered("LVS_MessyItem%d.png", i + 1), itemHomes[i], 2);
+            messyItems[i] = add(numbered("LVS_MessyItem%d.png", i + 1), kItemHomes[i], 2);
             shadows[i] = addHidden(numbered("LVS_Shadow%d.png", i + 1), kParked, 1);
             placedItems[i] = addHidden(numbered("LVS_Item%d.png", i + 1), kParked, 2);
         }
@@ -73,7 +69,7 @@ void LivingRoomCleaningView3::setPhases() {
                          chairPoint));
     for (int k = 0; k < kItems; ++k)
         setPhase(k + 2, placePhase({.object = {.sprite = messyItems[k],
-                                               .home = itemHomes[k],
+                                               .home = kItemHomes[k],
                                                .lift = {0, 40},
                                                .outline = shadows[k],
                                                .stopOnReturn = true},
@@ -85,7 +81,7 @@ void LivingRoomCleaningView3::setPhases() {
                     {.sprite = scrubber, .home = scrubberHome, .restingZ = 5, .stopOnReturn = true},
                     {blackDirt, kStains}, 6, Order::First));
     setPhase(6, litterPhase({.pieces = {litter, kLitter},
-                             .homes = {litterHomes, kLitter},
+                             .homes = {kLitterHomes, kLitter},
                              .bin = {dustbinMouth, dustbinBack, dustbinFront}},
                             Order::First, HintFrom::Home));
     setPhase(7, rubPhase(kMop, {.sprite = wiper, .home = wiperHome, .restingZ = 5},

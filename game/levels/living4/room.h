@@ -31,18 +31,14 @@ class LivingRoomCleaningView3 : public levels::Room<LivingRoomCleaningView3> {
     // Where the outlines and the things put back stand.
     static constexpr engine::Vec2 kItemPlaces[kItems] = {{369, 622}, {81, 456}, {362, 456}};
 
-    engine::Vec2 blackDirtPoints[20] = {};
     engine::Sprite* blackDirt[20] = {};
-    engine::Vec2 litterHomes[20] = {};
     engine::Sprite* litter[20] = {};
-    engine::Vec2 waterDirtPoints[20] = {};
     engine::Sprite* waterDirt[10] = {};
     engine::Vec2 vasePoint;
     engine::Sprite* vase = nullptr;
     engine::Vec2 winChainPoint;
     engine::Sprite* winChain = nullptr;
     engine::Sprite* shadows[10] = {};
-    engine::Vec2 itemHomes[10] = {};
     engine::Sprite* messyItems[10] = {};
     engine::Sprite* placedItems[10] = {};
     engine::Vec2 chairPoint;

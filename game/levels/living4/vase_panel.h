@@ -28,12 +28,8 @@ class LivingRoomCleaningView3_PortPopup : public LivingRoomPanel {
     engine::Sprite* backdrop = nullptr;
     engine::Sprite* rightPaper = nullptr;
     engine::Sprite* leftPaper = nullptr;
-    engine::Vec2 potTargets[10] = {};
-    engine::Vec2 potHomes[10] = {};
     engine::Sprite* potShadows[10] = {};
     engine::Sprite* potParts[10] = {};
-    engine::Vec2 flowerTargets[10] = {};
-    engine::Vec2 flowerHomes[10] = {};
     engine::Sprite* flowerPot = nullptr;
     engine::Sprite* flowerShadows[10] = {};
     engine::Sprite* flowerParts[10] = {};

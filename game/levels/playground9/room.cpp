@@ -29,10 +29,6 @@ bool PlaygroundClean::init() {
     setup.done.mapEntry = -1;
     if (!setUpRoom(setup)) return false;
 
-    std::copy(std::begin(kLitterHomes), std::end(kLitterHomes), litterHomes);
-    std::copy(std::begin(kLeafPoints), std::end(kLeafPoints), leafPoints);
-    std::copy(std::begin(kGrassPoints), std::end(kGrassPoints), grassPoints);
-    std::copy(std::begin(kWaterDirtPoints), std::end(kWaterDirtPoints), waterDirtPoints);
     grassManPoint = {437, 220};
     pipePoint = {730, 344};
     dirtyToolPoint = {899, 193};
@@ -46,11 +42,11 @@ bool PlaygroundClean::init() {
     dirtyTool = add("PGV_DirtyTool.png", dirtyToolPoint, 2);
     for (int k = 0; k < kLitter; ++k) {
         if (k < kPuddles)
-            waterDirt[k] = add(numbered("LVR_WaterDirt%d.png", k + 1), waterDirtPoints[k], 1);
-        litter[k] = add(numbered("PGV__Dustbindirt%d.png", k + 1), litterHomes[k], 2);
-        if (k < kLeaves) leaves[k] = add("PGV_Leaf.png", leafPoints[k], 2);
+            waterDirt[k] = add(numbered("LVR_WaterDirt%d.png", k + 1), kWaterDirtPoints[k], 1);
+        litter[k] = add(numbered("PGV__Dustbindirt%d.png", k + 1), kLitterHomes[k], 2);
+        if (k < kLeaves) leaves[k] = add("PGV_Leaf.png", kLeafPoints[k], 2);
         if (k < kGrass)
-            grassPatches[k] = add(numbered("PGV_Grass%d.png", k + 1), grassPoints[k], 2);
+            grassPatches[k] = add(numbered("PGV_Grass%d.png", k + 1), kGrassPoints[k], 2);
     }
     wiper = addTool(kMop, wiperHome, 5);
     const Dustbin bin = addDustbin(dustbinPoint, dustbinMouth, 3);
@@ -90,7 +86,7 @@ void PlaygroundClean::setPhases() {
     const Sprites leafList{leaves, kLeaves};
     // Hints here point at the first litter, puddle, patch or leaf still there.
     setPhase(1, litterPhase({.pieces = {litter, kLitter},
-                             .homes = {litterHomes, kLitter},
+                             .homes = {kLitterHomes, kLitter},
                              .bin = {dustbinMouth, dustbinBack, dustbinFront}},
                             Order::First, HintFrom::Home));
     setPhase(2, rubPhase(kMop, {.sprite = wiper, .home = wiperHome, .restingZ = 5},
@@ -151,7 +147,7 @@ void PlaygroundClean::setPhases() {
                             .lasts = 1,
                             .particle = ParticleAt::at(kLeafLands),
                             .after = Then::next(kNextTool)}),
-               leafPoints[2]);
+               kLeafPoints[2]);
     // The shears snip three times while the figure is trimmed in three steps.
     panelPhase(3,
                toolTrigger(

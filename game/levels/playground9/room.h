@@ -36,13 +36,9 @@ class PlaygroundClean : public levels::Room<PlaygroundClean> {
     static constexpr engine::Vec2 kOilCanAt{716, 160};
     static constexpr engine::Vec2 kLeafLands{653, 267};
 
-    engine::Vec2 litterHomes[kLitter] = {};
     engine::Sprite* litter[kLitter] = {};
-    engine::Vec2 leafPoints[kLeaves] = {};
     engine::Sprite* leaves[kLeaves] = {};
-    engine::Vec2 grassPoints[kGrass] = {};
     engine::Sprite* grassPatches[kGrass] = {};
-    engine::Vec2 waterDirtPoints[kPuddles] = {};
     engine::Sprite* waterDirt[kPuddles] = {};
     engine::Vec2 grassManPoint;
     engine::Sprite* grassMan = nullptr;

@@ -19,9 +19,6 @@ bool SwimmingCleanView::init() {
     setup.done.mapEntry = -1;
     if (!setUpRoom(setup)) return false;
 
-    std::copy(std::begin(kBlackDirtPoints), std::end(kBlackDirtPoints), blackDirtPoints);
-    std::copy(std::begin(kLitterHomes), std::end(kLitterHomes), litterHomes);
-    std::copy(std::begin(kWaterDirtPoints), std::end(kWaterDirtPoints), waterDirtPoints);
     chairPoint = {711, 559};
     scrubberHome = {801, 32};
     wiperHome = {786, 266};
@@ -31,10 +28,10 @@ bool SwimmingCleanView::init() {
     chair = add("SWC_Chair.png", chairPoint, 1);
     for (int k = 0; k < kLitter; ++k) {
         if (k < kPuddles)
-            waterDirt[k] = add(numbered("LVR_WaterDirt%d.png", k + 1), waterDirtPoints[k], 1);
+            waterDirt[k] = add(numbered("LVR_WaterDirt%d.png", k + 1), kWaterDirtPoints[k], 1);
         if (k < kStains)
-            blackDirt[k] = add(numbered("SWC_Blackdirt%d.png", k + 1), blackDirtPoints[k], 1);
-        litter[k] = add(numbered("SWC_Dustbindirt%d.png", k + 1), litterHomes[k], 2);
+            blackDirt[k] = add(numbered("SWC_Blackdirt%d.png", k + 1), kBlackDirtPoints[k], 1);
+        litter[k] = add(numbered("SWC_Dustbindirt%d.png", k + 1), kLitterHomes[k], 2);
     }
     scrubber = addTool(kScrubBrush, scrubberHome, 5);
     wiper = addTool(kMop, wiperHome, 5);
@@ -56,7 +53,7 @@ void SwimmingCleanView::setPhases() {
     setPhase(2, scrubPhase({.sprite = scrubber, .home = scrubberHome, .restingZ = 5},
                            {blackDirt, kStains}));
     setPhase(3, litterPhase({.pieces = {litter, kLitter},
-                             .homes = {litterHomes, kLitter},
+                             .homes = {kLitterHomes, kLitter},
                              .bin = {dustbinMouth, dustbinBack, dustbinFront}},
                             Order::First, HintFrom::Home));
     setPhase(4, mopPhase({.sprite = wiper, .home = wiperHome, .restingZ = 5}, {waterDirt, kPuddles},

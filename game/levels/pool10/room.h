@@ -27,11 +27,8 @@ class SwimmingCleanView : public levels::Room<SwimmingCleanView> {
 
     engine::Vec2 chairPoint;
     engine::Sprite* chair = nullptr;
-    engine::Vec2 blackDirtPoints[kStains + 1] = {};
     engine::Sprite* blackDirt[kStains + 1] = {};
-    engine::Vec2 litterHomes[kLitter + 1] = {};
     engine::Sprite* litter[kLitter + 1] = {};
-    engine::Vec2 waterDirtPoints[kPuddles + 1] = {};
     engine::Sprite* waterDirt[kPuddles + 1] = {};
     engine::Vec2 scrubberHome;
     engine::Sprite* scrubber = nullptr;

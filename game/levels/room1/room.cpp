@@ -25,11 +25,6 @@ bool RoomCleaningView1::init() {
     setup.done.mapEntry = 0;
     if (!setUpRoom(setup)) return false;
 
-    std::copy(std::begin(kWaterDirtPoints), std::end(kWaterDirtPoints), waterDirtPoints);
-    std::copy(std::begin(kBlackDirtPoints), std::end(kBlackDirtPoints), blackDirtPoints);
-    std::copy(std::begin(kLitterHomes), std::end(kLitterHomes), litterHomes);
-    std::copy(std::begin(kFramePartPoints), std::end(kFramePartPoints), framePartPoints);
-    std::copy(std::begin(kFloorDirtPoints), std::end(kFloorDirtPoints), floorDirtPoints);
     flowerPotPoint = {254, 502};
     bookHome = {514, 214};
     horseHome = {722, 374};
@@ -41,17 +36,17 @@ bool RoomCleaningView1::init() {
     dustbinPoint = {115, 208};
 
     for (int i = 0; i < kPuddles; ++i)
-        waterDirt[i] = add(numbered("RC_WaterDirt%d.png", i + 1), waterDirtPoints[i]);
+        waterDirt[i] = add(numbered("RC_WaterDirt%d.png", i + 1), kWaterDirtPoints[i]);
     flowerPot = add("RC_FlowerPort.png", flowerPotPoint);
     lamp = add("RC_LampOFF.png", {987, 330});
     for (int i = 0; i < kStains; ++i) {
         if (i < 3) {
-            shadows[i] = addHidden(numbered("RC_Shadow%d.png", i + 1), floorDirtPoints[i]);
-            floorDirt[i] = add("RC_FloorDirt.png", floorDirtPoints[i]);
-            frameParts[i] = add(numbered("RC_FramePart%d.png", i + 1), framePartPoints[i]);
+            shadows[i] = addHidden(numbered("RC_Shadow%d.png", i + 1), kFloorDirtPoints[i]);
+            floorDirt[i] = add("RC_FloorDirt.png", kFloorDirtPoints[i]);
+            frameParts[i] = add(numbered("RC_FramePart%d.png", i + 1), kFramePartPoints[i]);
         }
-        blackDirt[i] = add(numbered("RC_BlackDirt%d.png", i + 1), blackDirtPoints[i]);
-        if (i < kLitter) litter[i] = add(numbered("RC_DustbinDirt%d.png", i + 1), litterHomes[i]);
+        blackDirt[i] = add(numbered("RC_BlackDirt%d.png", i + 1), kBlackDirtPoints[i]);
+        if (i < kLitter) litter[i] = add(numbered("RC_DustbinDirt%d.png", i + 1), kLitterHomes[i]);
     }
     frameCrack = add("RC_FrameCrack.png", {524, 575});
     shadows[0]->setScale(0.7f);
@@ -105,7 +100,7 @@ void RoomCleaningView1::setPhases() {
                          Order::Last));
     setPhase(6, rubPhase(kMop, {.sprite = wiper, .home = wiperHome}, puddles, 11, Order::Last));
     setPhase(7, litterPhase({.pieces = {litter, kLitter},
-                             .homes = {litterHomes, kLitter},
+                             .homes = {kLitterHomes, kLitter},
                              .bin = {dustbinMouth, dustbinBack, dustbinFront}},
                             Order::Last, HintFrom::WhereItLies));
     setPhase(8, rubPhase({.tool = {.sprite = floorTool, .home = floorToolHome},

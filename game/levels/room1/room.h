@@ -27,7 +27,6 @@ class RoomCleaningView1 : public levels::Room<RoomCleaningView1> {
     static constexpr int kLitter = 10;
     static constexpr int kFloorDirts = 3;
 
-    engine::Vec2 waterDirtPoints[5] = {};
     engine::Sprite* waterDirt[5] = {};
     engine::Vec2 flowerPotPoint;
     engine::Sprite* flowerPot = nullptr;
@@ -41,14 +40,10 @@ class RoomCleaningView1 : public levels::Room<RoomCleaningView1> {
     engine::Sprite* teddy = nullptr;
     engine::Sprite* placedTeddy = nullptr;
     engine::Sprite* lamp = nullptr;
-    engine::Vec2 blackDirtPoints[20] = {};
     engine::Sprite* blackDirt[20] = {};
-    engine::Vec2 litterHomes[10] = {};
     engine::Sprite* litter[10] = {};
-    engine::Vec2 framePartPoints[5] = {};
     engine::Sprite* frameParts[5] = {};
     engine::Sprite* frameCrack = nullptr;
-    engine::Vec2 floorDirtPoints[5] = {};
     engine::Sprite* floorDirt[5] = {};
     engine::Sprite* shadows[5] = {};
     engine::Vec2 scrubberHome;

@@ -20,10 +20,6 @@ bool BedRoomCleaningView2::init() {
     setup.done.mapEntry = 1;
     if (!setUpRoom(setup)) return false;
 
-    std::copy(std::begin(kItemHomes), std::end(kItemHomes), itemHomes);
-    std::copy(std::begin(kLitterHomes), std::end(kLitterHomes), litterHomes);
-    std::copy(std::begin(kBlackDirtPoints), std::end(kBlackDirtPoints), blackDirtPoints);
-    std::copy(std::begin(kWaterDirtPoints), std::end(kWaterDirtPoints), waterDirtPoints);
     scrubberHome = {801, 32};
     wiperHome = {686, 266};
     lampPoint = {590, 313};
@@ -32,14 +28,14 @@ bool BedRoomCleaningView2::init() {
 
     for (int i = 0; i < kStains; ++i) {
         if (i < kPuddles)
-            waterDirt[i] = add(numbered("BRC_WaterDirt%d.png", i + 1), waterDirtPoints[i], 2);
+            waterDirt[i] = add(numbered("BRC_WaterDirt%d.png", i + 1), kWaterDirtPoints[i], 2);
         if (i < kLitter)
-            litter[i] = add(numbered("BRC_DustbinItem%d.png", i + 1), litterHomes[i], 3);
-        blackDirt[i] = add(numbered("BRC_BlackDirt%d.png", i + 1), blackDirtPoints[i], 1);
+            litter[i] = add(numbered("BRC_DustbinItem%d.png", i + 1), kLitterHomes[i], 3);
+        blackDirt[i] = add(numbered("BRC_BlackDirt%d.png", i + 1), kBlackDirtPoints[i], 1);
         if (i < kItems) {
             shadows[i] = addHidden(numbered("BRC_Shadow%d.png", i + 1), kParked, 1);
             placedItems[i] = addHidden(numbered("BRC_Item%d.png", i + 1), kParked, 3);
-            messyItems[i] = add(numbered("BRC_MessyItem%d.png", i + 1), itemHomes[i], 2);
+            messyItems[i] = add(numbered("BRC_MessyItem%d.png", i + 1), kItemHomes[i], 2);
         }
     }
     for (int i = 0; i < kItems; ++i)
@@ -65,13 +61,13 @@ void BedRoomCleaningView2::setPhases() {
                           .animation = turnAndMove(90, lampPoint + Vec2{30, 30})},
                          lampPoint));
     for (int k = 0; k < kItems; ++k)
-        setPhase(k + 2, putBackPhase({messyItems[k], itemHomes[k], placedItems[k], shadows[k]}));
+        setPhase(k + 2, putBackPhase({messyItems[k], kItemHomes[k], placedItems[k], shadows[k]}));
     setPhase(
         10,
         scrubPhase({.sprite = scrubber, .home = scrubberHome, .restingZ = 5, .stopOnReturn = true},
                    {blackDirt, kStains}));
     setPhase(11, litterPhase({.pieces = {litter, kLitter},
-                              .homes = {litterHomes, kLitter},
+                              .homes = {kLitterHomes, kLitter},
                               .bin = {dustbinMouth, dustbinBack, dustbinFront},
                               .restingZ = 3},
                              Order::First, HintFrom::Home));

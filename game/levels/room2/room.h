@@ -39,16 +39,12 @@ class BedRoomCleaningView2 : public levels::Room<BedRoomCleaningView2> {
     engine::Vec2 wiperHome;
     engine::Sprite* wiper = nullptr;
     engine::Sprite* shadows[10] = {};
-    engine::Vec2 itemHomes[10] = {};
     engine::Sprite* messyItems[10] = {};
     engine::Sprite* placedItems[10] = {};
     engine::Vec2 lampPoint;
     engine::Sprite* lamp = nullptr;
-    engine::Vec2 litterHomes[20] = {};
     engine::Sprite* litter[20] = {};
-    engine::Vec2 blackDirtPoints[20] = {};
     engine::Sprite* blackDirt[20] = {};
-    engine::Vec2 waterDirtPoints[20] = {};
     engine::Sprite* waterDirt[10] = {};
     engine::Vec2 dustbinMouth;
     engine::Vec2 dustbinPoint;

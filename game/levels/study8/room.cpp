@@ -19,10 +19,6 @@ bool StudyRoomCleaning_View4::init() {
     setup.done.mapEntry = 6;
     if (!setUpRoom(setup)) return false;
 
-    std::copy(std::begin(kItemHomes), std::end(kItemHomes), messyItemHomes);
-    std::copy(std::begin(kBlackDirtPoints), std::end(kBlackDirtPoints), blackDirtPoints);
-    std::copy(std::begin(kLitterHomes), std::end(kLitterHomes), litterHomes);
-    std::copy(std::begin(kWaterDirtPoints), std::end(kWaterDirtPoints), waterDirtPoints);
     tvPoint = {868, 387};
     whiteboardPoint = {438, 207};
     penBoxPoint = {681, 339};
@@ -38,12 +34,12 @@ bool StudyRoomCleaning_View4::init() {
     whiteFrame = add("STD_WhiteFrameImg.png", framePoint, 1);
     for (int i = 0; i < kStains; ++i) {
         if (i < kPuddles)
-            waterDirt[i] = add(numbered("LVR_WaterDirt%d.png", i + 1), waterDirtPoints[i], 1);
-        blackDirt[i] = add(numbered("STD_BlackDirt%d.png", i + 1), blackDirtPoints[i], 1);
+            waterDirt[i] = add(numbered("LVR_WaterDirt%d.png", i + 1), kWaterDirtPoints[i], 1);
+        blackDirt[i] = add(numbered("STD_BlackDirt%d.png", i + 1), kBlackDirtPoints[i], 1);
         if (i < kLitter)
-            litter[i] = add(numbered("STD_Dustbindirt%d.png", i + 1), litterHomes[i], 2);
+            litter[i] = add(numbered("STD_Dustbindirt%d.png", i + 1), kLitterHomes[i], 2);
         if (i < kItems) {
-            messyItems[i] = add(numbered("STD_MessyItem%d.png", i + 1), messyItemHomes[i], 2);
+            messyItems[i] = add(numbered("STD_MessyItem%d.png", i + 1), kItemHomes[i], 2);
             shadows[i] = addHidden(numbered("STD_ItemShadow%d.png", i + 1), kParked, 1);
             placedItems[i] = addHidden(numbered("STD_Item%d.png", i + 1), kParked, 2);
         }
@@ -85,7 +81,7 @@ void StudyRoomCleaning_View4::setPhases() {
                          framePoint));
     for (int k = 0; k < kItems; ++k)
         setPhase(k + 5, placePhase({.object = {.sprite = messyItems[k],
-                                               .home = messyItemHomes[k],
+                                               .home = kItemHomes[k],
                                                .lift = {0, 40},
                                                .outline = shadows[k],
                                                .stopOnReturn = true},
@@ -98,7 +94,7 @@ void StudyRoomCleaning_View4::setPhases() {
                  {.sprite = scrubber, .home = scrubberHome, .restingZ = 5, .stopOnReturn = true},
                  {blackDirt, kStains}, 6, Order::First));
     setPhase(12, litterPhase({.pieces = {litter, kLitter},
-                              .homes = {litterHomes, kLitter},
+                              .homes = {kLitterHomes, kLitter},
                               .bin = {dustbinMouth, dustbinBack, dustbinFront}},
                              Order::First, HintFrom::Home));
     setPhase(13, rubPhase(kMop, {.sprite = wiper, .home = wiperHome, .restingZ = 5},

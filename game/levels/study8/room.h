@@ -31,14 +31,10 @@ class StudyRoomCleaning_View4 : public levels::Room<StudyRoomCleaning_View4> {
     static constexpr engine::Vec2 kWaterDirtPoints[kPuddles] = {{684, 97}, {187, 37}, {881, 137}};
 
     engine::Sprite* shadows[kItems] = {};
-    engine::Vec2 messyItemHomes[kItems] = {};
     engine::Sprite* messyItems[kItems] = {};
     engine::Sprite* placedItems[kItems] = {};
-    engine::Vec2 blackDirtPoints[kStains] = {};
     engine::Sprite* blackDirt[kStains] = {};
-    engine::Vec2 litterHomes[kLitter] = {};
     engine::Sprite* litter[kLitter] = {};
-    engine::Vec2 waterDirtPoints[kPuddles] = {};
     engine::Sprite* waterDirt[kPuddles] = {};
     engine::Vec2 tvPoint;
     engine::Sprite* tvSprite = nullptr;

@@ -24,7 +24,6 @@ bool WashBasin_Part2::init() {
     nextButton = doneButton;
     centrePoint = {537, 311};
     towelHome = {112, 505};
-    std::copy(std::begin(kFinalPoints), std::end(kFinalPoints), finalPoints);
 
     for (int i = 0; i < 2; ++i) {
         sidePlates[i] = add("WS2_SidePlate.png", kParked, 10);
@@ -45,7 +44,7 @@ bool WashBasin_Part2::init() {
 void WashBasin_Part2::setPhases() {
     for (int i = 0; i < 2; ++i) {
         Sprite* dry = dryPlates[i];
-        const Vec2 end = finalPoints[i];
+        const Vec2 end = kFinalPoints[i];
         const Vec2 centre = centrePoint;
         // The plate slides in from the rack; then it and the towel show, and the hint.
         setPhase(i + 1,

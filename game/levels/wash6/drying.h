@@ -21,7 +21,6 @@ class WashBasin_Part2 : public levels::Room<WashBasin_Part2> {
     engine::Sprite* sidePlates[2] = {};
     engine::Vec2 centrePoint;
     engine::Sprite* wetPlates[2] = {};
-    engine::Vec2 finalPoints[2] = {};
     engine::Sprite* dryPlates[2] = {};
     engine::Vec2 towelHome;
     engine::Sprite* towel = nullptr;

@@ -25,19 +25,16 @@ bool WashBasin_Part1::init() {
     if (!setUpRoom(setup)) return false;
     nextButton = doneButton;
 
-    std::copy(std::begin(kDirtyPlateHomes), std::end(kDirtyPlateHomes), dirtyPlateHomes);
-    std::copy(std::begin(kRackPoints), std::end(kRackPoints), rackPoints);
-    std::copy(std::begin(kToolHomes), std::end(kToolHomes), toolHomes);
     sinkPoint = {507, 228};
 
     for (int i = 0; i < 2; ++i) {
         taps[i] = add(numbered("WS1_Tap%d.png", i + 1), kTapPoint, 10);
-        dirtyPlates[i] = add("WS1_DirtyPlate.png", dirtyPlateHomes[i], 5, 0.5f);
+        dirtyPlates[i] = add("WS1_DirtyPlate.png", kDirtyPlateHomes[i], 5, 0.5f);
         sinkPlates[i] = addHidden("WS1_MiddlePlate.png", sinkPoint, 5);
         sinkPlateDirt[i] = addHidden("WS1_MiddlePlateDirt.png", sinkPoint, 5);
     }
     for (int i = 0; i < 2; ++i) {
-        tools[i] = addHidden(numbered("WS1_Tool%d.png", i + 2), toolHomes[i], 10);
+        tools[i] = addHidden(numbered("WS1_Tool%d.png", i + 2), kToolHomes[i], 10);
         tools[i]->setAnchorPoint({0.5f, 0});
     }
     soapBubble = addHidden("WS1_Soapbubble.png", sinkPoint, 5);
@@ -61,19 +58,19 @@ void WashBasin_Part1::setPhases() {
         Sprite* dirt = sinkPlateDirt[i];
         // The dirty plate into the sink: the sink's copy and its dirt show.
         setPhase(first, {.step = placeObject({.object = {.sprite = dirtyPlates[i],
-                                                         .home = dirtyPlateHomes[i],
+                                                         .home = kDirtyPlateHomes[i],
                                                          .restingZ = 4,
                                                          .stopOnReturn = true},
                                               .placed = plate,
                                               .test = PlaceTest::ContainsPosition,
                                               .onDone = [dirt] { dirt->setOpacity(kAvailable); }}),
-                         .hint = Hint::glide(dirtyPlateHomes[i], sinkPoint)});
+                         .hint = Hint::glide(kDirtyPlateHomes[i], sinkPoint)});
         // Sponged in the sink until the foam is full: the plate is clean under it. The sponge
         // waits hidden at home for the second plate, and is put away after it.
         setPhase(first + 1,
                  {.show = {{sponge}},
                   .step = rubDirt({.tool = {.sprite = sponge,
-                                            .home = toolHomes[0],
+                                            .home = kToolHomes[0],
                                             .restingZ = std::nullopt,
                                             .stopOnReturn = true,
                                             .away = last ? PutAway::Park : PutAway::HideAtHome},
@@ -85,7 +82,7 @@ void WashBasin_Part1::setPhases() {
                                            park(dirt);
                                            plate->setTexture("WS1_MiddlePlate1.png");
                                        }}),
-                  .hint = Hint::glide(toolHomes[0], sinkPoint)});
+                  .hint = Hint::glide(kToolHomes[0], sinkPoint)});
         // The tap turns the water on: first from 255 to 254, then back.
         setPhase(first + 2, {.step = tap({.targets = {&taps[0], 1},
                                           .ready = last ? kHeld : kAvailable,
@@ -97,7 +94,7 @@ void WashBasin_Part1::setPhases() {
         setPhase(first + 3,
                  {.show = {{rinser}},
                   .step = rubDirt({.tool = {.sprite = rinser,
-                                            .home = toolHomes[1],
+                                            .home = kToolHomes[1],
                                             .restingZ = std::nullopt,
                                             .stopOnReturn = true,
                                             .away = last ? PutAway::Park : PutAway::HideAtHome},
@@ -105,15 +102,15 @@ void WashBasin_Part1::setPhases() {
                                    .hit = toolContains(sinkPoint),
                                    .rule = fade(6),
                                    .onDone = [this] { waterParticle->stopSystem(); }}),
-                  .hint = Hint::glide(toolHomes[1], sinkPoint)});
+                  .hint = Hint::glide(kToolHomes[1], sinkPoint)});
         // The clean plate onto the rack, at half size.
         setPhase(first + 4, {.step = placeObject({.object = {.sprite = plate,
                                                              .home = sinkPoint,
                                                              .restingZ = 5,
                                                              .stopOnReturn = true},
-                                                  .target = rackPoints[i],
+                                                  .target = kRackPoints[i],
                                                   .snapScale = 0.5f,
                                                   .after = last ? Then::finish() : Then::next()}),
-                             .hint = Hint::glide(sinkPoint, rackPoints[i])});
+                             .hint = Hint::glide(sinkPoint, kRackPoints[i])});
     }
 }

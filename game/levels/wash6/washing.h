@@ -24,13 +24,10 @@ class WashBasin_Part1 : public levels::Room<WashBasin_Part1> {
     engine::Sprite* soapBubble = nullptr;
     engine::ParticleSystem* waterParticle = nullptr;
     engine::Sprite* taps[2] = {};
-    engine::Vec2 dirtyPlateHomes[2] = {};
     engine::Sprite* dirtyPlates[2] = {};
     engine::Vec2 sinkPoint;
     engine::Sprite* sinkPlates[2] = {};
     engine::Sprite* sinkPlateDirt[2] = {};
-    engine::Vec2 rackPoints[2] = {};
-    engine::Vec2 toolHomes[2] = {};
     // The sponge and the rinse tool.
     engine::Sprite* tools[2] = {};
 
