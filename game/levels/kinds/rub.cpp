@@ -42,10 +42,13 @@ HitTest squareContains(Vec2 offset, engine::Size size) {
 }
 
 namespace {
+// From the tool's position to its box's centre.
+Vec2 boxReach(const Sprite& tool) {
+    return centreOf(&tool) - tool.position();
+}
 // The finger at the tool's anchor with the tool's box centred on a point.
 Vec2 boxCentredOn(const Sprite& tool, Vec2 p) {
-    const engine::Rect b = tool.boundingBox();
-    return p - (Vec2{b.midX(), b.midY()} - tool.position());
+    return p - boxReach(tool);
 }
 } // namespace
 
@@ -79,9 +82,7 @@ HitTest toolContains(Vec2 point) {
 }
 
 Vec2 reachOf(const HitTest& hit, const Sprite& tool) {
-    if (!hit.onBox) return hit.reach;
-    const engine::Rect b = tool.boundingBox();
-    return Vec2{b.midX(), b.midY()} - tool.position();
+    return hit.onBox ? boxReach(tool) : hit.reach;
 }
 
 // --- what a hit does to a dirt -----------------------------------------------------------------
