@@ -13,6 +13,16 @@ namespace levels {
 
 using engine::Vec2;
 
+bool CleaningRoom::init() {
+    const RoomSetup s = setup();
+    if (!setUpRoom(s)) return false;
+    setOut();
+    setPhases();
+    if (s.showsAtOnce) displayScreen();
+    finishSetUp();
+    return true;
+}
+
 bool CleaningRoom::setUpRoom(const RoomSetup& setup) {
     if (!Layer::init()) return false;
     xOffset = 0;
@@ -22,7 +32,7 @@ bool CleaningRoom::setUpRoom(const RoomSetup& setup) {
         xOffset = 130;
         setScaleX(0.8f);
     }
-    game::reportScreen(setup.className);
+    game::reportScreen(className());
     makeSharedLayers(setup.layers);
     bgSprite = add(setup.background, windowCentre(), setup.backgroundZ);
     addDoneButton(setup.done);

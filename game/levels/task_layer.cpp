@@ -8,6 +8,10 @@
 #include "game/shell/helpers.h"
 #include "game/shell/screen.h"
 
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+
 namespace levels {
 
 using engine::Director;
@@ -73,6 +77,27 @@ Sprite* TaskLayer::addHidden(const std::string& file, Vec2 at, int z, float scal
     return s;
 }
 
+void TaskLayer::addCast(std::initializer_list<Cast> groups) {
+    std::size_t most = 0;
+    for (const Cast& g : groups)
+        most = std::max(most, g.at.size());
+    for (std::size_t i = 0; i < most; ++i) {
+        for (const Cast& g : groups) {
+            if (i >= g.at.size()) continue;
+            // More points than places to keep them is a level's mistake.
+            assert(i < g.into.size());
+            if (i >= g.into.size()) continue;
+            const std::string file = std::strstr(g.picture, "%d")
+                                         ? numbered(g.picture, int(i) + g.from)
+                                         : std::string(g.picture);
+            Sprite* s = add(file, g.at[i] + g.shift, g.z, g.scale);
+            if (g.start == Start::Hidden) s->setOpacity(kHidden);
+            if (g.anchor) s->setAnchorPoint(*g.anchor);
+            g.into[i] = s;
+        }
+    }
+}
+
 void TaskLayer::addDoneButton(const DoneButton& done) {
     done_ = done;
     const engine::Size w = Director::instance().winSize();
@@ -86,6 +111,11 @@ void TaskLayer::setPhase(int n, Phase p) {
     if (static_cast<std::size_t>(n) >= phases_.size())
         phases_.resize(static_cast<std::size_t>(n) + 1);
     phases_[static_cast<std::size_t>(n)] = std::move(p);
+}
+
+void TaskLayer::setPhasesFrom(int first, std::vector<Phase> ps) {
+    for (Phase& p : ps)
+        setPhase(first++, std::move(p));
 }
 
 void TaskLayer::onReport(bool& flag, std::function<void()> reaction) {

@@ -8,7 +8,10 @@
 #include "game/shell/helpers.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,37 @@ struct DoneButton {
     int mapEntry = -1;
     float delay = 0.2f;
     std::function<std::unique_ptr<engine::Scene>()> next;
+};
+
+// Where a group's sprites stand: one point each, or all at one point (out of play: kParked).
+class Places {
+  public:
+    template <std::size_t N> Places(const engine::Vec2 (&each)[N]) : each_(each) {}
+    Places(std::span<const engine::Vec2> each) : each_(each) {}
+    Places(engine::Vec2 one, int count) : one_(one), count_(count) {}
+    std::size_t size() const { return each_.empty() ? std::size_t(count_) : each_.size(); }
+    engine::Vec2 operator[](std::size_t i) const { return each_.empty() ? one_ : each_[i]; }
+
+  private:
+    std::span<const engine::Vec2> each_;
+    engine::Vec2 one_{};
+    int count_ = 0;
+};
+
+// One group of a screen's cast: a sprite of `picture` at each of `at`, the i-th into `into[i]`.
+// A picture with "%d" is numbered from `from`; one without it is the same for all.
+enum class Start { Shown, Hidden };
+struct Cast {
+    const char* picture = "";
+    Places at{engine::Vec2{}, 0};
+    std::span<engine::Sprite*> into;
+    int z = 1;
+    Start start = Start::Shown;
+    float scale = 1;
+    // Added to every point: what moves with the wide layout.
+    engine::Vec2 shift{};
+    std::optional<engine::Vec2> anchor;
+    int from = 1;
 };
 
 class TaskLayer : public TouchLayer {
@@ -78,9 +112,14 @@ class TaskLayer : public TouchLayer {
     engine::Sprite* add(const std::string& file, engine::Vec2 at, int z = 1, float scale = 1);
     // The same, not yet shown (opacity 0).
     engine::Sprite* addHidden(const std::string& file, engine::Vec2 at, int z = 1, float scale = 1);
+    // The groups made interleaved by index: the i-th of every group, in the order given, before
+    // any (i+1)-th, since the order things are made in decides ties in z and who gets a touch.
+    void addCast(std::initializer_list<Cast> groups);
     void addDoneButton(const DoneButton& done);
     // Phase `n` is `p`; phases are written once, here.
     void setPhase(int n, Phase p);
+    // Phases `first`, `first` + 1, ... are `ps`, in order.
+    void setPhasesFrom(int first, std::vector<Phase> ps);
     // The per-frame step watches `flag`; once set it is cleared and `reaction` runs. Flags are
     // watched in the order they are given.
     void onReport(bool& flag, std::function<void()> reaction);

@@ -131,10 +131,10 @@ template <class Room> class CleaningRoom : public RoomTest<Room> {
         EXPECT_TRUE(levels::isParked(room->scrubber));
         up({0, 0});
         // The litter; both bins go 0.35 s after the last piece.
-        binAll(pieces(), room->dustbinMouth);
+        binAll(pieces(), room->bin.mouth);
         ASSERT_EQ(room->phase, p.stainPhase + 2);
-        EXPECT_TRUE(levels::isParked(room->dustbinBack));
-        EXPECT_TRUE(levels::isParked(room->dustbinFront));
+        EXPECT_TRUE(levels::isParked(room->bin.back));
+        EXPECT_TRUE(levels::isParked(room->bin.front));
         // The puddles, then what the level has after them.
         const int fanfares = effects("view_complete.mp3");
         rubAll(room->wiper, {-5, -200}, puddles(), 50);

@@ -48,16 +48,14 @@ TEST(Autoplay, FinishesEveryBuiltLevelFromLaunchWithTheHintAgreeing) {
 class TinyRoom : public levels::Room<TinyRoom> {
   public:
     const char* className() const override { return "TinyRoom"; }
-    bool init() override {
-        if (!setUpRoom({.className = "TinyRoom", .background = "RC_Bg.png"})) return false;
-        pot = add("RC_FlowerPort.png", {300, 400});
+    levels::RoomSetup setup() const override { return {.background = "RC_Bg.png"}; }
+    void setOut() override { pot = add("RC_FlowerPort.png", {300, 400}); }
+    void setPhases() override {
         setPhase(1, levels::tapPhase({.targets = {&pot, 1},
                                       .leaves = levels::kHeld,
                                       .animation = animation,
                                       .after = levels::Then::finish()},
                                      hintAt));
-        finishSetUp();
-        return true;
     }
     engine::Sprite* pot = nullptr;
     static inline std::function<engine::ActionPtr()> animation;
@@ -104,16 +102,16 @@ class StainRoom : public levels::Room<StainRoom> {
     const char* className() const override { return "StainRoom"; }
     static constexpr Vec2 kHome{150, 150};
     static constexpr Vec2 kStain{600, 400};
-    bool init() override {
-        if (!setUpRoom({.className = "StainRoom", .background = "RC_Bg.png"})) return false;
+    levels::RoomSetup setup() const override { return {.background = "RC_Bg.png"}; }
+    void setOut() override {
         scrubber = addTool(levels::kScrubBrush, kHome, 5);
         stain = add("RC_BlackDirt1.png", kStain, 2);
+    }
+    void setPhases() override {
         levels::Phase p = levels::scrubPhase({.sprite = scrubber, .home = kHome}, {&stain, 1},
                                              levels::Then::finish());
         if (hintTo) p.hint = levels::Hint::glide(kHome, *hintTo);
         setPhase(1, std::move(p));
-        finishSetUp();
-        return true;
     }
     engine::Sprite* scrubber = nullptr;
     engine::Sprite* stain = nullptr;

@@ -73,12 +73,13 @@ class KindsRoom : public Room<KindsRoom> {
     Sprite* confirm = nullptr;
     int pickedPiece = 0;
 
-    bool init() override {
-        if (!setUpRoom({.className = "KindsRoom",
-                        .background = "RC_Bg.png",
-                        .layers = SharedLayers::HintPause,
-                        .startPhase = 1}))
-            return false;
+    RoomSetup setup() const override {
+        return {.background = "RC_Bg.png",
+                .layers = SharedLayers::HintPause,
+                .startPhase = 1,
+                .showsAtOnce = true};
+    }
+    void setOut() override {
         pot = add("RC_FlowerPort.png", {300, 520});
         for (int k = 0; k < 3; ++k) {
             stickers[k] = addHidden("RC_DustbinDirt1.png", {200 + 100.0f * k, 620});
@@ -114,17 +115,13 @@ class KindsRoom : public Room<KindsRoom> {
         for (int k = 0; k < 2; ++k)
             chosen[k] = addHidden("RC_DustbinDirt1.png", {500 + 200.0f * k, 150});
         confirm = addHidden("Common_Done.png", kConfirm);
-        setPhases();
-        displayScreen();
-        finishSetUp();
-        return true;
     }
 
   private:
     std::function<void()> logged() {
         return [this] { taskEffects.push_back({phase, static_cast<int>(taskEffects.size())}); };
     }
-    void setPhases() {
+    void setPhases() override {
         const Sprites stickerList{stickers, 3};
         const Sprites leafList{leaves, 3};
         const Sprites treeList{trees, 2};
@@ -573,20 +570,18 @@ namespace {
 class LeadingRoom : public Room<LeadingRoom> {
   public:
     const char* className() const override { return "LeadingRoom"; }
-    bool init() override {
-        if (!setUpRoom({.className = "LeadingRoom",
-                        .background = "RC_Bg.png",
-                        .layers = SharedLayers::HintPause,
-                        .startPhase = 1,
-                        .done = {.file = "Common_Done.png", .delay = 2, .next = [] {
-                                     return BedRoomCleaningView2::createScene();
-                                 }}}))
-            return false;
-        pot = add("RC_FlowerPort.png", {300, 400});
+    RoomSetup setup() const override {
+        return {.background = "RC_Bg.png",
+                .layers = SharedLayers::HintPause,
+                .startPhase = 1,
+                .showsAtOnce = true,
+                .done = {.file = "Common_Done.png", .delay = 2, .next = [] {
+                             return BedRoomCleaningView2::createScene();
+                         }}};
+    }
+    void setOut() override { pot = add("RC_FlowerPort.png", {300, 400}); }
+    void setPhases() override {
         setPhase(1, tapPhase({.targets = {&pot, 1}, .after = Then::finish()}, pot));
-        displayScreen();
-        finishSetUp();
-        return true;
     }
     Sprite* pot = nullptr;
 };

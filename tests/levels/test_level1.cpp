@@ -76,14 +76,14 @@ TEST_F(Level1, PlaysFromTheMapThroughEveryPhaseAndBothPanelsBackToTheMapMarkedFi
         Sprite* piece = room->litter[k];
         down(centre(piece));
         ASSERT_EQ(room->pickedLitter, k + 1);
-        move(screen(piece, room->dustbinMouth - Vec2{0, 40}));
+        move(screen(piece, room->bin.mouth - Vec2{0, 40}));
         up({0, 0}); // lost: touches are off while it falls
         seconds(0.6);
         EXPECT_EQ(piece->tag(), 10);
         EXPECT_EQ(piece->opacity(), 0);
     }
     ASSERT_EQ(room->phase, 8);
-    EXPECT_TRUE(levels::isParked(room->dustbinBack));
+    EXPECT_TRUE(levels::isParked(room->bin.back));
 
     // 8: one wipe of each floor dirt; the phase ends 0.35 s after the last.
     down(centre(room->floorTool));

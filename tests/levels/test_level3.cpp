@@ -141,7 +141,7 @@ TEST_F(Level3, PlaysFromTheMapThroughEveryPhaseAndPanelBackToTheMapMarkedFinishe
     ASSERT_EQ(room->phase, 8);
     // From the first piece's home, and on to the first puddle.
     EXPECT_TRUE(near(handAfterScreen(room).from, {736, 215}));
-    binAll(pieces(), room->dustbinMouth);
+    binAll(pieces(), room->bin.mouth);
     ASSERT_EQ(room->phase, 9);
     EXPECT_TRUE(near(handAfterScreen(room).to, Vec2{364, 222} + kUnderMop));
     rubAll(room->wiper, {-5, -200}, puddles(), 50);

@@ -41,7 +41,7 @@ class Level7 : public testing_support::RoomTest<Room> {
     }
     // The garden up to the statue, played as a finger would.
     void playToStatue() {
-        binAll(pieces(), room->dustbinMouth);
+        binAll(pieces(), room->bin.mouth);
         ASSERT_EQ(room->phase, 2);
         rubAll(room->scrubber, {-50, 50}, stains(), 50);
         up({0, 0});
@@ -87,7 +87,7 @@ TEST_F(Level7, PlaysFromTheMapThroughEveryPhaseBackToTheMapWithNoMarkAndDoneWork
     EXPECT_EQ(WhichLevel, 7);
     seconds(StoryDelay);
     ASSERT_EQ(room->phase, 1);
-    EXPECT_EQ(room->dustbinBack->opacity(), 255);
+    EXPECT_EQ(room->bin.back->opacity(), 255);
     playToStatue();
     EXPECT_EQ(room->trees[0]->opacity(), 0);
     EXPECT_EQ(room->trees[1]->opacity(), 0);
@@ -311,8 +311,8 @@ TEST_F(Level7, SetUpPutsEachThingAtItsPlaceDepthAndState) {
         {"bush 1", room->trees[0], {297, 137}, 2, 255, {0.5f, 0.5f}},
         {"bush 2", room->trees[1], {792, 194}, 2, 255, {0.5f, 0.5f}},
         {"statue dirt", room->statueDirt, {174, 561}, 2, 255, {0.5f, 0.5f}},
-        {"bin back", room->dustbinBack, {533, 480}, 1, 255, {0.5f, 0.5f}},
-        {"bin front", room->dustbinFront, {533, 480}, 5, 255, {0.5f, 0.5f}},
+        {"bin back", room->bin.back, {533, 480}, 1, 255, {0.5f, 0.5f}},
+        {"bin front", room->bin.front, {533, 480}, 5, 255, {0.5f, 0.5f}},
         {"scrubber", room->scrubber, {602, 417}, 12, 0, {1, 0}},
         {"rake", room->leafRemover, {576, 728}, 12, 0, {0.85f, 1}},
         {"clippers", room->tongs, {659, 384}, 12, 0, {0.85f, 0.2f}},

@@ -62,7 +62,7 @@ TEST_F(Level9, PlaysFromTheMapThroughEveryToolBackToTheMapWithNoMarkAndDoneWorks
     EXPECT_EQ(WhichLevel, 9);
     seconds(StoryDelay);
     ASSERT_EQ(room->phase, 1);
-    binAll(pieces(), room->dustbinMouth);
+    binAll(pieces(), room->bin.mouth);
     ASSERT_EQ(room->phase, 2);
     rubAll(room->wiper, {-5, -200}, puddles(), 50);
     up({0, 0});
@@ -267,8 +267,8 @@ TEST_F(Level9, SetUpPutsEachThingAtItsPlaceDepthAndState) {
         {"leaf 3", room->leaves[2], {567, 576}, 2, 255, {0.5f, 0.5f}},
         {"grass 4", room->grassPatches[3], {750, 211}, 2, 255, {0.5f, 0.5f}},
         {"wiper", room->wiper, {786, 266}, 5, 0, {0.1f, 1}},
-        {"bin back", room->dustbinBack, {775, 84}, 3, 255, {0.5f, 0.5f}},
-        {"bin front", room->dustbinFront, {775, 84}, 5, 255, {0.5f, 0.5f}},
+        {"bin back", room->bin.back, {775, 84}, 3, 255, {0.5f, 0.5f}},
+        {"bin front", room->bin.front, {775, 84}, 5, 255, {0.5f, 0.5f}},
         {"panel", room->toolPanel, {-58, 512}, 3, 0, {0.5f, 0.5f}},
         {"icon 1", room->panelTools[0], {100000, 100000}, 3, 255, {0.5f, 0.5f}},
         {"wrench", room->useTools[0], {100000, 100000}, 10, 255, {0.4f, 0.1f}},

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "game/levels/cleaning_room.h"
+#include "game/levels/kinds/litter.h"
 
 class BathroomCleaning : public levels::Room<BathroomCleaning> {
   public:
     const char* className() const override { return "BathroomCleaning"; }
-    bool init() override;
+    levels::RoomSetup setup() const override;
+    void setOut() override;
 
     void BTCDisplayScreen() { displayScreen(); }
     void BTCDisplayIndication() { displayIndication(); }
@@ -40,15 +42,12 @@ class BathroomCleaning : public levels::Room<BathroomCleaning> {
     engine::Sprite* blackDirt[kStains] = {};
     engine::Sprite* litter[kLitter] = {};
     engine::Sprite* waterDirt[kPuddles] = {};
-    engine::Vec2 scrubberHome;
+    engine::Vec2 scrubberHome{544, 22};
     engine::Sprite* scrubber = nullptr;
-    engine::Vec2 dustbinMouth;
-    engine::Vec2 dustbinPoint;
-    engine::Sprite* dustbinBack = nullptr;
-    engine::Sprite* dustbinFront = nullptr;
-    engine::Vec2 pipeSpot;
-    engine::Vec2 toiletSpot;
-    engine::Vec2 wiperHome;
+    levels::Dustbin bin;
+    engine::Vec2 pipeSpot{477, 349};
+    engine::Vec2 toiletSpot{105, 237};
+    engine::Vec2 wiperHome{544, 263};
     engine::Sprite* wiper = nullptr;
     engine::Sprite* brokenWall = nullptr;
     bool pipeOpened = false;
@@ -57,5 +56,5 @@ class BathroomCleaning : public levels::Room<BathroomCleaning> {
     bool wallOpened = false;
 
   private:
-    void setPhases();
+    void setPhases() override;
 };

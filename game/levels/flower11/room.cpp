@@ -3,32 +3,25 @@
 #include "game/levels/kinds/pour.h"
 #include "game/levels/kinds/rub.h"
 
-#include <algorithm>
-#include <iterator>
-
 using engine::Sprite;
 using engine::Vec2;
 using namespace levels;
 
-bool Playground_FlowerView::init() {
-    RoomSetup setup;
-    setup.className = "Playground_FlowerView";
-    setup.background = "PGF_bg.png";
-    setup.layers = SharedLayers::HintPauseStory;
+RoomSetup Playground_FlowerView::setup() const {
     // An outdoor level: its Done button, higher up here, only returns to the map.
-    setup.done = {.y = 350};
-    if (!setUpRoom(setup)) return false;
-    bottleHome = {895, 381};
-    jugHome = {871, 479};
+    return {.background = "PGF_bg.png", .layers = SharedLayers::HintPauseStory, .done = {.y = 350}};
+}
 
-    for (int i = 0; i < kSpots; ++i) {
-        // Until a bottle is poured there, a spot's kind is its own number.
-        seedKinds[i] = i + 1;
-        seeds[i] = addHidden("PGF_Seed.png", kSpotPoints[i], 10);
-        flowers[i] = addHidden(numbered("PGF_Flower%d_1.png", i + 1), kFlowerPoints[i], 10);
-        flowers[i]->setAnchorPoint({0.5f, 0.1f});
-        seedBottles[i] = add(numbered("PGF_SeedZBottle%d.png", i + 1), kParked, 11);
-    }
+void Playground_FlowerView::setOut() {
+    addCast({{"PGF_Seed.png", kSpotPoints, seeds, 10, Start::Hidden},
+             {.picture = "PGF_Flower%d_1.png",
+              .at = kFlowerPoints,
+              .into = flowers,
+              .z = 10,
+              .start = Start::Hidden,
+              .anchor = Vec2{0.5f, 0.1f}},
+             {"PGF_SeedZBottle%d.png", {kParked, kSpots}, seedBottles, 11}});
+    // Every other flower stands behind its neighbours.
     for (int i = 1; i < kSpots; i += 2)
         flowers[i]->setLocalZOrder(9);
     seedParticle = addChild(engine::ParticleSystem::create("PGF_SeedPar.plist"), 10);
@@ -38,10 +31,6 @@ bool Playground_FlowerView::init() {
     // The can pours all the time it is on the screen.
     waterParticle = waterJug->addChild(engine::ParticleSystem::create("PGF_WaterPar.plist"), 10);
     waterParticle->setPosition(28, 90);
-
-    setPhases();
-    finishSetUp();
-    return true;
 }
 
 void Playground_FlowerView::setPhases() {

@@ -8,7 +8,8 @@
 class Playground_FlowerView : public levels::Room<Playground_FlowerView> {
   public:
     const char* className() const override { return "Playground_FlowerView"; }
-    bool init() override;
+    levels::RoomSetup setup() const override;
+    void setOut() override;
 
     void PGFDisplayScreen() { displayScreen(); }
     void PGFDisplayIndication() { displayIndication(); }
@@ -23,14 +24,15 @@ class Playground_FlowerView : public levels::Room<Playground_FlowerView> {
 
     engine::Sprite* seeds[kSpots] = {};
     engine::Sprite* flowers[kSpots] = {};
-    engine::Vec2 bottleHome;
+    engine::Vec2 bottleHome{895, 381};
     engine::Sprite* seedBottles[kSpots] = {};
-    int seedKinds[kSpots] = {};
-    engine::Vec2 jugHome;
+    // Until a bottle is poured there, a spot's kind is its own number.
+    int seedKinds[kSpots] = {1, 2, 3, 4, 5, 6};
+    engine::Vec2 jugHome{871, 479};
     engine::Sprite* waterJug = nullptr;
     engine::ParticleSystem* seedParticle = nullptr;
     engine::ParticleSystem* waterParticle = nullptr;
 
   private:
-    void setPhases();
+    void setPhases() override;
 };

@@ -6,31 +6,16 @@
 #include "game/levels/kinds/scratch.h"
 #include "game/levels/kinds/trigger.h"
 
-#include <algorithm>
-#include <iterator>
-
 using engine::Sprite;
 using engine::Vec2;
 using namespace levels;
 
-bool GardenView::init() {
-    RoomSetup setup;
-    setup.className = "GardenView";
-    setup.background = "GRV_Bg.png";
-    setup.layers = SharedLayers::HintPauseStory;
+RoomSetup GardenView::setup() const {
     // An outdoor level: its Done button only returns to the map.
-    setup.done.mapEntry = -1;
-    if (!setUpRoom(setup)) return false;
+    return {.background = "GRV_Bg.png", .layers = SharedLayers::HintPauseStory};
+}
 
-    floorToolHome = {569, 667};
-    dustbinMouth = {533, 560};
-    dustbinPoint = {533, 480};
-    scrubberHome = {602, 417};
-    leafRemoverHome = {576, 728};
-    tongsHome = {659, 384};
-    sprayHome = {535, 431};
-    towelHome = {535, 431};
-
+void GardenView::setOut() {
     butterflyParticle = addChild(engine::ParticleSystem::create("MS_ButterFly.plist"), 5);
     butterflyParticle->setPosition({404, 484});
     fountainParticle = addChild(engine::ParticleSystem::create("LS_FountationPar.plist"), 2);
@@ -38,20 +23,12 @@ bool GardenView::init() {
     fountainParticle->setScale(0.5f);
     fountainParticle->setPosition({181, 586});
     floorDirt = add("GRV_FloorDirt.png", {576, 216}, 10);
-    for (int i = 0; i < kLeaves; ++i) {
-        leaves[i] = add("GRV_BrownLeaf.png", kLeafPoints[i], 2);
-        if (i < kTrees) trees[i] = add(numbered("GRV_Tree%d.png", i + 1), kLeafPoints[i], 2);
-        if (i < kLitter)
-            litter[i] = add(numbered("GRV_DustbinDirt%d.png", i + 1), kLitterHomes[i], 2);
-        if (i < kStains)
-            blackDirt[i] = add(numbered("GRV_BlackDirt%d.png", i + 1), kBlackDirtPoints[i], 2);
-    }
-    for (int i = 0; i < kTrees; ++i)
-        trees[i]->setPosition(kTreePoints[i]);
+    addCast({{"GRV_BrownLeaf.png", kLeafPoints, leaves, 2},
+             {"GRV_Tree%d.png", kTreePoints, trees, 2},
+             {"GRV_DustbinDirt%d.png", kLitterHomes, litter, 2},
+             {"GRV_BlackDirt%d.png", kBlackDirtPoints, blackDirt, 2}});
     statueDirt = add("GRV_StatueDirt.png", {174, 561}, 2);
-    const Dustbin bin = addDustbin(dustbinPoint, dustbinMouth, 1);
-    dustbinBack = bin.back;
-    dustbinFront = bin.front;
+    bin = addDustbin({533, 480}, {533, 560}, 1);
 
     auto tool = [this](const char* file, Vec2 home, Vec2 anchor) {
         Sprite* t = addHidden(file, home, 12);
@@ -71,10 +48,6 @@ bool GardenView::init() {
         addScratchCanvas(*this, 4, 2.5f, checkpoints, kFloorCheckpoints, floorDirt);
     dirtCanvas = cast.canvas;
     probeBrush = cast.probe;
-
-    setPhases();
-    finishSetUp();
-    return true;
 }
 
 void GardenView::setPhases() {
@@ -82,10 +55,9 @@ void GardenView::setPhases() {
     const Sprites treeList{trees, kTrees};
     const Sprites marks{checkpoints, kCheckpoints};
     // Hints here point at the first litter, dirt, leaf, bush or check point still there.
-    setPhase(1, litterPhase({.pieces = {litter, kLitter},
-                             .homes = {kLitterHomes, kLitter},
-                             .bin = {dustbinMouth, dustbinBack, dustbinFront}},
-                            Order::First, HintFrom::WhereItLies));
+    setPhase(
+        1, litterPhase({.pieces = {litter, kLitter}, .homes = {kLitterHomes, kLitter}, .bin = bin},
+                       Order::First, HintFrom::WhereItLies));
     setPhase(2, rubPhase(kScrubBrush, {.sprite = scrubber, .home = scrubberHome},
                          {blackDirt, kStains}, 11, Order::First));
     // Each leaf is raked once, off the bottom of the garden.

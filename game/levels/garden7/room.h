@@ -5,6 +5,7 @@
 #include "engine/canvas.h"
 #include "engine/particles.h"
 #include "game/levels/cleaning_room.h"
+#include "game/levels/kinds/litter.h"
 
 #include <memory>
 #include <vector>
@@ -12,7 +13,8 @@
 class GardenView : public levels::Room<GardenView> {
   public:
     const char* className() const override { return "GardenView"; }
-    bool init() override;
+    levels::RoomSetup setup() const override;
+    void setOut() override;
 
     void GRVDisplayScreen() { displayScreen(); }
     void GRVDisplayIndication() { displayIndication(); }
@@ -47,27 +49,24 @@ class GardenView : public levels::Room<GardenView> {
     engine::ParticleSystem* butterflyParticle = nullptr;
     engine::ParticleSystem* fountainParticle = nullptr;
     engine::Sprite* floorDirt = nullptr;
-    engine::Vec2 floorToolHome;
+    engine::Vec2 floorToolHome{569, 667};
     engine::Sprite* floorTool = nullptr;
     engine::Sprite* leaves[kLeaves] = {};
     engine::Sprite* litter[kLitter] = {};
     engine::Sprite* blackDirt[kStains] = {};
     engine::Sprite* statueDirt = nullptr;
     engine::Sprite* trees[kTrees] = {};
-    engine::Vec2 dustbinMouth;
-    engine::Vec2 dustbinPoint;
-    engine::Sprite* dustbinBack = nullptr;
-    engine::Sprite* dustbinFront = nullptr;
-    engine::Vec2 scrubberHome;
+    levels::Dustbin bin;
+    engine::Vec2 scrubberHome{602, 417};
     engine::Sprite* scrubber = nullptr;
-    engine::Vec2 leafRemoverHome;
+    engine::Vec2 leafRemoverHome{576, 728};
     engine::Sprite* leafRemover = nullptr;
-    engine::Vec2 tongsHome;
+    engine::Vec2 tongsHome{659, 384};
     engine::Sprite* tongs = nullptr;
     engine::Sprite* soapBubble = nullptr;
-    engine::Vec2 sprayHome;
+    engine::Vec2 sprayHome{535, 431};
     engine::Sprite* spray = nullptr;
-    engine::Vec2 towelHome;
+    engine::Vec2 towelHome{535, 431};
     engine::Sprite* towel = nullptr;
     engine::Canvas* dirtCanvas = nullptr;
     std::vector<std::unique_ptr<engine::Sprite>> stampSprites;
@@ -75,5 +74,5 @@ class GardenView : public levels::Room<GardenView> {
     engine::Sprite* probeBrush = nullptr;
 
   private:
-    void setPhases();
+    void setPhases() override;
 };

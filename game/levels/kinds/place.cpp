@@ -71,4 +71,19 @@ Phase putBackPhase(PutBack b) {
                        .after = Then::next(0.5f)});
 }
 
+std::vector<Phase> putBackPhases(const Belongings& b) {
+    std::vector<Phase> phases;
+    for (std::size_t i = 0; i < b.homes.size(); ++i) {
+        std::function<void()> done;
+        if (b.onDone) done = [f = b.onDone, i] { f(int(i)); };
+        phases.push_back(putBackPhase({.object = b.things[i],
+                                       .home = b.homes[i],
+                                       .placed = b.placed[i],
+                                       .outline = b.outlines[i],
+                                       .restingZ = b.restingZ,
+                                       .onDone = std::move(done)}));
+    }
+    return phases;
+}
+
 } // namespace levels

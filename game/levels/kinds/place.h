@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace levels {
 
@@ -42,5 +43,16 @@ struct PutBack {
     std::function<void()> onDone;
 };
 Phase putBackPhase(PutBack b);
+// A room's belongings by index, each its own phase in order: the thing at its home, its placed
+// copy and its outline; `onDone(i)` is what else changes as the i-th goes in.
+struct Belongings {
+    Sprites things;
+    Points homes;
+    Sprites placed;
+    Sprites outlines;
+    std::optional<int> restingZ = 1;
+    std::function<void(int)> onDone;
+};
+std::vector<Phase> putBackPhases(const Belongings& b);
 
 } // namespace levels

@@ -6,86 +6,46 @@
 #include "game/levels/kinds/rub.h"
 #include "game/levels/kinds/tap.h"
 
-#include <algorithm>
-#include <iterator>
-
 using engine::Sprite;
 using engine::Vec2;
 using namespace levels;
 
-bool KitchenView::init() {
+RoomSetup KitchenView::setup() const {
     // The Done button stands at the left here, above everything.
-    if (!setUpRoom({.className = "KitchenView",
-                    .background = "KV_bg.png",
-                    .layers = SharedLayers::HintPauseStory,
-                    .done = {.x = 100, .xOffsetSign = -1, .z = 50, .mapEntry = 5}}))
-        return false;
+    return {.background = "KV_bg.png",
+            .layers = SharedLayers::HintPauseStory,
+            .done = {.x = 100, .xOffsetSign = -1, .z = 50, .mapEntry = 5}};
+}
 
-    chairHome = {448, 154};
-    scrubberHome = {131, 65};
-    wiperHome = {36, 263};
-    dustbinMouth = {75, 154};
-    dustbinPoint = {75, 84};
-
+void KitchenView::setOut() {
     lamp = add("KV_LampON.png", {843, 640}, 1);
     chair = add("KV_Chair.png", chairHome, 2);
     kitchenTable = add("KV_Table.png", {741, 140}, 3);
-    for (int i = 0; i < kStains; ++i) {
-        blackDirt[i] = add(numbered("KV_BlackDirt%d.png", i + 1), kBlackDirtPoints[i], 3);
-        if (i < kTools) {
-            messyTools[i] = add(numbered("KV_MessyTool%d.png", i + 1), kToolHomes[i], 4);
-            shadows[i] = addHidden(numbered("KV_Shadow%d.png", i + 1), kParked, 1);
-            placedTools[i] = addHidden(numbered("KV_CleanTool%d.png", i + 1), kParked, 1);
-        }
-        if (i < kLitter)
-            litter[i] = add(numbered("KV_Dustbindirt%d.png", i + 1), kLitterHomes[i], 3);
-        if (i < kPuddles)
-            waterDirt[i] = add(numbered("LVR_WaterDirt%d.png", i + 1), kWaterDirtPoints[i], 1);
-    }
-    for (int i = 0; i < kTools; ++i) {
-        shadows[i]->setPosition(kOutlinePoints[i]);
-        placedTools[i]->setPosition(kOutlinePoints[i]);
-    }
+    addCast({{"KV_BlackDirt%d.png", kBlackDirtPoints, blackDirt, 3},
+             {"KV_MessyTool%d.png", kToolHomes, messyTools, 4},
+             {"KV_Shadow%d.png", kOutlinePoints, shadows, 1, Start::Hidden},
+             {"KV_CleanTool%d.png", kOutlinePoints, placedTools, 1, Start::Hidden},
+             {"KV_Dustbindirt%d.png", kLitterHomes, litter, 3},
+             {"LVR_WaterDirt%d.png", kWaterDirtPoints, waterDirt}});
     scrubber = addTool(kScrubBrush, scrubberHome, 5);
-    const Dustbin bin = addDustbin(dustbinPoint, dustbinMouth, 3);
-    dustbinBack = bin.back;
-    dustbinFront = bin.front;
+    bin = addDustbin({75, 84}, {75, 154}, 3);
     wiper = addTool(kMop, wiperHome, 5);
 
-    // The side panel and what it offers: made out of play, then put in place, shifted left with
-    // the wide layout.
-    const auto panelAt = [this](Vec2 p) { return Vec2{p.x - xOffset, p.y}; };
-    servingPanel = addHidden("KV_Panel.png", kParked, 10);
-    panelDone = addHidden("Common_Done.png", kParked, 10);
-    for (int i = 0; i < kFoods; ++i) {
-        panelFoods[i] = addHidden(numbered("KV_PanelFood%d.png", i + 1), kParked, 10);
-        if (i >= kStickers) continue;
-        panelStickers[i] = addHidden(numbered("KV_PanelSticker%d.png", i + 1), kParked, 10);
-        fridgeStickers[i] = addHidden(numbered("KV_FridgeSticker%d.png", i + 1), kParked, 10);
-        panelPlates[i] = addHidden(numbered("KV_PanelPlate%d.png", i + 1), kParked, 10);
-        panelSpoons[i] = addHidden(numbered("KV_PanelSpoon%d.png", i + 1), kParked, 10);
-    }
-    servingPanel->setPosition(panelAt(kServingPanel));
-    panelDone->setPosition(panelAt(kPanelDone));
-    for (int i = 0; i < kFoods; ++i)
-        panelFoods[i]->setPosition(panelAt(kPanelFoods[i]));
-    for (int i = 0; i < kStickers; ++i) {
-        panelStickers[i]->setPosition(panelAt(kPanelStickers[i]));
-        fridgeStickers[i]->setPosition(kFridgeStickers[i]);
-        panelPlates[i]->setPosition(panelAt(kPanelPlates[i]));
-        panelSpoons[i]->setPosition(panelAt(kPanelSpoons[i]));
-    }
+    // The side panel and what it offers, shifted left with the wide layout; the stickers it
+    // puts on the fridge are not.
+    const Vec2 left{-xOffset, 0};
+    servingPanel = addHidden("KV_Panel.png", kServingPanel + left, 10);
+    panelDone = addHidden("Common_Done.png", kPanelDone + left, 10);
+    addCast({{"KV_PanelFood%d.png", kPanelFoods, panelFoods, 10, Start::Hidden, 1, left},
+             {"KV_PanelSticker%d.png", kPanelStickers, panelStickers, 10, Start::Hidden, 1, left},
+             {"KV_FridgeSticker%d.png", kFridgeStickers, fridgeStickers, 10, Start::Hidden},
+             {"KV_PanelPlate%d.png", kPanelPlates, panelPlates, 10, Start::Hidden, 1, left},
+             {"KV_PanelSpoon%d.png", kPanelSpoons, panelSpoons, 10, Start::Hidden, 1, left}});
     tableSpoon = addHidden("KV_TableSpoon1.png", kTableSpoon, 10);
-    for (int i = 0; i < kSettings; ++i)
-        tablePlates[i] = addHidden("KV_TablePlate1.png", kTablePlates[i], 10);
-    for (int i = 0; i < kSettings; ++i)
-        tableFoods[i] = addHidden("KV_TableFood1.png", kTableFoods[i], 10);
-    panelFruitBowl = addHidden("KV_FruitBowl.png", panelAt(kPanelFruitBowl), 10, 0.8f);
+    addCast({{"KV_TablePlate1.png", kTablePlates, tablePlates, 10, Start::Hidden}});
+    addCast({{"KV_TableFood1.png", kTableFoods, tableFoods, 10, Start::Hidden}});
+    panelFruitBowl = addHidden("KV_FruitBowl.png", kPanelFruitBowl + left, 10, 0.8f);
     tableFruitBowl = addHidden("KV_FruitBowl.png", kTableFruitBowl, 10);
-
-    setPhases();
-    finishSetUp();
-    return true;
 }
 
 void KitchenView::setPhases() {
@@ -94,16 +54,14 @@ void KitchenView::setPhases() {
                           .leaves = kHeld,
                           .animation = turnAndMove(90, chairHome + Vec2{100, 50})},
                          chairHome - Vec2{100, 0}));
-    for (int i = 0; i < kTools; ++i)
-        setPhase(i + 2,
-                 putBackPhase({messyTools[i], kToolHomes[i], placedTools[i], shadows[i], 4}));
+    setPhasesFrom(2, putBackPhases({messyTools, kToolHomes, placedTools, shadows, 4}));
     setPhase(
         11,
         scrubPhase({.sprite = scrubber, .home = scrubberHome, .restingZ = 5, .stopOnReturn = true},
                    {blackDirt, kStains}));
     setPhase(12, litterPhase({.pieces = {litter, kLitter},
                               .homes = {kLitterHomes, kLitter},
-                              .bin = {dustbinMouth, dustbinBack, dustbinFront},
+                              .bin = bin,
                               .restingZ = 3},
                              Order::First, HintFrom::Home));
     setPhase(13, mopPhase({.sprite = wiper, .home = wiperHome, .restingZ = 5, .stopOnReturn = true},

@@ -4,11 +4,13 @@
 #pragma once
 
 #include "game/levels/cleaning_room.h"
+#include "game/levels/kinds/litter.h"
 
 class KitchenView : public levels::Room<KitchenView> {
   public:
     const char* className() const override { return "KitchenView"; }
-    bool init() override;
+    levels::RoomSetup setup() const override;
+    void setOut() override;
 
     void KVDisplayScreen() { displayScreen(); }
     void KVDisplayIndication() { displayIndication(); }
@@ -58,7 +60,7 @@ class KitchenView : public levels::Room<KitchenView> {
     // Where the table's particles show.
     static constexpr engine::Vec2 kTablePoint{732, 181};
 
-    engine::Vec2 chairHome;
+    engine::Vec2 chairHome{448, 154};
     engine::Sprite* chair = nullptr;
     engine::Sprite* lamp = nullptr;
     engine::Sprite* kitchenTable = nullptr;
@@ -68,9 +70,9 @@ class KitchenView : public levels::Room<KitchenView> {
     engine::Sprite* blackDirt[kStains] = {};
     engine::Sprite* litter[kLitter] = {};
     engine::Sprite* waterDirt[kPuddles] = {};
-    engine::Vec2 scrubberHome;
+    engine::Vec2 scrubberHome{131, 65};
     engine::Sprite* scrubber = nullptr;
-    engine::Vec2 wiperHome;
+    engine::Vec2 wiperHome{36, 263};
     engine::Sprite* wiper = nullptr;
     engine::Sprite* servingPanel = nullptr;
     engine::Sprite* panelStickers[kStickers] = {};
@@ -84,11 +86,8 @@ class KitchenView : public levels::Room<KitchenView> {
     engine::Sprite* tableFruitBowl = nullptr;
     engine::Sprite* panelDone = nullptr;
     engine::Sprite* panelFoods[kFoods] = {};
-    engine::Vec2 dustbinMouth;
-    engine::Vec2 dustbinPoint;
-    engine::Sprite* dustbinBack = nullptr;
-    engine::Sprite* dustbinFront = nullptr;
+    levels::Dustbin bin;
 
   private:
-    void setPhases();
+    void setPhases() override;
 };

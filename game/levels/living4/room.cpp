@@ -9,56 +9,28 @@
 #include "game/levels/living4/vase_panel.h"
 #include "game/shell/globals.h"
 
-#include <algorithm>
-#include <iterator>
-
 using engine::Vec2;
 using namespace levels;
 
-bool LivingRoomCleaningView3::init() {
-    RoomSetup setup;
-    setup.className = "LivingRoomCleaningView3";
-    setup.background = "LVR_Bg.png";
-    setup.layers = SharedLayers::HintPauseStory;
-    setup.done.mapEntry = 3;
-    if (!setUpRoom(setup)) return false;
+RoomSetup LivingRoomCleaningView3::setup() const {
+    return {.background = "LVR_Bg.png",
+            .layers = SharedLayers::HintPauseStory,
+            .done = {.mapEntry = 3}};
+}
 
-    vasePoint = {925, 464};
-    winChainPoint = {588, 692};
-    chairPoint = {647, 367};
-    scrubberHome = {801, 32};
-    wiperHome = {686, 266};
-    dustbinMouth = {775, 154};
-    dustbinPoint = {775, 84};
-
-    for (int i = 0; i < kStains; ++i) {
-        if (i < kPuddles)
-            waterDirt[i] = add(numbered("LVR_WaterDirt%d.png", i + 1), kWaterDirtPoints[i], 1);
-        blackDirt[i] = add(numbered("LVR_BlackDirt%d.png", i + 1), kBlackDirtPoints[i], 1);
-        if (i < kLitter)
-            litter[i] = add(numbered("LVR_Dustbindirt%d.png", i + 1), kLitterHomes[i], 2);
-        if (i < kItems) {
-            messyItems[i] = add(numbered("LVS_MessyItem%d.png", i + 1), kItemHomes[i], 2);
-            shadows[i] = addHidden(numbered("LVS_Shadow%d.png", i + 1), kParked, 1);
-            placedItems[i] = addHidden(numbered("LVS_Item%d.png", i + 1), kParked, 2);
-        }
-    }
-    for (int i = 0; i < kItems; ++i)
-        placedItems[i]->setPosition(kItemPlaces[i]);
-    for (int i = 0; i < kItems; ++i)
-        shadows[i]->setPosition(kItemPlaces[i]);
+void LivingRoomCleaningView3::setOut() {
+    addCast({{"LVR_WaterDirt%d.png", kWaterDirtPoints, waterDirt},
+             {"LVR_BlackDirt%d.png", kBlackDirtPoints, blackDirt},
+             {"LVR_Dustbindirt%d.png", kLitterHomes, litter, 2},
+             {"LVS_MessyItem%d.png", kItemHomes, messyItems, 2},
+             {"LVS_Shadow%d.png", kItemPlaces, shadows, 1, Start::Hidden},
+             {"LVS_Item%d.png", kItemPlaces, placedItems, 2, Start::Hidden}});
     vase = add("LVS_BrokenVase.png", vasePoint, 1);
     winChain = add("LVS_BrokenWinChain.png", winChainPoint, 1);
     chair = add("LVS_Chair.png", chairPoint, 1);
     scrubber = addTool(kScrubBrush, scrubberHome, 5);
     wiper = addTool(kMop, wiperHome, 5);
-    const Dustbin bin = addDustbin(dustbinPoint, dustbinMouth, 3);
-    dustbinBack = bin.back;
-    dustbinFront = bin.front;
-
-    setPhases();
-    finishSetUp();
-    return true;
+    bin = addDustbin({775, 84}, {775, 154}, 3);
 }
 
 void LivingRoomCleaningView3::setPhases() {
@@ -67,23 +39,14 @@ void LivingRoomCleaningView3::setPhases() {
                           .leaves = kHeld,
                           .animation = turnAndMove(-90, chairPoint + Vec2{-80, 80})},
                          chairPoint));
-    for (int k = 0; k < kItems; ++k)
-        setPhase(k + 2, placePhase({.object = {.sprite = messyItems[k],
-                                               .home = kItemHomes[k],
-                                               .lift = {0, 40},
-                                               .outline = shadows[k],
-                                               .stopOnReturn = true},
-                                    .placed = placedItems[k],
-                                    .test = PlaceTest::ContainsPosition,
-                                    .after = Then::next(0.5f)}));
+    setPhasesFrom(2, putBackPhases({messyItems, kItemHomes, placedItems, shadows}));
     setPhase(
         5, rubPhase(kScrubBrush,
                     {.sprite = scrubber, .home = scrubberHome, .restingZ = 5, .stopOnReturn = true},
                     {blackDirt, kStains}, 6, Order::First));
-    setPhase(6, litterPhase({.pieces = {litter, kLitter},
-                             .homes = {kLitterHomes, kLitter},
-                             .bin = {dustbinMouth, dustbinBack, dustbinFront}},
-                            Order::First, HintFrom::Home));
+    setPhase(
+        6, litterPhase({.pieces = {litter, kLitter}, .homes = {kLitterHomes, kLitter}, .bin = bin},
+                       Order::First, HintFrom::Home));
     setPhase(7, rubPhase(kMop, {.sprite = wiper, .home = wiperHome, .restingZ = 5},
                          {waterDirt, kPuddles}, 11, Order::First, -30));
     // The two repairs open from the room at 255 and drop to 254, so each opens once.

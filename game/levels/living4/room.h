@@ -4,11 +4,13 @@
 #pragma once
 
 #include "game/levels/cleaning_room.h"
+#include "game/levels/kinds/litter.h"
 
 class LivingRoomCleaningView3 : public levels::Room<LivingRoomCleaningView3> {
   public:
     const char* className() const override { return "LivingRoomCleaningView3"; }
-    bool init() override;
+    levels::RoomSetup setup() const override;
+    void setOut() override;
 
     void LVRDisplayScreen() { displayScreen(); }
     void LVRDisplayIndication() { displayIndication(); }
@@ -34,24 +36,21 @@ class LivingRoomCleaningView3 : public levels::Room<LivingRoomCleaningView3> {
     engine::Sprite* blackDirt[20] = {};
     engine::Sprite* litter[20] = {};
     engine::Sprite* waterDirt[10] = {};
-    engine::Vec2 vasePoint;
+    engine::Vec2 vasePoint{925, 464};
     engine::Sprite* vase = nullptr;
-    engine::Vec2 winChainPoint;
+    engine::Vec2 winChainPoint{588, 692};
     engine::Sprite* winChain = nullptr;
     engine::Sprite* shadows[10] = {};
     engine::Sprite* messyItems[10] = {};
     engine::Sprite* placedItems[10] = {};
-    engine::Vec2 chairPoint;
+    engine::Vec2 chairPoint{647, 367};
     engine::Sprite* chair = nullptr;
-    engine::Vec2 scrubberHome;
+    engine::Vec2 scrubberHome{801, 32};
     engine::Sprite* scrubber = nullptr;
-    engine::Vec2 wiperHome;
+    engine::Vec2 wiperHome{686, 266};
     engine::Sprite* wiper = nullptr;
-    engine::Vec2 dustbinMouth;
-    engine::Vec2 dustbinPoint;
-    engine::Sprite* dustbinBack = nullptr;
-    engine::Sprite* dustbinFront = nullptr;
+    levels::Dustbin bin;
 
   private:
-    void setPhases();
+    void setPhases() override;
 };

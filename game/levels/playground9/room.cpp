@@ -4,9 +4,6 @@
 #include "game/levels/kinds/rub.h"
 #include "game/levels/kinds/trigger.h"
 
-#include <algorithm>
-#include <iterator>
-
 using engine::Sprite;
 using engine::Vec2;
 using namespace levels;
@@ -20,43 +17,25 @@ constexpr Vec2 kUseToolAnchors[PlaygroundClean::kTools] = {{0.4f, 0.1f}, {0.85f,
 constexpr float kNextTool = 0.55f;
 } // namespace
 
-bool PlaygroundClean::init() {
-    RoomSetup setup;
-    setup.className = "PlaygroundClean";
-    setup.background = "PGV_Bg.png";
-    setup.layers = SharedLayers::StoryHintPause;
+RoomSetup PlaygroundClean::setup() const {
     // An outdoor level: its Done button only returns to the map.
-    setup.done.mapEntry = -1;
-    if (!setUpRoom(setup)) return false;
+    return {.background = "PGV_Bg.png", .layers = SharedLayers::StoryHintPause};
+}
 
-    grassManPoint = {437, 220};
-    pipePoint = {730, 344};
-    dirtyToolPoint = {899, 193};
+void PlaygroundClean::setOut() {
     panelSlot = {62 - xOffset, 512};
-    wiperHome = {786, 266};
-    dustbinMouth = {775, 154};
-    dustbinPoint = {775, 84};
-
     grassMan = add("PGV_GrassMen1.png", grassManPoint, 2);
     pipe = add("PGV_Pipe1.png", pipePoint, 2);
     dirtyTool = add("PGV_DirtyTool.png", dirtyToolPoint, 2);
-    for (int k = 0; k < kLitter; ++k) {
-        if (k < kPuddles)
-            waterDirt[k] = add(numbered("LVR_WaterDirt%d.png", k + 1), kWaterDirtPoints[k], 1);
-        litter[k] = add(numbered("PGV__Dustbindirt%d.png", k + 1), kLitterHomes[k], 2);
-        if (k < kLeaves) leaves[k] = add("PGV_Leaf.png", kLeafPoints[k], 2);
-        if (k < kGrass)
-            grassPatches[k] = add(numbered("PGV_Grass%d.png", k + 1), kGrassPoints[k], 2);
-    }
+    addCast({{"LVR_WaterDirt%d.png", kWaterDirtPoints, waterDirt},
+             {"PGV__Dustbindirt%d.png", kLitterHomes, litter, 2},
+             {"PGV_Leaf.png", kLeafPoints, leaves, 2},
+             {"PGV_Grass%d.png", kGrassPoints, grassPatches, 2}});
     wiper = addTool(kMop, wiperHome, 5);
-    const Dustbin bin = addDustbin(dustbinPoint, dustbinMouth, 3);
-    dustbinBack = bin.back;
-    dustbinFront = bin.front;
+    bin = addDustbin({775, 84}, {775, 154}, 3);
     toolPanel = addHidden("PGV_Panel.png", {72 - xOffset, 512}, 3);
-    for (int k = 0; k < kTools; ++k) {
-        panelTools[k] = add(numbered("PGV_PanelTool%d.png", k + 1), kParked, 3);
-        useTools[k] = add(numbered("PGV_UseTool%d.png", k + 1), kParked, 10);
-    }
+    addCast({{"PGV_PanelTool%d.png", {kParked, kTools}, panelTools, 3},
+             {"PGV_UseTool%d.png", {kParked, kTools}, useTools, 10}});
     for (int k = 0; k < kTools; ++k)
         useTools[k]->setAnchorPoint(kUseToolAnchors[k]);
     // The blower's puffs go where it goes.
@@ -66,10 +45,6 @@ bool PlaygroundClean::init() {
     oilEmitter = addChild(engine::ParticleSystem::create("PGV_OilPar.plist"), 100);
     oilEmitter->setPosition({905, 269});
     oilEmitter->stopSystem();
-
-    setPhases();
-    finishSetUp();
-    return true;
 }
 
 Carry PlaygroundClean::panelTool(int k) const {
@@ -85,10 +60,9 @@ void PlaygroundClean::setPhases() {
     const Sprites grass{grassPatches, kGrass};
     const Sprites leafList{leaves, kLeaves};
     // Hints here point at the first litter, puddle, patch or leaf still there.
-    setPhase(1, litterPhase({.pieces = {litter, kLitter},
-                             .homes = {kLitterHomes, kLitter},
-                             .bin = {dustbinMouth, dustbinBack, dustbinFront}},
-                            Order::First, HintFrom::Home));
+    setPhase(
+        1, litterPhase({.pieces = {litter, kLitter}, .homes = {kLitterHomes, kLitter}, .bin = bin},
+                       Order::First, HintFrom::Home));
     setPhase(2, rubPhase(kMop, {.sprite = wiper, .home = wiperHome, .restingZ = 5},
                          {waterDirt, kPuddles}, 11, Order::First, -30));
 

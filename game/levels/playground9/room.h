@@ -5,11 +5,13 @@
 
 #include "engine/particles.h"
 #include "game/levels/cleaning_room.h"
+#include "game/levels/kinds/litter.h"
 
 class PlaygroundClean : public levels::Room<PlaygroundClean> {
   public:
     const char* className() const override { return "PlaygroundClean"; }
-    bool init() override;
+    levels::RoomSetup setup() const override;
+    void setOut() override;
 
     void PGVDisplayScreen() { displayScreen(); }
     void PGVDisplayIndication() { displayIndication(); }
@@ -40,11 +42,11 @@ class PlaygroundClean : public levels::Room<PlaygroundClean> {
     engine::Sprite* leaves[kLeaves] = {};
     engine::Sprite* grassPatches[kGrass] = {};
     engine::Sprite* waterDirt[kPuddles] = {};
-    engine::Vec2 grassManPoint;
+    engine::Vec2 grassManPoint{437, 220};
     engine::Sprite* grassMan = nullptr;
-    engine::Vec2 pipePoint;
+    engine::Vec2 pipePoint{730, 344};
     engine::Sprite* pipe = nullptr;
-    engine::Vec2 dirtyToolPoint;
+    engine::Vec2 dirtyToolPoint{899, 193};
     engine::Sprite* dirtyTool = nullptr;
     engine::Sprite* toolPanel = nullptr;
     engine::Vec2 panelSlot;
@@ -52,15 +54,12 @@ class PlaygroundClean : public levels::Room<PlaygroundClean> {
     engine::Sprite* useTools[kTools] = {};
     engine::ParticleSystem* smokeEmitter = nullptr;
     engine::ParticleSystem* oilEmitter = nullptr;
-    engine::Vec2 wiperHome;
+    engine::Vec2 wiperHome{786, 266};
     engine::Sprite* wiper = nullptr;
-    engine::Vec2 dustbinMouth;
-    engine::Vec2 dustbinPoint;
-    engine::Sprite* dustbinBack = nullptr;
-    engine::Sprite* dustbinFront = nullptr;
+    levels::Dustbin bin;
 
   private:
-    void setPhases();
+    void setPhases() override;
     // Panel tool k (from 0): its icon at the slot, the tool itself under the finger, flown back
     // to the slot when let go.
     levels::Carry panelTool(int k) const;

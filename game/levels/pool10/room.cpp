@@ -4,44 +4,22 @@
 #include "game/levels/kinds/rub.h"
 #include "game/levels/kinds/tap.h"
 
-#include <algorithm>
-#include <iterator>
-
 using engine::Vec2;
 using namespace levels;
 
-bool SwimmingCleanView::init() {
-    RoomSetup setup;
-    setup.className = "SwimmingCleanView";
-    setup.background = "SWC_Bg.png";
-    setup.layers = SharedLayers::StoryHintPause;
+RoomSetup SwimmingCleanView::setup() const {
     // An outdoor level: its Done button only returns to the map.
-    setup.done.mapEntry = -1;
-    if (!setUpRoom(setup)) return false;
+    return {.background = "SWC_Bg.png", .layers = SharedLayers::StoryHintPause};
+}
 
-    chairPoint = {711, 559};
-    scrubberHome = {801, 32};
-    wiperHome = {786, 266};
-    dustbinMouth = {775, 154};
-    dustbinPoint = {775, 84};
-
+void SwimmingCleanView::setOut() {
     chair = add("SWC_Chair.png", chairPoint, 1);
-    for (int k = 0; k < kLitter; ++k) {
-        if (k < kPuddles)
-            waterDirt[k] = add(numbered("LVR_WaterDirt%d.png", k + 1), kWaterDirtPoints[k], 1);
-        if (k < kStains)
-            blackDirt[k] = add(numbered("SWC_Blackdirt%d.png", k + 1), kBlackDirtPoints[k], 1);
-        litter[k] = add(numbered("SWC_Dustbindirt%d.png", k + 1), kLitterHomes[k], 2);
-    }
+    addCast({{"LVR_WaterDirt%d.png", kWaterDirtPoints, waterDirt},
+             {"SWC_Blackdirt%d.png", kBlackDirtPoints, blackDirt},
+             {"SWC_Dustbindirt%d.png", kLitterHomes, litter, 2}});
     scrubber = addTool(kScrubBrush, scrubberHome, 5);
     wiper = addTool(kMop, wiperHome, 5);
-    const Dustbin bin = addDustbin(dustbinPoint, dustbinMouth, 3);
-    dustbinBack = bin.back;
-    dustbinFront = bin.front;
-
-    setPhases();
-    finishSetUp();
-    return true;
+    bin = addDustbin({775, 84}, {775, 154}, 3);
 }
 
 void SwimmingCleanView::setPhases() {
@@ -52,10 +30,9 @@ void SwimmingCleanView::setPhases() {
                          chairPoint));
     setPhase(2, scrubPhase({.sprite = scrubber, .home = scrubberHome, .restingZ = 5},
                            {blackDirt, kStains}));
-    setPhase(3, litterPhase({.pieces = {litter, kLitter},
-                             .homes = {kLitterHomes, kLitter},
-                             .bin = {dustbinMouth, dustbinBack, dustbinFront}},
-                            Order::First, HintFrom::Home));
+    setPhase(
+        3, litterPhase({.pieces = {litter, kLitter}, .homes = {kLitterHomes, kLitter}, .bin = bin},
+                       Order::First, HintFrom::Home));
     setPhase(4, mopPhase({.sprite = wiper, .home = wiperHome, .restingZ = 5}, {waterDirt, kPuddles},
                          Then::finish()));
 }

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "game/levels/cleaning_room.h"
+#include "game/levels/kinds/litter.h"
 
 class SwimmingCleanView : public levels::Room<SwimmingCleanView> {
   public:
     const char* className() const override { return "SwimmingCleanView"; }
-    bool init() override;
+    levels::RoomSetup setup() const override;
+    void setOut() override;
 
     void SWCDisplayScreen() { displayScreen(); }
     void SWCDisplayIndication() { displayIndication(); }
@@ -25,20 +27,17 @@ class SwimmingCleanView : public levels::Room<SwimmingCleanView> {
         {151, 45},  {247, 80},  {335, 59},  {980, 407}, {962, 530}, {456, 53},  {417, 470}};
     static constexpr engine::Vec2 kWaterDirtPoints[kPuddles] = {{285, 51}, {526, 79}, {932, 359}};
 
-    engine::Vec2 chairPoint;
+    engine::Vec2 chairPoint{711, 559};
     engine::Sprite* chair = nullptr;
     engine::Sprite* blackDirt[kStains + 1] = {};
     engine::Sprite* litter[kLitter + 1] = {};
     engine::Sprite* waterDirt[kPuddles + 1] = {};
-    engine::Vec2 scrubberHome;
+    engine::Vec2 scrubberHome{801, 32};
     engine::Sprite* scrubber = nullptr;
-    engine::Vec2 wiperHome;
+    engine::Vec2 wiperHome{786, 266};
     engine::Sprite* wiper = nullptr;
-    engine::Vec2 dustbinMouth;
-    engine::Vec2 dustbinPoint;
-    engine::Sprite* dustbinBack = nullptr;
-    engine::Sprite* dustbinFront = nullptr;
+    levels::Dustbin bin;
 
   private:
-    void setPhases();
+    void setPhases() override;
 };

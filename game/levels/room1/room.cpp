@@ -9,50 +9,30 @@
 #include "game/levels/room1/wiring_panel.h"
 #include "game/shell/globals.h"
 
-#include <algorithm>
-#include <iterator>
-
 using engine::Sprite;
 using engine::Vec2;
 using namespace levels;
 
-bool RoomCleaningView1::init() {
-    RoomSetup setup;
-    setup.className = "RoomCleaningView1";
-    setup.background = "RC_Bg.png";
-    setup.layers = SharedLayers::StoryHintPause;
-    setup.startPhase = 1;
-    setup.done.mapEntry = 0;
-    if (!setUpRoom(setup)) return false;
+RoomSetup RoomCleaningView1::setup() const {
+    return {.background = "RC_Bg.png",
+            .layers = SharedLayers::StoryHintPause,
+            .startPhase = 1,
+            .done = {.mapEntry = 0}};
+}
 
-    flowerPotPoint = {254, 502};
-    bookHome = {514, 214};
-    horseHome = {722, 374};
-    teddyHome = {334, 78};
-    scrubberHome = {135, 147};
-    wiperHome = {547, 260};
-    floorToolHome = {602, 163};
-    dustbinMouth = {115, 280};
-    dustbinPoint = {115, 208};
-
-    for (int i = 0; i < kPuddles; ++i)
-        waterDirt[i] = add(numbered("RC_WaterDirt%d.png", i + 1), kWaterDirtPoints[i]);
+void RoomCleaningView1::setOut() {
+    addCast({{"RC_WaterDirt%d.png", kWaterDirtPoints, waterDirt}});
     flowerPot = add("RC_FlowerPort.png", flowerPotPoint);
     lamp = add("RC_LampOFF.png", {987, 330});
-    for (int i = 0; i < kStains; ++i) {
-        if (i < 3) {
-            shadows[i] = addHidden(numbered("RC_Shadow%d.png", i + 1), kFloorDirtPoints[i]);
-            floorDirt[i] = add("RC_FloorDirt.png", kFloorDirtPoints[i]);
-            frameParts[i] = add(numbered("RC_FramePart%d.png", i + 1), kFramePartPoints[i]);
-        }
-        blackDirt[i] = add(numbered("RC_BlackDirt%d.png", i + 1), kBlackDirtPoints[i]);
-        if (i < kLitter) litter[i] = add(numbered("RC_DustbinDirt%d.png", i + 1), kLitterHomes[i]);
-    }
+    // The outlines of the teddy (drawn smaller), the book and the horse.
+    static constexpr Vec2 kShadowPlaces[3] = {{65, 455}, {30, 531}, {73, 554}};
+    addCast({{"RC_Shadow%d.png", kShadowPlaces, shadows, 1, Start::Hidden},
+             {"RC_FloorDirt.png", kFloorDirtPoints, floorDirt},
+             {"RC_FramePart%d.png", kFramePartPoints, frameParts},
+             {"RC_BlackDirt%d.png", kBlackDirtPoints, blackDirt},
+             {"RC_DustbinDirt%d.png", kLitterHomes, litter}});
     frameCrack = add("RC_FrameCrack.png", {524, 575});
     shadows[0]->setScale(0.7f);
-    shadows[0]->setPosition(65, 455);
-    shadows[1]->setPosition(30, 531);
-    shadows[2]->setPosition(73, 554);
     book = add("RC_Book.png", bookHome);
     placedBook = addHidden("RC_FinalBook.png", {28, 535});
     horse = add("RC_Horse.png", horseHome);
@@ -62,13 +42,7 @@ bool RoomCleaningView1::init() {
     scrubber = addTool(kScrubBrush, scrubberHome);
     wiper = addTool(kMop, wiperHome);
     floorTool = addTool(kFloorWiper, floorToolHome);
-    const Dustbin bin = addDustbin(dustbinPoint, dustbinMouth, 1);
-    dustbinBack = bin.back;
-    dustbinFront = bin.front;
-
-    setPhases();
-    finishSetUp();
-    return true;
+    bin = addDustbin({115, 208}, {115, 280}, 1);
 }
 
 void RoomCleaningView1::setPhases() {
@@ -99,10 +73,9 @@ void RoomCleaningView1::setPhases() {
     setPhase(5, rubPhase(kScrubBrush, {.sprite = scrubber, .home = scrubberHome}, stains, 11,
                          Order::Last));
     setPhase(6, rubPhase(kMop, {.sprite = wiper, .home = wiperHome}, puddles, 11, Order::Last));
-    setPhase(7, litterPhase({.pieces = {litter, kLitter},
-                             .homes = {kLitterHomes, kLitter},
-                             .bin = {dustbinMouth, dustbinBack, dustbinFront}},
-                            Order::Last, HintFrom::WhereItLies));
+    setPhase(
+        7, litterPhase({.pieces = {litter, kLitter}, .homes = {kLitterHomes, kLitter}, .bin = bin},
+                       Order::Last, HintFrom::WhereItLies));
     setPhase(8, rubPhase({.tool = {.sprite = floorTool, .home = floorToolHome},
                           .dirt = floorDirts,
                           .hit = squareMeets(kFloorWiper.square),

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "game/levels/cleaning_room.h"
+#include "game/levels/kinds/litter.h"
 
 class RoomCleaningView1 : public levels::Room<RoomCleaningView1> {
   public:
     const char* className() const override { return "RoomCleaningView1"; }
-    bool init() override;
+    levels::RoomSetup setup() const override;
+    void setOut() override;
 
     void RCDisplayScreen() { displayScreen(); }
     void RCDisplayIndication() { displayIndication(); }
@@ -28,15 +30,15 @@ class RoomCleaningView1 : public levels::Room<RoomCleaningView1> {
     static constexpr int kFloorDirts = 3;
 
     engine::Sprite* waterDirt[5] = {};
-    engine::Vec2 flowerPotPoint;
+    engine::Vec2 flowerPotPoint{254, 502};
     engine::Sprite* flowerPot = nullptr;
-    engine::Vec2 bookHome;
+    engine::Vec2 bookHome{514, 214};
     engine::Sprite* book = nullptr;
     engine::Sprite* placedBook = nullptr;
-    engine::Vec2 horseHome;
+    engine::Vec2 horseHome{722, 374};
     engine::Sprite* horse = nullptr;
     engine::Sprite* placedHorse = nullptr;
-    engine::Vec2 teddyHome;
+    engine::Vec2 teddyHome{334, 78};
     engine::Sprite* teddy = nullptr;
     engine::Sprite* placedTeddy = nullptr;
     engine::Sprite* lamp = nullptr;
@@ -46,17 +48,14 @@ class RoomCleaningView1 : public levels::Room<RoomCleaningView1> {
     engine::Sprite* frameCrack = nullptr;
     engine::Sprite* floorDirt[5] = {};
     engine::Sprite* shadows[5] = {};
-    engine::Vec2 scrubberHome;
+    engine::Vec2 scrubberHome{135, 147};
     engine::Sprite* scrubber = nullptr;
-    engine::Vec2 wiperHome;
+    engine::Vec2 wiperHome{547, 260};
     engine::Sprite* wiper = nullptr;
-    engine::Vec2 floorToolHome;
+    engine::Vec2 floorToolHome{602, 163};
     engine::Sprite* floorTool = nullptr;
-    engine::Vec2 dustbinMouth;
-    engine::Vec2 dustbinPoint;
-    engine::Sprite* dustbinBack = nullptr;
-    engine::Sprite* dustbinFront = nullptr;
+    levels::Dustbin bin;
 
   private:
-    void setPhases();
+    void setPhases() override;
 };

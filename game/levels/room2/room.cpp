@@ -5,53 +5,27 @@
 #include "game/levels/kinds/rub.h"
 #include "game/levels/kinds/tap.h"
 
-#include <algorithm>
-#include <iterator>
-
 using engine::Sprite;
 using engine::Vec2;
 using namespace levels;
 
-bool BedRoomCleaningView2::init() {
-    RoomSetup setup;
-    setup.className = "BedRoomCleaningView2";
-    setup.background = "BRV_Bg.png";
-    setup.layers = SharedLayers::HintPauseStory;
-    setup.done.mapEntry = 1;
-    if (!setUpRoom(setup)) return false;
+RoomSetup BedRoomCleaningView2::setup() const {
+    return {.background = "BRV_Bg.png",
+            .layers = SharedLayers::HintPauseStory,
+            .done = {.mapEntry = 1}};
+}
 
-    scrubberHome = {801, 32};
-    wiperHome = {686, 266};
-    lampPoint = {590, 313};
-    dustbinMouth = {775, 154};
-    dustbinPoint = {775, 84};
-
-    for (int i = 0; i < kStains; ++i) {
-        if (i < kPuddles)
-            waterDirt[i] = add(numbered("BRC_WaterDirt%d.png", i + 1), kWaterDirtPoints[i], 2);
-        if (i < kLitter)
-            litter[i] = add(numbered("BRC_DustbinItem%d.png", i + 1), kLitterHomes[i], 3);
-        blackDirt[i] = add(numbered("BRC_BlackDirt%d.png", i + 1), kBlackDirtPoints[i], 1);
-        if (i < kItems) {
-            shadows[i] = addHidden(numbered("BRC_Shadow%d.png", i + 1), kParked, 1);
-            placedItems[i] = addHidden(numbered("BRC_Item%d.png", i + 1), kParked, 3);
-            messyItems[i] = add(numbered("BRC_MessyItem%d.png", i + 1), kItemHomes[i], 2);
-        }
-    }
-    for (int i = 0; i < kItems; ++i)
-        shadows[i]->setPosition(kShadowPlaces[i]);
-    for (int i = 0; i < kItems; ++i)
-        placedItems[i]->setPosition(kItemPlaces[i]);
+void BedRoomCleaningView2::setOut() {
+    addCast({{"BRC_WaterDirt%d.png", kWaterDirtPoints, waterDirt, 2},
+             {"BRC_DustbinItem%d.png", kLitterHomes, litter, 3},
+             {"BRC_BlackDirt%d.png", kBlackDirtPoints, blackDirt},
+             {"BRC_Shadow%d.png", kShadowPlaces, shadows, 1, Start::Hidden},
+             {"BRC_Item%d.png", kItemPlaces, placedItems, 3, Start::Hidden},
+             {"BRC_MessyItem%d.png", kItemHomes, messyItems, 2}});
     lamp = add("BRC_Lamp.png", lampPoint, 1);
     scrubber = addTool(kScrubBrush, scrubberHome, 5);
     wiper = addTool(kMop, wiperHome, 5);
-    const Dustbin bin = addDustbin(dustbinPoint, dustbinMouth, 3);
-    dustbinBack = bin.back;
-    dustbinFront = bin.front;
-
-    setPhases();
-    finishSetUp();
-    return true;
+    bin = addDustbin({775, 84}, {775, 154}, 3);
 }
 
 void BedRoomCleaningView2::setPhases() {
@@ -60,15 +34,14 @@ void BedRoomCleaningView2::setPhases() {
                           .leaves = kHeld,
                           .animation = turnAndMove(90, lampPoint + Vec2{30, 30})},
                          lampPoint));
-    for (int k = 0; k < kItems; ++k)
-        setPhase(k + 2, putBackPhase({messyItems[k], kItemHomes[k], placedItems[k], shadows[k]}));
+    setPhasesFrom(2, putBackPhases({messyItems, kItemHomes, placedItems, shadows}));
     setPhase(
         10,
         scrubPhase({.sprite = scrubber, .home = scrubberHome, .restingZ = 5, .stopOnReturn = true},
                    {blackDirt, kStains}));
     setPhase(11, litterPhase({.pieces = {litter, kLitter},
                               .homes = {kLitterHomes, kLitter},
-                              .bin = {dustbinMouth, dustbinBack, dustbinFront},
+                              .bin = bin,
                               .restingZ = 3},
                              Order::First, HintFrom::Home));
     setPhase(12, mopPhase({.sprite = wiper, .home = wiperHome, .restingZ = 5},

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "game/levels/cleaning_room.h"
+#include "game/levels/kinds/litter.h"
 
 class BedRoomCleaningView2 : public levels::Room<BedRoomCleaningView2> {
   public:
     const char* className() const override { return "BedRoomCleaningView2"; }
-    bool init() override;
+    levels::RoomSetup setup() const override;
+    void setOut() override;
 
     void BRCDisplayScreen() { displayScreen(); }
     void BRCDisplayIndication() { displayIndication(); }
@@ -34,23 +36,20 @@ class BedRoomCleaningView2 : public levels::Room<BedRoomCleaningView2> {
         {375, 546}, {785, 405}, {523, 154}, {161, 282}, {794, 464}, {659, 496}, {667, 526}};
     static constexpr engine::Vec2 kWaterDirtPoints[kPuddles] = {{239, 27}, {341, 205}, {843, 147}};
 
-    engine::Vec2 scrubberHome;
+    engine::Vec2 scrubberHome{801, 32};
     engine::Sprite* scrubber = nullptr;
-    engine::Vec2 wiperHome;
+    engine::Vec2 wiperHome{686, 266};
     engine::Sprite* wiper = nullptr;
     engine::Sprite* shadows[10] = {};
     engine::Sprite* messyItems[10] = {};
     engine::Sprite* placedItems[10] = {};
-    engine::Vec2 lampPoint;
+    engine::Vec2 lampPoint{590, 313};
     engine::Sprite* lamp = nullptr;
     engine::Sprite* litter[20] = {};
     engine::Sprite* blackDirt[20] = {};
     engine::Sprite* waterDirt[10] = {};
-    engine::Vec2 dustbinMouth;
-    engine::Vec2 dustbinPoint;
-    engine::Sprite* dustbinBack = nullptr;
-    engine::Sprite* dustbinFront = nullptr;
+    levels::Dustbin bin;
 
   private:
-    void setPhases();
+    void setPhases() override;
 };

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "game/levels/cleaning_room.h"
+#include "game/levels/kinds/litter.h"
 
 class StudyRoomCleaning_View4 : public levels::Room<StudyRoomCleaning_View4> {
   public:
     const char* className() const override { return "StudyRoomCleaning_View4"; }
-    bool init() override;
+    levels::RoomSetup setup() const override;
+    void setOut() override;
 
     void STDDisplayScreen() { displayScreen(); }
     void STDDisplayIndication() { displayIndication(); }
@@ -36,23 +38,20 @@ class StudyRoomCleaning_View4 : public levels::Room<StudyRoomCleaning_View4> {
     engine::Sprite* blackDirt[kStains] = {};
     engine::Sprite* litter[kLitter] = {};
     engine::Sprite* waterDirt[kPuddles] = {};
-    engine::Vec2 tvPoint;
+    engine::Vec2 tvPoint{868, 387};
     engine::Sprite* tvSprite = nullptr;
-    engine::Vec2 whiteboardPoint;
+    engine::Vec2 whiteboardPoint{438, 207};
     engine::Sprite* whiteboard = nullptr;
-    engine::Vec2 penBoxPoint;
+    engine::Vec2 penBoxPoint{681, 339};
     engine::Sprite* penBox = nullptr;
-    engine::Vec2 framePoint;
+    engine::Vec2 framePoint{774, 535};
     engine::Sprite* whiteFrame = nullptr;
-    engine::Vec2 scrubberHome;
+    engine::Vec2 scrubberHome{801, 32};
     engine::Sprite* scrubber = nullptr;
-    engine::Vec2 wiperHome;
+    engine::Vec2 wiperHome{486, 266};
     engine::Sprite* wiper = nullptr;
-    engine::Vec2 dustbinMouth;
-    engine::Vec2 dustbinPoint;
-    engine::Sprite* dustbinBack = nullptr;
-    engine::Sprite* dustbinFront = nullptr;
+    levels::Dustbin bin;
 
   private:
-    void setPhases();
+    void setPhases() override;
 };

@@ -16,37 +16,30 @@ std::function<void(int)> showOn(Sprite* layer, const char* pattern) {
 
 } // namespace
 
-bool WashBasin_Part3::init() {
-    RoomSetup setup;
-    setup.className = "WashBasin_Part3";
-    setup.background = "WS3_Bg.png";
-    setup.layers = SharedLayers::PauseOnly;
-    setup.startPhase = 1;
+RoomSetup WashBasin_Part3::setup() const {
     // Only this last scene's Done marks the level finished on the map.
-    setup.done = {.x = 100, .xOffsetSign = -1, .z = 50, .mapEntry = 4};
-    if (!setUpRoom(setup)) return false;
+    return {.background = "WS3_Bg.png",
+            .layers = SharedLayers::PauseOnly,
+            .startPhase = 1,
+            .done = {.x = 100, .xOffsetSign = -1, .z = 50, .mapEntry = 4}};
+}
+
+void WashBasin_Part3::setOut() {
     category = 0;
     page = 0;
-    auto left = [this](Vec2 p) { return Vec2{p.x - xOffset, p.y}; };
+    // The panel and all it offers move left with the wide layout; the items wait unseen.
+    const Vec2 shift{-xOffset, 0};
+    auto left = [shift](Vec2 p) { return p + shift; };
 
     panelSprite = add("WS3_Panel.png", left({85, 414}));
-    for (int i = 0; i < 4; ++i)
-        categoryButtons[i] = add(numbered("WS3_PanelButton%d.png", i + 1), kParked);
-    for (int i = 0; i < 4; ++i)
-        categoryButtons[i]->setPosition(left(kButtonPlaces[i]));
-    for (int i = 0; i < kFlowers; ++i) {
-        flowerItems[i] = add(numbered("WS3_PanelFlower%d.png", i + 1), kParked, 1, 0);
-        borderItems[i] = add(numbered("WS3_PanelBorder%d.png", i + 1), kParked, 1, 0);
-        if (i < kCloths)
-            clothItems[i] = add(numbered("WS3_PanelCloth%d.png", i + 1), kParked, 1, 0);
-        stickerItems[i] = add(numbered("WS3_PanelSticker%d.png", i + 1), kParked, 1, 0);
-    }
-    for (int i = 0; i < kFlowers; ++i) {
-        flowerItems[i]->setPosition(left(kFlowerPlaces[i]));
-        borderItems[i]->setPosition(left(kBorderPlaces[i]));
-        if (i < kCloths) clothItems[i]->setPosition(left(kClothPlaces[i]));
-        stickerItems[i]->setPosition(left(kStickerPlaces[i]));
-    }
+    addCast({{.picture = "WS3_PanelButton%d.png",
+              .at = kButtonPlaces,
+              .into = categoryButtons,
+              .shift = shift}});
+    addCast({{"WS3_PanelFlower%d.png", kFlowerPlaces, flowerItems, 1, Start::Shown, 0, shift},
+             {"WS3_PanelBorder%d.png", kBorderPlaces, borderItems, 1, Start::Shown, 0, shift},
+             {"WS3_PanelCloth%d.png", kClothPlaces, clothItems, 1, Start::Shown, 0, shift},
+             {"WS3_PanelSticker%d.png", kStickerPlaces, stickerItems, 1, Start::Shown, 0, shift}});
     nextPageButton = addHidden("WS3_NextButton.png", left({74, 191}));
     prePageButton = addHidden("WS3_PreButton.png", left({74, 643}));
     // Close stands where the cloth and the decorations begin: one above them, so the way back
@@ -90,9 +83,10 @@ bool WashBasin_Part3::init() {
                   .page = &page,
                   .particleAt = plateSprite->position(),
                   .doneShown = &doneShown};
+}
+
+void WashBasin_Part3::setPhases() {
     setPhase(1, {.step = levels::catalogue(catalogue_)});
-    finishSetUp();
-    return true;
 }
 
 void WashBasin_Part3::NextPreAction(int p) {

@@ -8,7 +8,8 @@
 class WashBasin_Part3 : public levels::Room<WashBasin_Part3> {
   public:
     const char* className() const override { return "WashBasin_Part3"; }
-    bool init() override;
+    levels::RoomSetup setup() const override;
+    void setOut() override;
 
     void HoldTouchOFF(float t) { holdTouchOff(t); }
     // Shows page `p` of the open category.
@@ -50,5 +51,6 @@ class WashBasin_Part3 : public levels::Room<WashBasin_Part3> {
     bool doneShown = false;
 
   private:
+    void setPhases() override;
     levels::Catalogue catalogue_;
 };

@@ -3,42 +3,30 @@
 #include "game/levels/kinds/rub.h"
 #include "game/levels/wash6/decorating.h"
 
-#include <algorithm>
-#include <iterator>
-
 using engine::Sprite;
 using engine::Vec2;
 using namespace levels;
 
-bool WashBasin_Part2::init() {
-    RoomSetup setup;
-    setup.className = "WashBasin_Part2";
-    setup.background = "WS2_Bg.png";
+RoomSetup WashBasin_Part2::setup() const {
     // No story here: the first plate comes in as the scene opens.
-    setup.layers = SharedLayers::HintPause;
-    setup.done = {
-        .file = "Common_Next.png", .x = 100, .xOffsetSign = -1, .z = 50, .delay = 2, .next = [] {
-            return WashBasin_Part3::createScene();
-        }};
-    if (!setUpRoom(setup)) return false;
+    return {.background = "WS2_Bg.png",
+            .layers = SharedLayers::HintPause,
+            .startPhase = 1,
+            .showsAtOnce = true,
+            .done = {.file = "Common_Next.png",
+                     .x = 100,
+                     .xOffsetSign = -1,
+                     .z = 50,
+                     .delay = 2,
+                     .next = [] { return WashBasin_Part3::createScene(); }}};
+}
+
+void WashBasin_Part2::setOut() {
     nextButton = doneButton;
-    centrePoint = {537, 311};
-    towelHome = {112, 505};
-
-    for (int i = 0; i < 2; ++i) {
-        sidePlates[i] = add("WS2_SidePlate.png", kParked, 10);
-        dryPlates[i] = addHidden("WS2_MiddlePlate1.png", centrePoint, 10);
-        wetPlates[i] = addHidden("WS2_MiddlePlate.png", centrePoint, 10);
-    }
-    for (int i = 0; i < 2; ++i)
-        sidePlates[i]->setPosition(kSidePlatePoints[i]);
+    addCast({{"WS2_SidePlate.png", kSidePlatePoints, sidePlates, 10},
+             {"WS2_MiddlePlate1.png", {centrePoint, 2}, dryPlates, 10, Start::Hidden},
+             {"WS2_MiddlePlate.png", {centrePoint, 2}, wetPlates, 10, Start::Hidden}});
     towel = addHidden("WS2_Towel.png", towelHome, 10);
-
-    setPhases();
-    phase = 1;
-    WS2DisplayScreen();
-    finishSetUp();
-    return true;
 }
 
 void WashBasin_Part2::setPhases() {

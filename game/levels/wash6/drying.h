@@ -7,7 +7,8 @@
 class WashBasin_Part2 : public levels::Room<WashBasin_Part2> {
   public:
     const char* className() const override { return "WashBasin_Part2"; }
-    bool init() override;
+    levels::RoomSetup setup() const override;
+    void setOut() override;
 
     void WS2DisplayScreen() { displayScreen(); }
     void WS2DisplayIndication() { displayIndication(); }
@@ -19,12 +20,12 @@ class WashBasin_Part2 : public levels::Room<WashBasin_Part2> {
 
     engine::Sprite* nextButton = nullptr;
     engine::Sprite* sidePlates[2] = {};
-    engine::Vec2 centrePoint;
+    engine::Vec2 centrePoint{537, 311};
     engine::Sprite* wetPlates[2] = {};
     engine::Sprite* dryPlates[2] = {};
-    engine::Vec2 towelHome;
+    engine::Vec2 towelHome{112, 505};
     engine::Sprite* towel = nullptr;
 
   private:
-    void setPhases();
+    void setPhases() override;
 };

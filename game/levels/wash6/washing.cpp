@@ -5,46 +5,40 @@
 #include "game/levels/kinds/tap.h"
 #include "game/levels/wash6/drying.h"
 
-#include <algorithm>
-#include <iterator>
-
 using engine::Sprite;
 using engine::Vec2;
 using namespace levels;
 
-bool WashBasin_Part1::init() {
-    RoomSetup setup;
-    setup.className = "WashBasin_Part1";
-    setup.background = "WS1_Bg.png";
-    setup.layers = SharedLayers::HintPauseStory;
+RoomSetup WashBasin_Part1::setup() const {
     // Its Next button leads to the drying, 2 s after the tap.
-    setup.done = {
-        .file = "Common_Next.png", .x = 100, .xOffsetSign = -1, .z = 50, .delay = 2, .next = [] {
-            return WashBasin_Part2::createScene();
-        }};
-    if (!setUpRoom(setup)) return false;
+    return {.background = "WS1_Bg.png",
+            .layers = SharedLayers::HintPauseStory,
+            .done = {.file = "Common_Next.png",
+                     .x = 100,
+                     .xOffsetSign = -1,
+                     .z = 50,
+                     .delay = 2,
+                     .next = [] { return WashBasin_Part2::createScene(); }}};
+}
+
+void WashBasin_Part1::setOut() {
     nextButton = doneButton;
-
-    sinkPoint = {507, 228};
-
-    for (int i = 0; i < 2; ++i) {
-        taps[i] = add(numbered("WS1_Tap%d.png", i + 1), kTapPoint, 10);
-        dirtyPlates[i] = add("WS1_DirtyPlate.png", kDirtyPlateHomes[i], 5, 0.5f);
-        sinkPlates[i] = addHidden("WS1_MiddlePlate.png", sinkPoint, 5);
-        sinkPlateDirt[i] = addHidden("WS1_MiddlePlateDirt.png", sinkPoint, 5);
-    }
-    for (int i = 0; i < 2; ++i) {
-        tools[i] = addHidden(numbered("WS1_Tool%d.png", i + 2), kToolHomes[i], 10);
-        tools[i]->setAnchorPoint({0.5f, 0});
-    }
+    addCast({{"WS1_Tap%d.png", {kTapPoint, 2}, taps, 10},
+             {"WS1_DirtyPlate.png", kDirtyPlateHomes, dirtyPlates, 5, Start::Shown, 0.5f},
+             {"WS1_MiddlePlate.png", {sinkPoint, 2}, sinkPlates, 5, Start::Hidden},
+             {"WS1_MiddlePlateDirt.png", {sinkPoint, 2}, sinkPlateDirt, 5, Start::Hidden}});
+    // The sponge and the rinser, pictures 2 and 3.
+    addCast({{.picture = "WS1_Tool%d.png",
+              .at = kToolHomes,
+              .into = tools,
+              .z = 10,
+              .start = Start::Hidden,
+              .anchor = Vec2{0.5f, 0},
+              .from = 2}});
     soapBubble = addHidden("WS1_Soapbubble.png", sinkPoint, 5);
     waterParticle = addChild(engine::ParticleSystem::create("KZ_WaterTapParticle.plist"), 9);
     waterParticle->setPosition(496, 398);
     waterParticle->stopSystem();
-
-    setPhases();
-    finishSetUp();
-    return true;
 }
 
 void WashBasin_Part1::setPhases() {

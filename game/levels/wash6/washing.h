@@ -8,7 +8,8 @@
 class WashBasin_Part1 : public levels::Room<WashBasin_Part1> {
   public:
     const char* className() const override { return "WashBasin_Part1"; }
-    bool init() override;
+    levels::RoomSetup setup() const override;
+    void setOut() override;
 
     void WS1DisplayScreen() { displayScreen(); }
     void WS1DisplayIndication() { displayIndication(); }
@@ -25,12 +26,12 @@ class WashBasin_Part1 : public levels::Room<WashBasin_Part1> {
     engine::ParticleSystem* waterParticle = nullptr;
     engine::Sprite* taps[2] = {};
     engine::Sprite* dirtyPlates[2] = {};
-    engine::Vec2 sinkPoint;
+    engine::Vec2 sinkPoint{507, 228};
     engine::Sprite* sinkPlates[2] = {};
     engine::Sprite* sinkPlateDirt[2] = {};
     // The sponge and the rinse tool.
     engine::Sprite* tools[2] = {};
 
   private:
-    void setPhases();
+    void setPhases() override;
 };
