@@ -25,20 +25,16 @@ bool FloorPopup::init() {
                      .reports = &isFloorPopupDone,
                      .layers = SharedLayers::HintPause}))
         return false;
-    tileStackPoint = {125, 172};
-    floorToolHomes[0] = {181, 341};
-    floorToolHomes[1] = {253, 270};
 
     backdrop = add("Common_Transprent.png", windowCentre(), 1);
     bgSprite = add("Floor_bg.png", windowCentre(), 2);
     addDoneButton({.x = 100, .xOffsetSign = -1, .z = 50, .delay = 1});
-    for (int k = 0; k < kTiles; ++k) {
-        brokenTiles[k] = add("BTC_BrokenTiles1.png", kBrokenTilePoints[k], 2);
-        newTiles[k] =
-            addHidden(numbered("FloorTiles%d.png", k + 1), tileStackPoint, 2, k >= 2 ? 0.7f : 1.0f);
-        if (k < 2)
-            floorTools[k] = addHidden(numbered("Floor_Tool%d.png", k + 1), floorToolHomes[k], 10);
-    }
+    addCast({{"BTC_BrokenTiles1.png", kBrokenTilePoints, brokenTiles, 2},
+             {"FloorTiles%d.png", {tileStackPoint, kTiles}, newTiles, 2, Start::Hidden},
+             {"Floor_Tool%d.png", floorToolHomes, floorTools, 10, Start::Hidden}});
+    // The tiles after the first two come smaller.
+    for (int k = 2; k < kTiles; ++k)
+        newTiles[k]->setScale(0.7f);
     toolTip = createSprite(true, floorTools[0], "Floor_Tool1_1.png", {80, 150}, 1, 10);
     floorTools[0]->setAnchorPoint({0.5f, 1});
     floorTools[1]->setAnchorPoint({1, 1});

@@ -34,9 +34,9 @@ class FloorPopup : public levels::Panel {
     engine::Sprite* backdrop = nullptr;
     engine::Sprite* bgSprite = nullptr;
     engine::Sprite* brokenTiles[kTiles] = {};
-    engine::Vec2 tileStackPoint;
+    engine::Vec2 tileStackPoint{125, 172};
     engine::Sprite* newTiles[kTiles] = {};
-    engine::Vec2 floorToolHomes[2] = {};
+    engine::Vec2 floorToolHomes[2] = {{181, 341}, {253, 270}};
     engine::Sprite* toolTip = nullptr;
     engine::Sprite* floorTools[2] = {};
     engine::Sprite* cement = nullptr;

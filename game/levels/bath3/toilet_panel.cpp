@@ -25,24 +25,18 @@ bool ToiletPopup::init() {
                      .reports = &isToiletPopupDone,
                      .layers = SharedLayers::HintPause}))
         return false;
-    toiletToolHomes[0] = {980, 49};
-    toiletToolHomes[1] = {925, 345};
     bgSprite = add("TV_bg.png", windowCentre());
     addDoneButton({.x = 100, .xOffsetSign = -1, .z = 50, .delay = 1});
-    for (int i = 0; i < kInsects; ++i) {
-        insects[i] = add(numbered("TV_Bug%d.png", i + 1), kParked);
-        // Each insect pulses to its own beat.
+    addCast(
+        {{"TV_Bug%d.png", kInsectPoints, insects}, {"TV_Dirt%d.png", kStainPoints, toiletDirt}});
+    // Each insect pulses to its own beat.
+    for (engine::Sprite* insect : insects) {
         const float a = pulseDelay();
         const float b = pulseDelay();
-        insects[i]->runAction(
+        insect->runAction(
             engine::RepeatForever(engine::Seq(engine::DelayTime(a), engine::ScaleTo(0.5f, 1.09f),
                                               engine::DelayTime(b), engine::ScaleTo(0.5f, 1.0f))));
-        if (i < kStains) toiletDirt[i] = add(numbered("TV_Dirt%d.png", i + 1), kParked);
     }
-    for (int i = 0; i < kInsects; ++i)
-        insects[i]->setPosition(kInsectPoints[i]);
-    for (int i = 0; i < kStains; ++i)
-        toiletDirt[i]->setPosition(kStainPoints[i]);
     cleanerLayer = addHidden("TV_Harpic.png", {566, 327});
     cleanerTool = addHidden("TV_UseTool1.png", toiletToolHomes[0]);
     scrubTool = addHidden("TV_UseTool2.png", toiletToolHomes[1]);

@@ -22,7 +22,7 @@ class ToiletPopup : public levels::Panel {
         {463, 474}, {425, 362}, {461, 212}, {620, 216}, {654, 413}};
     static constexpr engine::Vec2 kStainPoints[kStains] = {{559, 330}, {442, 333}, {682, 312}};
 
-    engine::Vec2 toiletToolHomes[2] = {};
+    engine::Vec2 toiletToolHomes[2] = {{980, 49}, {925, 345}};
     engine::Sprite* cleanerTool = nullptr;
     engine::Sprite* scrubTool = nullptr;
     engine::Sprite* bgSprite = nullptr;

@@ -21,7 +21,6 @@ bool WallDamagePopup::init() {
                      .layers = SharedLayers::HintPause}))
         return false;
     pickedPiece = 0;
-    plasterToolHome = {215, 205};
     bgSprite = add("WD_Bg.png", windowCentre(), 2);
     addDoneButton({.x = 100, .xOffsetSign = -1, .z = 50, .delay = 1});
     for (int i = 0; i < kPieces; ++i) {

@@ -31,7 +31,7 @@ class WallDamagePopup : public levels::Panel {
     engine::Sprite* checkpoints[kCheckpoints] = {};
     engine::Sprite* probeBrush = nullptr;
     engine::Sprite* plaster = nullptr;
-    engine::Vec2 plasterToolHome;
+    engine::Vec2 plasterToolHome{215, 205};
     engine::Sprite* plasterTool = nullptr;
     int pickedPiece = 0;
     engine::Sprite* bgSprite = nullptr;

@@ -3,19 +3,22 @@
 #include "game/levels/kinds/puzzle.h"
 #include "game/shell/globals.h"
 
-#include <string>
+#include <span>
 
 using engine::Vec2;
 using namespace levels;
 
 namespace {
-struct WirePlaces {
-    Vec2 left, right, full, leftEnd, rightEnd;
-};
-// Slots 1 and 2 of the sprite arrays; slot 0 stays empty.
-constexpr WirePlaces kPlaces[3] = {{},
-                                   {{220, 285}, {691, 446}, {494, 411}, {270, 285}, {563, 408}},
-                                   {{270, 525}, {721, 309}, {507, 395}, {325, 500}, {634, 303}}};
+// Wires 1 and 2: their two loose halves, the whole wire, and the ends a finger joins.
+constexpr Vec2 kLeftHalves[] = {{220, 285}, {270, 525}};
+constexpr Vec2 kRightHalves[] = {{691, 446}, {721, 309}};
+constexpr Vec2 kWholeWires[] = {{494, 411}, {507, 395}};
+constexpr Vec2 kLeftEnds[] = {{270, 285}, {325, 500}};
+constexpr Vec2 kRightEnds[] = {{563, 408}, {634, 303}};
+// The sprite arrays count wires from 1; slot 0 stays empty.
+std::span<engine::Sprite*> fromOne(std::span<engine::Sprite*> slots) {
+    return slots.subspan(1);
+}
 } // namespace
 
 std::unique_ptr<engine::Scene> RoomCleaningView1_LampPopup::createScene() {
@@ -28,24 +31,11 @@ bool RoomCleaningView1_LampPopup::init() {
     pickedWire = 0;
     backdrop = add("Common_Transprent.png", windowCentre());
     panelSprite = add("RC_LampPopup.png", windowCentre());
-    for (int k = 1; k <= 2; ++k) {
-        const std::string n = std::to_string(k);
-        fullWires[k] = addHidden("RC_FullWire" + n + ".png", kParked);
-        leftWires[k] = add("RC_LeftWire" + n + ".png", kParked);
-        rightWires[k] = add("RC_RightWire" + n + ".png", kParked);
-        leftEnds[k] = addHidden("MenuBtn.png", kParked, 1, 0.5f);
-        rightEnds[k] = addHidden("MenuBtn.png", kParked, 1, 0.5f);
-    }
-    for (int k = 1; k <= 2; ++k)
-        fullWires[k]->setPosition(kPlaces[k].full);
-    for (int k = 1; k <= 2; ++k)
-        leftWires[k]->setPosition(kPlaces[k].left);
-    for (int k = 1; k <= 2; ++k)
-        rightWires[k]->setPosition(kPlaces[k].right);
-    for (int k = 1; k <= 2; ++k)
-        leftEnds[k]->setPosition(kPlaces[k].leftEnd);
-    for (int k = 1; k <= 2; ++k)
-        rightEnds[k]->setPosition(kPlaces[k].rightEnd);
+    addCast({{"RC_FullWire%d.png", kWholeWires, fromOne(fullWires), 1, Start::Hidden},
+             {"RC_LeftWire%d.png", kLeftHalves, fromOne(leftWires)},
+             {"RC_RightWire%d.png", kRightHalves, fromOne(rightWires)},
+             {"MenuBtn.png", kLeftEnds, fromOne(leftEnds), 1, Start::Hidden, 0.5f},
+             {"MenuBtn.png", kRightEnds, fromOne(rightEnds), 1, Start::Hidden, 0.5f}});
 
     pinkEmitter = addChild(engine::ParticleSystem::create("PinkWireParticle.plist"), 200);
     pinkEmitter->stopSystem();
