@@ -102,7 +102,7 @@ TEST_F(Level1, PlaysFromTheMapThroughEveryPhaseAndBothPanelsBackToTheMapMarkedFi
     for (int k = 0; k < RoomCleaningView1_Jigsaw::kPieces; ++k) {
         down(centre(jigsaw->pieces[k]));
         ASSERT_EQ(jigsaw->pickedPiece, k + 1);
-        move(screen(jigsaw->pieces[k], jigsaw->pieceTargets[k]));
+        move(screen(jigsaw->pieces[k], RoomCleaningView1_Jigsaw::kTargets[k]));
         EXPECT_EQ(jigsaw->placedPieces[k]->opacity(), 255);
         up({0, 0});
     }
@@ -284,7 +284,7 @@ TEST_F(Jigsaw, APieceIsPlacedDuringTheDragAndALooseOneFliesHome) {
     EXPECT_EQ(panel->placedPieces[4]->opacity(), 100);
     seconds(0.2);
     EXPECT_FLOAT_EQ(piece->scale(), 1);
-    move(screen(piece, panel->pieceTargets[4] + Vec2{3, 3}));
+    move(screen(piece, RoomCleaningView1_Jigsaw::kTargets[4] + Vec2{3, 3}));
     EXPECT_EQ(panel->placedPieces[4]->opacity(), 255);
     EXPECT_TRUE(levels::isParked(piece));
     EXPECT_EQ(panel->pickedPiece, 0);

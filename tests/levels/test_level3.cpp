@@ -86,7 +86,7 @@ class Level3 : public testing_support::RoomTest<Room> {
         frames(1);
         for (int k = 0; k < WallDamagePopup::kPieces; ++k) {
             down(centre(wall->pieces[k]));
-            move(screen(wall->pieces[k], wall->pieceTargets[k]));
+            move(screen(wall->pieces[k], WallDamagePopup::kTargets[k]));
             up({0, 0});
         }
         ASSERT_EQ(wall->phase, 2);
@@ -217,7 +217,7 @@ using Wall = testing_support::PanelTest<WallDamagePopup>;
 TEST_F(Wall, OnlyAStrokeThatReachesEveryCheckPointFinishesThePlaster) {
     for (int k = 0; k < WallDamagePopup::kPieces; ++k) {
         down(centre(panel->pieces[k]));
-        move(screen(panel->pieces[k], panel->pieceTargets[k]));
+        move(screen(panel->pieces[k], WallDamagePopup::kTargets[k]));
         up({0, 0});
     }
     ASSERT_EQ(panel->phase, 2);
@@ -246,7 +246,7 @@ TEST_F(Wall, OnlyAStrokeThatReachesEveryCheckPointFinishesThePlaster) {
 TEST_F(Wall, ThePlasterIsDoneCopyingTheHandExactly) {
     for (int k = 0; k < WallDamagePopup::kPieces; ++k) {
         down(centre(panel->pieces[k]));
-        move(screen(panel->pieces[k], panel->pieceTargets[k]));
+        move(screen(panel->pieces[k], WallDamagePopup::kTargets[k]));
         up({0, 0});
     }
     ASSERT_EQ(panel->phase, 2);

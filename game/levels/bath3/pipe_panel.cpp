@@ -18,16 +18,12 @@ bool PipePopup::init() {
     backdrop = add("Common_Transprent.png", windowCentre());
     panelSprite = add("BTC_Popup.png", w.width > w.height ? Vec2{582, 384} : Vec2{454, 512});
     sidePanel = add("BTC_SidePopup.png", {165, 380});
-    for (int i = 0; i < kParts; ++i) {
-        partTargets[i] = kTargets[i];
-        partHomes[i] = kHomes[i];
-        partShadows[i] = addHidden(numbered("BTC_PipeShadowPart%d.png", i + 1), partTargets[i]);
-        parts[i] = add(numbered("BTC_PipePart%d.png", i + 1), partHomes[i]);
-    }
+    addCast({{"BTC_PipeShadowPart%d.png", kTargets, partShadows, 1, Start::Hidden},
+             {"BTC_PipePart%d.png", kHomes, parts}});
     // A piece snaps when its box meets its outline's, and stays there, spent.
     setPhase(1, {.step = piecePuzzle({.pieces = {parts, kParts},
-                                      .targets = {partTargets, kParts},
-                                      .homes = {partHomes, kParts},
+                                      .targets = kTargets,
+                                      .homes = kHomes,
                                       .guides = {partShadows, kParts},
                                       .guide = kAvailable,
                                       .fit = PiecePuzzle::Fit::MeetsGuide,

@@ -22,8 +22,6 @@ class PipePopup : public levels::Panel {
     engine::Sprite* panelSprite = nullptr;
     engine::Sprite* sidePanel = nullptr;
     int pickedPart = 0;
-    engine::Vec2 partTargets[kParts] = {};
-    engine::Vec2 partHomes[kParts] = {};
     engine::Sprite* partShadows[kParts] = {};
     engine::Sprite* parts[kParts] = {};
 };

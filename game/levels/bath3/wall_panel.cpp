@@ -23,11 +23,7 @@ bool WallDamagePopup::init() {
     pickedPiece = 0;
     bgSprite = add("WD_Bg.png", windowCentre(), 2);
     addDoneButton({.x = 100, .xOffsetSign = -1, .z = 50, .delay = 1});
-    for (int i = 0; i < kPieces; ++i) {
-        pieceTargets[i] = kTargets[i];
-        pieceHomes[i] = kHomes[i];
-        pieces[i] = add(numbered("WD_Part%d.png", i + 1), pieceHomes[i], 3);
-    }
+    addCast({{"WD_Part%d.png", kHomes, pieces, 3}});
     plasterTool = addHidden("Floor_Tool2.png", plasterToolHome, 10);
     plasterTool->setAnchorPoint({1, 1});
     plaster = addHidden("WD_Plaster.png", {481, 437}, 6, 1.15f);
@@ -37,8 +33,8 @@ bool WallDamagePopup::init() {
 
     // The pieces snap into the wall and stay; then the plaster.
     setPhase(1, {.step = piecePuzzle({.pieces = {pieces, kPieces},
-                                      .targets = {pieceTargets, kPieces},
-                                      .homes = {pieceHomes, kPieces},
+                                      .targets = kTargets,
+                                      .homes = kHomes,
                                       .parkOnSnap = false,
                                       .snapped = kPlaced,
                                       .snappedZ = 3,

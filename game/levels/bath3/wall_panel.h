@@ -35,7 +35,5 @@ class WallDamagePopup : public levels::Panel {
     engine::Sprite* plasterTool = nullptr;
     int pickedPiece = 0;
     engine::Sprite* bgSprite = nullptr;
-    engine::Vec2 pieceTargets[kPieces] = {};
-    engine::Vec2 pieceHomes[kPieces] = {};
     engine::Sprite* pieces[kPieces] = {};
 };

@@ -6,13 +6,11 @@
 using engine::Vec2;
 using namespace levels;
 
-LivingRoomPanel::Papers LivingRoomPanel::addPapers() {
+void LivingRoomPanel::addPapers() {
     const engine::Size w = engine::Director::instance().winSize();
-    Papers p;
-    p.backdrop = add("Common_Transprent.png", windowCentre());
-    p.leftPaper = add("LVS_PortPaper2.png", {161, 360});
-    p.rightPaper = add("LVS_PortPaper1.png", w.width > w.height ? Vec2{572, 384} : Vec2{444, 512});
-    return p;
+    backdrop = add("Common_Transprent.png", windowCentre());
+    leftPaper = add("LVS_PortPaper2.png", {161, 360});
+    rightPaper = add("LVS_PortPaper1.png", w.width > w.height ? Vec2{572, 384} : Vec2{444, 512});
 }
 
 StepPtr LivingRoomPanel::pieces(Sprites pieces, Points targets, Points homes, int* picked,

@@ -6,13 +6,13 @@
 #include "game/levels/panel.h"
 
 class LivingRoomPanel : public levels::Panel {
+  public:
+    engine::Sprite* backdrop = nullptr;
+    engine::Sprite* leftPaper = nullptr;
+    engine::Sprite* rightPaper = nullptr;
+
   protected:
-    struct Papers {
-        engine::Sprite* backdrop = nullptr;
-        engine::Sprite* leftPaper = nullptr;
-        engine::Sprite* rightPaper = nullptr;
-    };
-    Papers addPapers();
+    void addPapers();
     // The outlines are sprites of their own that stay in view, so the puzzle shows no guide.
     static levels::StepPtr pieces(levels::Sprites pieces, levels::Points targets,
                                   levels::Points homes, int* picked, levels::Then after);

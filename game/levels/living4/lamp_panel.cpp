@@ -15,15 +15,10 @@ bool LivingRoomCleaningView3_WinchainPopup::init() {
     if (!setUpPanel({.className = "LivingRoomCleaningView3_WinchainPopup", .reports = &isLampDone}))
         return false;
     pickedPart = 0;
-    const Papers papers = addPapers();
-    backdrop = papers.backdrop;
-    leftPaper = papers.leftPaper;
-    rightPaper = papers.rightPaper;
+    addPapers();
     lampSprite = add("LVS_Lamp.png", {552, 400});
-    for (int k = 0; k < kParts; ++k) {
-        partShadows[k] = add(numbered("LVS_LampPartsShadow%d.png", k + 1), kTargets[k]);
-        parts[k] = add(numbered("LVS_LampParts%d.png", k + 1), kHomes[k]);
-    }
+    addCast({{"LVS_LampPartsShadow%d.png", kTargets, partShadows},
+             {"LVS_LampParts%d.png", kHomes, parts}});
     setPhase(1, {.step = pieces({parts, kParts}, {kTargets, kParts}, {kHomes, kParts}, &pickedPart,
                                 Then::finish(1))});
     finishSetUp();

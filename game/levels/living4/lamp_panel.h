@@ -20,9 +20,6 @@ class LivingRoomCleaningView3_WinchainPopup : public LivingRoomPanel {
         {679, 376}, {683, 326}, {576, 312}, {462, 316}, {490, 385}};
 
     int pickedPart = 0;
-    engine::Sprite* backdrop = nullptr;
-    engine::Sprite* rightPaper = nullptr;
-    engine::Sprite* leftPaper = nullptr;
     engine::Sprite* lampSprite = nullptr;
     engine::Sprite* partShadows[20] = {};
     engine::Sprite* parts[20] = {};

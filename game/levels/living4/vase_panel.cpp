@@ -17,21 +17,12 @@ bool LivingRoomCleaningView3_PortPopup::init() {
         return false;
     pickedPotPart = 0;
     pickedFlowerPart = 0;
-    const Papers papers = addPapers();
-    backdrop = papers.backdrop;
-    leftPaper = papers.leftPaper;
-    rightPaper = papers.rightPaper;
-    for (int k = 0; k < kPieces; ++k) {
-        potShadows[k] = add(numbered("LVR_PortShadow%d.png", k + 1), kPotTargets[k]);
-        potParts[k] = add(numbered("LVR_PortParts%d.png", k + 1), kPotHomes[k]);
-    }
+    addPapers();
+    addCast({{"LVR_PortShadow%d.png", kPotTargets, potShadows},
+             {"LVR_PortParts%d.png", kPotHomes, potParts}});
     flowerPot = addHidden("LVS_FlowerPort.png", {571, 306});
-    for (int k = 0; k < kPieces; ++k) {
-        flowerShadows[k] = add(numbered("LVR_FlowerPartsShadow%d.png", k + 1), kFlowerTargets[k]);
-        flowerParts[k] = add(numbered("LVR_FlowerParts%d.png", k + 1), kFlowerHomes[k]);
-        flowerShadows[k]->setOpacity(kHidden);
-        flowerParts[k]->setOpacity(kHidden);
-    }
+    addCast({{"LVR_FlowerPartsShadow%d.png", kFlowerTargets, flowerShadows, 1, Start::Hidden},
+             {"LVR_FlowerParts%d.png", kFlowerHomes, flowerParts, 1, Start::Hidden}});
 
     // Stage 1: the shards. A second after the last, stage 2 puts the whole pot in their place.
     setPhase(1, {.step = pieces({potParts, kPieces}, {kPotTargets, kPieces}, {kPotHomes, kPieces},

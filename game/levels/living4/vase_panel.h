@@ -25,9 +25,6 @@ class LivingRoomCleaningView3_PortPopup : public LivingRoomPanel {
 
     int pickedPotPart = 0;
     int pickedFlowerPart = 0;
-    engine::Sprite* backdrop = nullptr;
-    engine::Sprite* rightPaper = nullptr;
-    engine::Sprite* leftPaper = nullptr;
     engine::Sprite* potShadows[10] = {};
     engine::Sprite* potParts[10] = {};
     engine::Sprite* flowerPot = nullptr;

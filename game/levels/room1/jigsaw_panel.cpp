@@ -15,16 +15,11 @@ bool RoomCleaningView1_Jigsaw::init() {
     pickedPiece = 0;
     backdrop = add("Common_Transprent.png", windowCentre());
     panelSprite = add("RC_JigsawPopup.png", windowCentre());
-    for (int k = 0; k < kPieces; ++k) {
-        pieceTargets[k] = kTargets[k];
-        pieceHomes[k] = kHomes[k];
-        const std::string file = numbered("RC_JigsawPart%d.png", k + 1);
-        pieces[k] = add(file, pieceHomes[k], 1, kLooseScale);
-        placedPieces[k] = addHidden(file, pieceTargets[k]);
-    }
+    addCast({{"RC_JigsawPart%d.png", kHomes, pieces, 1, Start::Shown, kLooseScale},
+             {"RC_JigsawPart%d.png", kTargets, placedPieces, 1, Start::Hidden}});
     setPhase(1, {.step = piecePuzzle({.pieces = {pieces, kPieces},
-                                      .targets = {pieceTargets, kPieces},
-                                      .homes = {pieceHomes, kPieces},
+                                      .targets = kTargets,
+                                      .homes = kHomes,
                                       .guides = {placedPieces, kPieces},
                                       .guide = kGuide,
                                       .grows = true,

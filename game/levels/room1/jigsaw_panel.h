@@ -25,8 +25,6 @@ class RoomCleaningView1_Jigsaw : public levels::Panel {
 
     engine::Sprite* backdrop = nullptr;
     engine::Sprite* panelSprite = nullptr;
-    engine::Vec2 pieceTargets[20] = {};
-    engine::Vec2 pieceHomes[20] = {};
     engine::Sprite* pieces[20] = {};
     engine::Sprite* placedPieces[20] = {};
     int pickedPiece = 0;
