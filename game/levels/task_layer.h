@@ -72,6 +72,14 @@ struct Cast {
     int from = 1;
 };
 
+// `d` standing at the left, above everything, moving left with the wide layout.
+inline DoneButton atLeft(DoneButton d) {
+    d.x = 100;
+    d.xOffsetSign = -1;
+    d.z = 50;
+    return d;
+}
+
 class TaskLayer : public TouchLayer {
   public:
     ~TaskLayer() override;

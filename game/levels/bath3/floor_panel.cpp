@@ -28,7 +28,7 @@ bool FloorPopup::init() {
 
     backdrop = add("Common_Transprent.png", windowCentre(), 1);
     bgSprite = add("Floor_bg.png", windowCentre(), 2);
-    addDoneButton({.x = 100, .xOffsetSign = -1, .z = 50, .delay = 1});
+    addDoneButton(atLeft({.delay = 1}));
     addCast({{"BTC_BrokenTiles1.png", kBrokenTilePoints, brokenTiles, 2},
              {"FloorTiles%d.png", {tileStackPoint, kTiles}, newTiles, 2, Start::Hidden},
              {"Floor_Tool%d.png", floorToolHomes, floorTools, 10, Start::Hidden}});

@@ -15,10 +15,9 @@ using engine::Vec2;
 using namespace levels;
 
 RoomSetup BathroomCleaning::setup() const {
-    // The Done button stands at the left here, above everything.
     return {.background = "BTC_bg.png",
             .layers = SharedLayers::HintPauseStory,
-            .done = {.x = 100, .xOffsetSign = -1, .z = 50, .mapEntry = 2}};
+            .done = atLeft({.mapEntry = 2})};
 }
 
 void BathroomCleaning::setOut() {

@@ -26,7 +26,7 @@ bool ToiletPopup::init() {
                      .layers = SharedLayers::HintPause}))
         return false;
     bgSprite = add("TV_bg.png", windowCentre());
-    addDoneButton({.x = 100, .xOffsetSign = -1, .z = 50, .delay = 1});
+    addDoneButton(atLeft({.delay = 1}));
     addCast(
         {{"TV_Bug%d.png", kInsectPoints, insects}, {"TV_Dirt%d.png", kStainPoints, toiletDirt}});
     // Each insect pulses to its own beat.

@@ -22,7 +22,7 @@ bool WallDamagePopup::init() {
         return false;
     pickedPiece = 0;
     bgSprite = add("WD_Bg.png", windowCentre(), 2);
-    addDoneButton({.x = 100, .xOffsetSign = -1, .z = 50, .delay = 1});
+    addDoneButton(atLeft({.delay = 1}));
     addCast({{"WD_Part%d.png", kHomes, pieces, 3}});
     plasterTool = addHidden("Floor_Tool2.png", plasterToolHome, 10);
     plasterTool->setAnchorPoint({1, 1});

@@ -11,10 +11,9 @@ using engine::Vec2;
 using namespace levels;
 
 RoomSetup KitchenView::setup() const {
-    // The Done button stands at the left here, above everything.
     return {.background = "KV_bg.png",
             .layers = SharedLayers::HintPauseStory,
-            .done = {.x = 100, .xOffsetSign = -1, .z = 50, .mapEntry = 5}};
+            .done = atLeft({.mapEntry = 5})};
 }
 
 void KitchenView::setOut() {

@@ -21,7 +21,7 @@ RoomSetup WashBasin_Part3::setup() const {
     return {.background = "WS3_Bg.png",
             .layers = SharedLayers::PauseOnly,
             .startPhase = 1,
-            .done = {.x = 100, .xOffsetSign = -1, .z = 50, .mapEntry = 4}};
+            .done = atLeft({.mapEntry = 4})};
 }
 
 void WashBasin_Part3::setOut() {

@@ -13,12 +13,9 @@ RoomSetup WashBasin_Part2::setup() const {
             .layers = SharedLayers::HintPause,
             .startPhase = 1,
             .showsAtOnce = true,
-            .done = {.file = "Common_Next.png",
-                     .x = 100,
-                     .xOffsetSign = -1,
-                     .z = 50,
-                     .delay = 2,
-                     .next = [] { return WashBasin_Part3::createScene(); }}};
+            .done = atLeft({.file = "Common_Next.png", .delay = 2, .next = [] {
+                                return WashBasin_Part3::createScene();
+                            }})};
 }
 
 void WashBasin_Part2::setOut() {

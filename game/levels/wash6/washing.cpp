@@ -13,12 +13,9 @@ RoomSetup WashBasin_Part1::setup() const {
     // Its Next button leads to the drying, 2 s after the tap.
     return {.background = "WS1_Bg.png",
             .layers = SharedLayers::HintPauseStory,
-            .done = {.file = "Common_Next.png",
-                     .x = 100,
-                     .xOffsetSign = -1,
-                     .z = 50,
-                     .delay = 2,
-                     .next = [] { return WashBasin_Part2::createScene(); }}};
+            .done = atLeft({.file = "Common_Next.png", .delay = 2, .next = [] {
+                                return WashBasin_Part2::createScene();
+                            }})};
 }
 
 void WashBasin_Part1::setOut() {
