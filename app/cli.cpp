@@ -5,6 +5,7 @@
 #include "app/windowed.h"
 #include "engine/assets.h"
 #include "game/levels/levels.h"
+#include "game/menus/grown_up_gate.h"
 #include "game/menus/level_registry.h"
 #include "game/shell/asset_list.h"
 
@@ -40,6 +41,7 @@ int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream
         return 0;
     }
     game::registerLevels();
+    game::setGrownUpGateForced(o.parentalGate);
     if (o.level && !levelIsBuilt(o.level)) {
         // Say which of the eleven can be played now.
         std::vector<int> built;

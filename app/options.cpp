@@ -67,6 +67,9 @@ const Option kOptions[] = {
          *why = "--at needs 0 to 3600 seconds, not \"" + v + "\"";
          return false;
      }},
+    {{"--parental-gate", nullptr,
+      "a grown-up answers a sum or holds a button before a page outside the game opens"},
+     [](Options& o, const std::string&, std::string*) { return o.parentalGate = true; }},
     {{"--check-assets", nullptr, "list every asset the game uses that the pack lacks"},
      [](Options& o, const std::string&, std::string*) { return o.checkAssets = true; }},
     {{"--help", nullptr, "print this and exit"},

@@ -22,6 +22,8 @@ struct Options {
     double at = 0;
     // --level N: straight into a level, skipping splash, menu and map.
     int level = 0;
+    // A grown-up's sum or hold before any page outside the game opens.
+    bool parentalGate = false;
 };
 
 struct OptionInfo {

@@ -29,6 +29,7 @@ void EventDispatcher::addKeyListener(Node* owner, std::function<void(Key)> relea
 }
 
 void EventDispatcher::forget(Node* owner) {
+    if (owner == modal_) modal_ = nullptr;
     for (auto& e : touches_)
         if (e->owner == owner) e->dead = true;
     for (auto& e : keys_)
@@ -42,6 +43,7 @@ void EventDispatcher::clear() {
     active_.clear();
     down_.clear();
     enabled_ = true;
+    modal_ = nullptr;
 }
 
 void EventDispatcher::compact() {
@@ -86,17 +88,26 @@ std::vector<Entry*> prioritised(const std::vector<std::unique_ptr<Entry>>& list)
     return out;
 }
 
+// `n` is `top` or under it; everything is under no node.
+bool within(const Node* n, const Node* top) {
+    for (; top && n; n = n->parent())
+        if (n == top) return true;
+    return !top;
+}
+
 } // namespace
 
 std::vector<unsigned long> EventDispatcher::touchOrder() const {
     std::vector<unsigned long> ids;
     for (TouchEntry* e : prioritised(touches_))
-        ids.push_back(e->id);
+        if (within(e->owner, modal_)) ids.push_back(e->id);
     return ids;
 }
 
 std::vector<EventDispatcher::KeyEntry*> EventDispatcher::keyOrder() const {
-    return prioritised(keys_);
+    std::vector<KeyEntry*> keys = prioritised(keys_);
+    std::erase_if(keys, [this](const KeyEntry* e) { return !within(e->owner, modal_); });
+    return keys;
 }
 
 EventDispatcher::TouchEntry* EventDispatcher::find(unsigned long id) {

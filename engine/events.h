@@ -42,6 +42,11 @@ class EventDispatcher {
     // While off no listener gets anything; what arrives meanwhile is dropped.
     void setEnabled(bool on) { enabled_ = on; }
     bool isEnabled() const { return enabled_; }
+    // While a node is modal only its listeners and those of the nodes under it hear touches and
+    // keys (a question that must be answered before anything else); null for none. A touch
+    // already claimed goes on to its listeners. The node's removal ends it.
+    void setModal(Node* n) { modal_ = n; }
+    Node* modal() const { return modal_; }
     // A finger is on the screen, as the platform last said, heard or not: a lift that arrives
     // while switched off reaches no listener, yet the finger is up.
     bool fingerDown() const { return !down_.empty(); }
@@ -82,6 +87,7 @@ class EventDispatcher {
     unsigned long nextId_ = 1;
     bool enabled_ = true;
     int depth_ = 0;
+    Node* modal_ = nullptr;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/actions.h"
 #include "engine/director.h"
+#include "game/menus/grown_up_gate.h"
 #include "game/menus/level_registry.h"
 #include "game/menus/links.h"
 #include "game/menus/main_screen.h"
@@ -254,7 +255,7 @@ bool Level_screen::onTouchBegan(Touch& touch) {
     }
     if (moreGamesButton->boundingBox().containsPoint(touchPoint)) {
         TapSound();
-        Director::instance().platform().openURL(game::storeDeveloperURL());
+        game::openOutside(game::storeDeveloperURL());
     }
     if (prevButton->opacity() == 255 && prevButton->boundingBox().containsPoint(touchPoint)) {
         TapSound();

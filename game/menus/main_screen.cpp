@@ -2,6 +2,7 @@
 
 #include "engine/actions.h"
 #include "engine/director.h"
+#include "game/menus/grown_up_gate.h"
 #include "game/menus/level_screen.h"
 #include "game/menus/links.h"
 #include "game/shell/bridge.h"
@@ -164,11 +165,11 @@ bool Main_screen::onTouchBegan(Touch& touch) {
     } else if (hit(privacyButton)) {
         TapSound();
         privacyButton->runAction(bounce());
-        d.platform().openURL(game::privacyPolicyURL());
+        game::openOutside(game::privacyPolicyURL());
     } else if (hit(moreGamesButton)) {
         playEffect("click_btn.mp3");
         moreGamesButton->runAction(bounce());
-        d.platform().openURL(game::storeDeveloperURL());
+        game::openOutside(game::storeDeveloperURL());
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "game/menus/setting_panel.h"
 
 #include "engine/director.h"
+#include "game/menus/grown_up_gate.h"
 #include "game/menus/level_screen.h"
 #include "game/menus/links.h"
 #include "game/shell/bridge.h"
@@ -109,7 +110,7 @@ bool SettingPanel::onTouchBegan(Touch& touch) {
         closePopup();
     } else if (moreGamesButton->boundingBox().containsPoint(touchPoint)) {
         TapSound();
-        Director::instance().platform().openURL(game::storeDeveloperURL());
+        game::openOutside(game::storeDeveloperURL());
         closePopup();
     }
     return true;

@@ -33,6 +33,10 @@ constexpr Pattern kNames[] = {
     {"SoundOnBtn.png"},
     {"SoundOffBtn.png"},
     {"ms_moreapps.png"},
+    // the grown-ups' gate
+    {"Gate_Board.png"},
+    {"Gate_Key%d.png", 0, 9},
+    {"Gate_Hold.png"},
     {"Title.png"},
     {"MS_Flower%d.png", 1, 2},
     {"MS_LeafPar.plist"},

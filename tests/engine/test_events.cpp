@@ -127,3 +127,40 @@ TEST_F(Events, ExactFitMapsWindowCornersToDesignCorners) {
 }
 
 } // namespace
+
+namespace {
+
+// A modal node: only it and what is under it hear touches and keys; a touch claimed before it
+// came up still ends where it began; removing the node ends it.
+TEST_F(Events, AModalNodeIsAllThatHearsUntilItGoes) {
+    Node* below = add(scene, 1);
+    Node* gate = add(scene, 2);
+    Node* key = add(gate);
+    listen(below, "below", true);
+    listen(key, "key", true);
+    int belowKeys = 0;
+    events().addKeyListener(below, [&](Key) { ++belowKeys; });
+
+    touch(Phase::Began); // claimed by both before the gate is modal
+    events().setModal(gate);
+    touch(Phase::Ended);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"key:began", "below:began", "key:ended", "below:ended"}));
+    log.clear();
+    touch(Phase::Began);
+    touch(Phase::Ended);
+    events().dispatchKeyReleased(Key::Back);
+    EXPECT_EQ(log, (std::vector<std::string>{"key:began", "key:ended"}));
+    EXPECT_EQ(belowKeys, 0);
+
+    log.clear();
+    gate->removeFromParent();
+    Director::instance().collectGarbage();
+    EXPECT_EQ(events().modal(), nullptr);
+    touch(Phase::Began);
+    events().dispatchKeyReleased(Key::Back);
+    EXPECT_EQ(log, (std::vector<std::string>{"below:began"}));
+    EXPECT_EQ(belowKeys, 1);
+}
+
+} // namespace
