@@ -314,6 +314,10 @@ void argValue(Json& j, const engine::Call::Arg& a) {
 } // namespace
 
 std::string Driver::dump() const {
+    return dumpScene();
+}
+
+std::string dumpScene() {
     Json j;
     j.beginObject()
         .key("t")

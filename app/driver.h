@@ -15,6 +15,9 @@
 
 namespace app {
 
+// The `dump` command's line: the game time, the running screen and the node tree.
+std::string dumpScene();
+
 class Driver : public MonkeyHost {
   public:
     Driver(std::ostream& out, engine::Application* app, unsigned seed = 1);

@@ -67,6 +67,13 @@ const Option kOptions[] = {
          *why = "--at needs 0 to 3600 seconds, not \"" + v + "\"";
          return false;
      }},
+    {{"--record", "FILE",
+      "in the window: write every touch, key and trip to the background down as a driver script "
+      "that plays the session again headless"},
+     [](Options& o, const std::string& v, std::string*) {
+         o.record = v;
+         return true;
+     }},
     {{"--parental-gate", nullptr,
       "a grown-up answers a sum or holds a button before a page outside the game opens"},
      [](Options& o, const std::string&, std::string*) { return o.parentalGate = true; }},
@@ -88,7 +95,8 @@ std::vector<OptionInfo> optionTable() {
 }
 
 const char* usage() {
-    return "usage: mossgrove [--autoplay] [--level N] [--seed N] [--settings FILE]\n"
+    return "usage: mossgrove [--autoplay] [--level N] [--seed N] [--settings FILE] [--record "
+           "FILE]\n"
            "       mossgrove --headless [--level N] [--seed N] [--settings FILE] [--script FILE]\n"
            "       mossgrove --screenshot FILE [--at S] [--level N] [--seed N] [--settings FILE]\n"
            "       mossgrove --check-assets | --help | --version\n";
@@ -135,6 +143,11 @@ bool parseOptions(const std::vector<std::string>& args, Options* o, std::ostream
     }
     if (o->at > 0 && o->screenshot.empty()) {
         err << "mossgrove: --at goes with --screenshot\n" << usage();
+        return false;
+    }
+    if (!o->record.empty() && (o->headless || !o->screenshot.empty())) {
+        err << "mossgrove: --record is for the window (a headless run is its own script)\n"
+            << usage();
         return false;
     }
     return true;

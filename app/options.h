@@ -22,6 +22,8 @@ struct Options {
     double at = 0;
     // --level N: straight into a level, skipping splash, menu and map.
     int level = 0;
+    // --record FILE: the window's session written down as a driver script.
+    std::string record;
     // A grown-up's sum or hold before any page outside the game opens.
     bool parentalGate = false;
 };

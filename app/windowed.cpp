@@ -2,6 +2,7 @@
 
 #include "app/autoplay_report.h"
 #include "app/launch.h"
+#include "app/record.h"
 
 #include "engine/director.h"
 #include "engine/sdl_audio.h"
@@ -53,7 +54,9 @@ int runAutoplay(const Options& o, engine::Window& window, AppDelegate& delegate,
     game::Autoplay play(
         ao, [&](game::Autoplay::Phase p, engine::Vec2 at) { window.synthesize(p, at, delegate); });
     engine::Node overlay;
+    const unsigned long arrivals = engine::Node::arrivalCounter();
     engine::Sprite* mark = createSprite(true, &overlay, "AutoplayFinger.png", {512, 384}, 1, 0);
+    engine::Node::setArrivalCounter(arrivals);
     window.setOverlay(&overlay);
     window.onPlayerInput = [&] { play.stop(); };
     bool reported = false;
@@ -132,10 +135,18 @@ int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
     }
     d.setAudio(std::make_unique<engine::SdlAudio>());
     s.window->installView();
+    Recording recording;
+    if (!o.record.empty() && !recording.open(o.record, o.seed, o.level, &why)) {
+        err << "mossgrove: " << why << "\n";
+        return 1;
+    }
     launch(delegate);
     if (o.level) openLevel(o.level);
-    if (o.autoplay) return runAutoplay(o, *s.window, delegate, out);
-    return s.window->run(delegate);
+    if (!o.record.empty()) recording.attach(*s.window);
+    const int status =
+        o.autoplay ? runAutoplay(o, *s.window, delegate, out) : s.window->run(delegate);
+    if (!o.record.empty()) recording.finish(*s.window);
+    return status;
 }
 
 int runScreenshot(const Options& o, std::ostream& err) {

@@ -18,6 +18,14 @@ void Node::resetArrivalCounter() {
     nextArrival = 0;
 }
 
+unsigned long Node::arrivalCounter() {
+    return nextArrival;
+}
+
+void Node::setArrivalCounter(unsigned long n) {
+    nextArrival = n;
+}
+
 Node::~Node() {
     // Children go first, so nothing of theirs outlives the parent's entries.
     children_.clear();

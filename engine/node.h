@@ -67,6 +67,11 @@ class Node {
     void setOrderOfArrival(unsigned long a) { arrival_ = a; }
     // Arrival numbers start again (a fresh director does this, so runs repeat exactly).
     static void resetArrivalCounter();
+    // Where the numbering stands, and putting it back: what is made to be drawn over the scene,
+    // not in it (the autoplay finger's mark), leaves the scene's numbers as they would be
+    // without it, so a run with it repeats one without.
+    static unsigned long arrivalCounter();
+    static void setArrivalCounter(unsigned long n);
     bool isVisible() const { return visible_; }
     void setVisible(bool v) { visible_ = v; }
     unsigned char opacity() const { return opacity_; }

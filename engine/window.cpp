@@ -161,19 +161,23 @@ void Window::toggleFullscreen() {
 
 void Window::touch(int phase, Vec2 pixel) {
     Director& d = Director::instance();
-    d.events().dispatchTouch(static_cast<EventDispatcher::Phase>(phase), 0,
-                             d.windowToDesign(pixel));
+    const auto p = static_cast<EventDispatcher::Phase>(phase);
+    const Vec2 at = d.windowToDesign(pixel);
+    if (touchHeard) touchHeard(p, at);
+    d.events().dispatchTouch(p, 0, at);
 }
 
 void Window::toBackground(Application& app) {
     if (background_) return;
     background_ = true;
+    if (tripHeard) tripHeard(true);
     app.applicationDidEnterBackground();
 }
 
 void Window::toForeground(Application& app) {
     if (!background_) return;
     background_ = false;
+    if (tripHeard) tripHeard(false);
     app.applicationWillEnterForeground();
 }
 
@@ -268,8 +272,10 @@ bool Window::handle(const SDL_Event& e, Application& app) {
         break;
     case SDL_KEYUP:
         if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
-            e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
+            e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+            if (backHeard) backHeard();
             Director::instance().events().dispatchKeyReleased(Key::Back);
+        }
         break;
     default:
         break;

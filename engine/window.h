@@ -75,6 +75,11 @@ class Window {
     std::function<void()> onPlayerInput;
     // Called before each frame of game time.
     std::function<void()> beforeFrame;
+    // What the game is given, the player's and the stand-in's alike, as it is given: a touch at
+    // a design point, the back key, a trip to the background (true) or back. For a recording.
+    std::function<void(EventDispatcher::Phase, Vec2)> touchHeard;
+    std::function<void()> backHeard;
+    std::function<void(bool)> tripHeard;
     // Drawn over the scene, in design points; not part of it.
     void setOverlay(const Node* overlay) { overlay_ = overlay; }
 

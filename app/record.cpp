@@ -1,0 +1,77 @@
+#include "app/record.h"
+
+#include "app/driver.h"
+#include "engine/director.h"
+#include "game/menus/grown_up_gate.h"
+
+#include <cstdio>
+
+namespace app {
+
+namespace {
+
+// A design point as the driver reads it back to the same float.
+std::string point(engine::Vec2 p) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.9g %.9g", static_cast<double>(p.x), static_cast<double>(p.y));
+    return buf;
+}
+
+} // namespace
+
+bool Recording::open(const std::filesystem::path& file, unsigned seed, int level,
+                     std::string* why) {
+    out_.open(file, std::ios::trunc);
+    if (!out_) {
+        *why = "cannot write the recording \"" + file.string() + "\"";
+        return false;
+    }
+    out_ << "# A Mossgrove session. Play it again with:\n"
+         << "#   mossgrove --headless --seed " << seed
+         << (game::grownUpGateOn() ? " --parental-gate" : "") << " --script "
+         << file.filename().string() << "\n";
+    if (level) out_ << "level " << level << "\n";
+    out_.flush();
+    lastFrame_ = engine::Director::instance().frames();
+    return true;
+}
+
+void Recording::attach(engine::Window& window) {
+    using P = engine::EventDispatcher::Phase;
+    window.touchHeard = [this](P p, engine::Vec2 at) {
+        const char* word = p == P::Began   ? "down"
+                           : p == P::Moved ? "move"
+                           : p == P::Ended ? "up"
+                                           : "cancel";
+        line(std::string(word) + " " + point(at));
+    };
+    window.backHeard = [this] { line("back"); };
+    window.tripHeard = [this](bool toBackground) {
+        line(toBackground ? "background" : "foreground");
+    };
+}
+
+void Recording::line(const std::string& text) {
+    const unsigned long now = engine::Director::instance().frames();
+    // The driver takes at most an hour of frames a line.
+    for (unsigned long left = now - lastFrame_; left > 0;) {
+        const unsigned long n = left < 216000 ? left : 216000;
+        out_ << "frames " << n << "\n";
+        left -= n;
+    }
+    lastFrame_ = now;
+    out_ << text << "\n";
+    // Written as it happens, so that a crash still leaves the steps that led to it.
+    out_.flush();
+}
+
+void Recording::finish(engine::Window& window) {
+    window.touchHeard = nullptr;
+    window.backHeard = nullptr;
+    window.tripHeard = nullptr;
+    line("dump");
+    out_ << "# The window's end: " << dumpScene() << "\n";
+    out_.flush();
+}
+
+} // namespace app
