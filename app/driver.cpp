@@ -44,7 +44,8 @@ void Driver::screenshot(const std::string& file) {
             return;
         }
     }
-    const bool ok = offscreen_->screenshot(file);
+    if (inspect_) inspector_.update();
+    const bool ok = offscreen_->screenshot(file, inspect_ ? inspector_.overlay() : nullptr);
     Json j;
     j.beginObject().key("screenshot").value(file).key("written").value(ok);
     j.key("drawCalls").value(static_cast<long long>(offscreen_->renderer().drawCalls()));
@@ -407,6 +408,7 @@ int runHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostr
 
     AppDelegate delegate;
     Driver driver(out, &delegate, o.seed);
+    driver.inspectInScreenshots(o.inspect);
     launch(delegate);
     if (o.level) {
         openLevel(o.level);

@@ -7,6 +7,7 @@
 #include "app/watch.h"
 #include "engine/director.h"
 #include "engine/window.h"
+#include "game/inspect/inspector.h"
 
 #include <functional>
 #include <iosfwd>
@@ -43,6 +44,8 @@ class Driver : public MonkeyHost {
     // The monkey's replay: a fresh game through runHeadless, this one over.
     std::string replay(const std::string& script, unsigned seed) override;
     std::ostream& out() { return out_; }
+    // The `screenshot` lines draw the inspector over the scene.
+    void inspectInScreenshots(bool on) { inspect_ = on; }
     // A fault was seen: the run's exit status is 1.
     bool failed() const { return failed_; }
     // Commands run so far, counting every line a larger command ran.
@@ -61,6 +64,8 @@ class Driver : public MonkeyHost {
     std::unique_ptr<engine::Window> offscreen_;
     std::vector<std::string> history_;
     Watch watch_;
+    bool inspect_ = false;
+    game::Inspector inspector_;
     bool failed_ = false;
     long commands_ = 0;
 };

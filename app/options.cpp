@@ -67,6 +67,9 @@ const Option kOptions[] = {
          *why = "--at needs 0 to 3600 seconds, not \"" + v + "\"";
          return false;
      }},
+    {{"--inspect", nullptr,
+      "draw the inspector over the scene in screenshots, and in the window from the start (F1)"},
+     [](Options& o, const std::string&, std::string*) { return o.inspect = true; }},
     {{"--record", "FILE",
       "in the window: write every touch, key and trip to the background down as a driver script "
       "that plays the session again headless"},

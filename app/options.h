@@ -22,6 +22,9 @@ struct Options {
     double at = 0;
     // --level N: straight into a level, skipping splash, menu and map.
     int level = 0;
+    // The inspector drawn over the scene: in screenshots, and in the window from the start (F1
+    // there shows and hides it).
+    bool inspect = false;
     // --record FILE: the window's session written down as a driver script.
     std::string record;
     // A grown-up's sum or hold before any page outside the game opens.

@@ -8,6 +8,7 @@
 #include "engine/sdl_audio.h"
 #include "engine/window.h"
 #include "game/autoplay/autoplay.h"
+#include "game/inspect/inspector.h"
 #include "game/menus/level_registry.h"
 #include "game/menus/level_screen.h"
 #include "game/shell/app_delegate.h"
@@ -57,7 +58,7 @@ int runAutoplay(const Options& o, engine::Window& window, AppDelegate& delegate,
     const unsigned long arrivals = engine::Node::arrivalCounter();
     engine::Sprite* mark = createSprite(true, &overlay, "AutoplayFinger.png", {512, 384}, 1, 0);
     engine::Node::setArrivalCounter(arrivals);
-    window.setOverlay(&overlay);
+    window.addOverlay(&overlay);
     window.onPlayerInput = [&] { play.stop(); };
     bool reported = false;
     window.beforeFrame = [&] {
@@ -73,7 +74,7 @@ int runAutoplay(const Options& o, engine::Window& window, AppDelegate& delegate,
         mark->setOpacity(play.touching() ? 255 : 170);
     };
     const int status = window.run(delegate);
-    window.setOverlay(nullptr);
+    window.removeOverlay(&overlay);
     window.beforeFrame = nullptr;
     window.onPlayerInput = nullptr;
     return status;
@@ -143,9 +144,31 @@ int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
     launch(delegate);
     if (o.level) openLevel(o.level);
     if (!o.record.empty()) recording.attach(*s.window);
+    // F1 shows and hides the inspector over the scene.
+    game::Inspector inspector;
+    bool inspecting = false;
+    auto showInspector = [&](bool on) {
+        inspecting = on;
+        if (on)
+            s.window->addOverlay(inspector.overlay());
+        else
+            s.window->removeOverlay(inspector.overlay());
+    };
+    showInspector(o.inspect);
+    s.window->ownKey = [&](SDL_Scancode key) {
+        if (key != SDL_SCANCODE_F1) return false;
+        showInspector(!inspecting);
+        return true;
+    };
+    s.window->beforeDraw = [&] {
+        if (inspecting) inspector.update();
+    };
     const int status =
         o.autoplay ? runAutoplay(o, *s.window, delegate, out) : s.window->run(delegate);
     if (!o.record.empty()) recording.finish(*s.window);
+    s.window->removeOverlay(inspector.overlay());
+    s.window->ownKey = nullptr;
+    s.window->beforeDraw = nullptr;
     return status;
 }
 
@@ -173,7 +196,9 @@ int runScreenshot(const Options& o, std::ostream& err) {
     const long frames = std::lround(o.at / d.animationInterval());
     for (long i = 0; i < frames && !d.platform().exitRequested(); ++i)
         d.tick(d.animationInterval());
-    const bool ok = s.window->screenshot(o.screenshot);
+    game::Inspector inspector;
+    if (o.inspect) inspector.update();
+    const bool ok = s.window->screenshot(o.screenshot, o.inspect ? inspector.overlay() : nullptr);
     d.settings().flush();
     return ok ? 0 : 1;
 }

@@ -289,7 +289,7 @@ void Renderer::drawOver(const Node* root, int width, int height) {
     flush();
 }
 
-sdl::SurfacePtr Renderer::capture(const Node* root, int width, int height) {
+sdl::SurfacePtr Renderer::capture(const Node* root, int width, int height, const Node* over) {
     flush();
     sdl::TexturePtr target(
         SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
@@ -299,6 +299,7 @@ sdl::SurfacePtr Renderer::capture(const Node* root, int width, int height) {
     SDL_Texture* before = SDL_GetRenderTarget(sdl_);
     SDL_SetRenderTarget(sdl_, target.get());
     drawFrame(root, width, height);
+    if (over) drawOver(over, width, height);
     const bool ok =
         SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
     SDL_SetRenderTarget(sdl_, before);
@@ -306,8 +307,8 @@ sdl::SurfacePtr Renderer::capture(const Node* root, int width, int height) {
 }
 
 bool Renderer::screenshot(const Node* root, const std::filesystem::path& file, int width,
-                          int height) {
-    sdl::SurfacePtr shot = capture(root, width, height);
+                          int height, const Node* over) {
+    sdl::SurfacePtr shot = capture(root, width, height, over);
     const bool ok = shot && IMG_SavePNG(shot.get(), file.c_str()) == 0;
     if (!ok)
         std::fprintf(stderr, "mossgrove: cannot write the screenshot \"%s\": %s\n", file.c_str(),

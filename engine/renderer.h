@@ -31,12 +31,13 @@ class Renderer : public CanvasBackend {
     void drawFrame(const Node* root, int width, int height);
     // Draws `root` over what is there, the design area stretched the same way.
     void drawOver(const Node* root, int width, int height);
-    // Draws `root` into a new w x h RGBA picture; null when that cannot be done.
-    sdl::SurfacePtr capture(const Node* root, int width = 1024, int height = 768);
-    // Draws `root` into a new w x h picture and writes it as PNG; false (and a line on stderr)
-    // when that cannot be done.
+    // Draws `root` (and `over` over it, when given) into a new w x h RGBA picture; null when
+    // that cannot be done.
+    sdl::SurfacePtr capture(const Node* root, int width = 1024, int height = 768,
+                            const Node* over = nullptr);
+    // The same written as PNG; false (and a line on stderr) when that cannot be done.
     bool screenshot(const Node* root, const std::filesystem::path& file, int width = 1024,
-                    int height = 768);
+                    int height = 768, const Node* over = nullptr);
     // SDL_RenderGeometry calls of the last frame drawn.
     int drawCalls() const { return lastDrawCalls_; }
     // Sends what is batched to SDL.

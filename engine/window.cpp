@@ -263,6 +263,7 @@ bool Window::handle(const SDL_Event& e, Application& app) {
     }
     case SDL_KEYDOWN:
         if (e.key.repeat) break;
+        if (ownKey && ownKey(e.key.keysym.scancode)) break;
         playerInput();
         if (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
             ((e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
@@ -312,16 +313,27 @@ void Window::synthesize(EventDispatcher::Phase phase, Vec2 designPoint, Applicat
     handle(e, app);
 }
 
+void Window::addOverlay(const Node* overlay) {
+    if (overlay && std::find(overlays_.begin(), overlays_.end(), overlay) == overlays_.end())
+        overlays_.push_back(overlay);
+}
+
+void Window::removeOverlay(const Node* overlay) {
+    std::erase(overlays_, overlay);
+}
+
 void Window::present() {
+    if (beforeDraw) beforeDraw();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdlRenderer_.get(), &w, &h);
     renderer_->drawFrame(Director::instance().runningScene(), w, h);
-    if (overlay_) renderer_->drawOver(overlay_, w, h);
+    for (const Node* o : overlays_)
+        renderer_->drawOver(o, w, h);
     SDL_RenderPresent(sdlRenderer_.get());
 }
 
-bool Window::screenshot(const std::filesystem::path& file) {
-    return renderer_->screenshot(Director::instance().runningScene(), file);
+bool Window::screenshot(const std::filesystem::path& file, const Node* over) {
+    return renderer_->screenshot(Director::instance().runningScene(), file, 1024, 768, over);
 }
 
 int Window::run(Application& app) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -58,8 +59,8 @@ class Window {
     bool handle(const SDL_Event& event, Application& app);
     // Draws the running scene and shows it.
     void present();
-    // The running scene as a 1024 x 768 PNG.
-    bool screenshot(const std::filesystem::path& file);
+    // The running scene as a 1024 x 768 PNG, with `over` drawn over it when given.
+    bool screenshot(const std::filesystem::path& file, const Node* over = nullptr);
     void toggleFullscreen();
     bool inBackground() const { return background_; }
 
@@ -80,8 +81,14 @@ class Window {
     std::function<void(EventDispatcher::Phase, Vec2)> touchHeard;
     std::function<void()> backHeard;
     std::function<void(bool)> tripHeard;
-    // Drawn over the scene, in design points; not part of it.
-    void setOverlay(const Node* overlay) { overlay_ = overlay; }
+    // Drawn over the scene, in design points, in the order added; not part of it.
+    void addOverlay(const Node* overlay);
+    void removeOverlay(const Node* overlay);
+    // Called just before each drawing (what is drawn over the scene made up to date).
+    std::function<void()> beforeDraw;
+    // Called when a key goes down; true when it was the program's own (the inspector's F1),
+    // which then is not the player taking over from the stand-in.
+    std::function<bool(SDL_Scancode)> ownKey;
 
     // The mouse id of synthesized input.
     static constexpr Uint32 kSyntheticMouse = 0x4D475256;
@@ -102,7 +109,7 @@ class Window {
     bool background_ = false;
     bool mouseDown_ = false;
     bool syntheticDown_ = false;
-    const Node* overlay_ = nullptr;
+    std::vector<const Node*> overlays_;
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
 };

@@ -190,6 +190,9 @@ class Step {
                                         const engine::Sprite* /*on*/) const {
         return std::nullopt;
     }
+    // Where the task tests its tool as it stands now, in the layer's points: an offset square,
+    // the tool's box; empty for a task with no tool, or none in view. For the inspector.
+    virtual std::optional<engine::Rect> testedArea() const { return std::nullopt; }
 };
 using StepPtr = std::unique_ptr<Step>;
 

@@ -33,6 +33,8 @@ constexpr Pattern kNames[] = {
     {"SoundOnBtn.png"},
     {"SoundOffBtn.png"},
     {"ms_moreapps.png"},
+    // the inspector
+    {"Inspector_White.png"},
     // the grown-ups' gate
     {"Gate_Board.png"},
     {"Gate_Key%d.png", 0, 9},

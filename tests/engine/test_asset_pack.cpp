@@ -64,6 +64,8 @@ TEST(AssetPack, PicturesArePngsOfTheManifestSizeWithClearCorners) {
         "BTC_bg.png",    "WD_Bg.png", "TV_bg.png",    "WS1_Bg.png", "WS2_Bg.png", "WS3_Bg.png",
         "PGF_bg.png",    "KV_bg.png", "LVR_Bg.png",   "STD_Bg.png"};
     const std::set<std::string> gardenAndPlayground{"GRV_Bg.png", "PGV_Bg.png"};
+    // The inspector's square is white to its corners, to be stretched into lines.
+    const std::set<std::string> solid{"Inspector_White.png"};
     const std::set<std::string> overlays{"Common_Transprent.png", "Level_BG1.png"};
     for (const auto& e : ofKind("picture")) {
         SCOPED_TRACE(e.name);
@@ -80,7 +82,10 @@ TEST(AssetPack, PicturesArePngsOfTheManifestSizeWithClearCorners) {
             maxAlpha = std::max<int>(maxAlpha, img->rgba[i]);
         EXPECT_GT(maxAlpha, 0) << "blank picture";
         if (overlays.count(e.name)) continue;
-        const int want = backdrops.count(e.name) || gardenAndPlayground.count(e.name) ? 255 : 0;
+        const int want =
+            backdrops.count(e.name) || gardenAndPlayground.count(e.name) || solid.count(e.name)
+                ? 255
+                : 0;
         for (auto [x, y] :
              {std::pair{0.0f, 0.0f}, {0.999f, 0.0f}, {0.0f, 0.999f}, {0.999f, 0.999f}})
             EXPECT_EQ(img->alpha(x, y), want) << "corner " << x << "," << y;

@@ -121,6 +121,25 @@ TEST_F(Level2, StainsGoBelowSixAndPuddlesBelowEleven) {
     }
 }
 
+// Where the scrubbing tests the brush, for the inspector: the square 50 left of the finger and
+// 50 to 100 above it, following the brush; nothing while the brush is out of view.
+TEST_F(Level2, TheScrubbingSaysWhereItTestsTheBrush) {
+    openRoom();
+    jumpTo(9);
+    EXPECT_FALSE(room->currentPhase()->step->testedArea()) << "the brush is not out yet";
+    jumpTo(10);
+    const auto at = [&] { return room->currentPhase()->step->testedArea(); };
+    ASSERT_TRUE(at());
+    EXPECT_EQ(at()->origin, Vec2(801 - 50, 32 + 50));
+    EXPECT_EQ(at()->size.width, 50);
+    EXPECT_EQ(at()->size.height, 50);
+    down(centre(room->scrubber));
+    move(screen(room->scrubber, {400, 300}));
+    ASSERT_TRUE(at());
+    EXPECT_EQ(at()->origin, room->scrubber->position() + Vec2(-50, 50));
+    up(screen(room->scrubber, {400, 300}));
+}
+
 TEST_F(Level2, TheLampTurnsOnce) {
     openRoom();
     tap(centre(room->lamp));

@@ -95,3 +95,44 @@ TEST_F(Screenshot, AtWithoutAFileOrBeyondAnHourIsRefused) {
 }
 
 } // namespace
+
+namespace {
+
+// The inspector shows in a screenshot only when asked for: the bedroom once its story is over,
+// its lamp and things boxed in the state colours, the room's class and phase on a dark plate.
+TEST_F(Screenshot, TheInspectorIsDrawnOnlyWhenAskedFor) {
+    const auto count = [this](bool inspect) {
+        const auto shot = file(inspect ? "inspect" : "plain");
+        std::vector<std::string> args{
+            "mossgrove", "--screenshot", shot.string(), "--at", "7", "--level", "2"};
+        if (inspect) args.push_back("--inspect");
+        std::istringstream in;
+        std::ostringstream out, err;
+        EXPECT_EQ(app::runMain(args, in, out, err), 0) << err.str();
+        engine::sdl::SurfacePtr s(IMG_Load(shot.c_str()));
+        std::filesystem::remove(shot);
+        struct Counts {
+            int available = 0; // the inspector's green for a thing ready to be touched
+            int plate = 0;     // its dark plate under the text, top left
+        } c;
+        if (!s) return c;
+        engine::sdl::SurfacePtr rgba(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        const auto* px = static_cast<const std::uint8_t*>(rgba->pixels);
+        for (int y = 0; y < rgba->h; ++y)
+            for (int x = 0; x < rgba->w; ++x) {
+                const std::uint8_t* p = px + y * rgba->pitch + x * 4;
+                if (std::abs(p[0] - 60) < 8 && std::abs(p[1] - 200) < 8 && std::abs(p[2] - 80) < 8)
+                    ++c.available;
+                if (x > 10 && x < 100 && y > 12 && y < 30 && p[0] < 120 && p[1] < 120 && p[2] < 120)
+                    ++c.plate;
+            }
+        return c;
+    };
+    const auto plain = count(false);
+    const auto inspected = count(true);
+    EXPECT_LT(plain.available, 50);
+    EXPECT_GT(inspected.available, plain.available + 400);
+    EXPECT_GT(inspected.plate, plain.plate + 500);
+}
+
+} // namespace

@@ -60,11 +60,14 @@ check() {
   echo "$what: $(grep -cE '^(down|move|up|back|background|foreground)' "$file") inputs, replayed to the same end"
 }
 
-# The bedroom by hand: the lamp tapped twice once the story is over, a drag across the room, the
-# pause popup opened and closed with the back key. The window is 1280 x 960 here, 1.25 times the
+# The bedroom by hand: the inspector shown (F1, which is not the game's and must leave it as it
+# is), the lamp tapped twice once the story is over, a drag across the room, the pause popup
+# opened and closed with the back key. The window is 1280 x 960 here, 1.25 times the
 # design screen.
 start "$work/hand.txt" --level 2
-sleep 7
+sleep 2
+xdotool key F1
+sleep 5
 xdotool mousemove --window "$win" 719 569 click 1
 sleep 0.4
 xdotool mousemove --window "$win" 719 569 click 1

@@ -85,6 +85,15 @@ void pill(Canvas& cv, const Args& a) {
     lettering(cv, t, {(s.box.x0 + s.box.x1) / 2, (s.box.y0 + s.box.y1) / 2}, h);
 }
 
+// A plain white square, tinted and stretched by the inspector into boxes and dots.
+void plain(Canvas& cv, const Args&) {
+    // Filled to its edges on purpose.
+    cv.mayCut(kAllEdges);
+    cv.fill(
+        rrect(-1, -1, static_cast<float>(cv.width() + 1), static_cast<float>(cv.height() + 1), 0),
+        kWhite);
+}
+
 void popupBoard(Canvas& cv, const Args& a) {
     const float W = cv.shownWidth(), H = static_cast<float>(cv.height());
     const Shape plate = rrect(10, 10, W - 10, H - 14, 34);
@@ -278,6 +287,7 @@ const Recipes kRecipes{
     {"privacy", privacy},
     {"pill", pill},
     {"popup_board", popupBoard},
+    {"plain", plain},
     {"title", title},
     {"cloud", cloud},
     {"splash", splash},

@@ -54,6 +54,9 @@ class PourStep : public CarryStep {
         return Aim{.to = over_.aim(bottle, *p_.seeds[static_cast<std::size_t>(k)]) - carry().lift};
     }
     Vec2 toolReach() const override { return reachOf(over_, *carry().moving()); }
+    std::optional<engine::Rect> testedArea() const override {
+        return testedAreaOf(over_, *carry().moving());
+    }
     bool worksThere(const Pose& bottle, Vec2, const Sprite* on) const override {
         for (const Sprite* seed : p_.seeds)
             if ((!on || on == seed) && seed->opacity() == kHidden && over_.hits(bottle, *seed))

@@ -13,6 +13,18 @@ using namespace moves;
 
 // --- where a tool meets a dirt -----------------------------------------------------------------
 
+namespace {
+std::function<engine::Rect(const Pose&)> squareAt(Vec2 offset, engine::Size size) {
+    return [offset, size](const Pose& tool) {
+        const Vec2 c = tool.position + offset;
+        return engine::Rect{c.x, c.y, size.width, size.height};
+    };
+}
+engine::Rect boxOf(const Pose& tool) {
+    return tool.box;
+}
+} // namespace
+
 HitTest squareMeets(Vec2 offset, engine::Size size) {
     const Vec2 half{size.width / 2, size.height / 2};
     return {[offset, size](const Pose& tool, const Sprite& dirt) {
@@ -25,7 +37,7 @@ HitTest squareMeets(Vec2 offset, engine::Size size) {
                 const engine::Rect b = dirt.boundingBox();
                 return Vec2{b.midX(), b.midY()} - offset - half;
             },
-            offset + half};
+            offset + half, false, squareAt(offset, size)};
 }
 
 HitTest squareContains(Vec2 offset, engine::Size size) {
@@ -38,7 +50,7 @@ HitTest squareContains(Vec2 offset, engine::Size size) {
         [offset, half](const Sprite&, const Sprite& dirt) {
             return dirt.position() - offset - half;
         },
-        offset + half};
+        offset + half, false, squareAt(offset, size)};
 }
 
 namespace {
@@ -59,7 +71,8 @@ HitTest boxContains() {
         },
         [](const Sprite& tool, const Sprite& dirt) { return boxCentredOn(tool, dirt.position()); },
         {},
-        true};
+        true,
+        boxOf};
 }
 
 HitTest boxMeets() {
@@ -71,18 +84,25 @@ HitTest boxMeets() {
                 return boxCentredOn(tool, {b.midX(), b.midY()});
             },
             {},
-            true};
+            true,
+            boxOf};
 }
 
 HitTest toolContains(Vec2 point) {
     return {[point](const Pose& tool, const Sprite&) { return tool.box.containsPoint(point); },
             [point](const Sprite& tool, const Sprite&) { return boxCentredOn(tool, point); },
             {},
-            true};
+            true,
+            boxOf};
 }
 
 Vec2 reachOf(const HitTest& hit, const Sprite& tool) {
     return hit.onBox ? boxReach(tool) : hit.reach;
+}
+
+std::optional<engine::Rect> testedAreaOf(const HitTest& hit, const Sprite& tool) {
+    if (!hit.area || tool.opacity() == kHidden || isParked(&tool)) return std::nullopt;
+    return hit.area(poseOf(tool));
 }
 
 // --- what a hit does to a dirt -----------------------------------------------------------------
@@ -184,6 +204,9 @@ class RubStep : public CarryStep {
         return Aim{.to = r_.hit.aim(tool, *r_.dirt[static_cast<std::size_t>(k)]) - carry().lift};
     }
     Vec2 toolReach() const override { return reachOf(r_.hit, *carry().moving()); }
+    std::optional<engine::Rect> testedArea() const override {
+        return testedAreaOf(r_.hit, *carry().moving());
+    }
     bool worksThere(const Pose& tool, Vec2, const Sprite* on) const override {
         for (const Sprite* d : r_.dirt)
             if ((!on || on == d) && !r_.rule.cleared(*d) && r_.hit.hits(tool, *d)) return true;

@@ -19,6 +19,8 @@ struct HitTest {
     // A test on the tool's own box reaches from the box's centre instead: a finger rubbing about
     // the hint's end keeps the box over the point, where the box's edge would lose it.
     bool onBox = false;
+    // Where it looks, in the layer, with the tool standing so: an offset square or the box.
+    std::function<engine::Rect(const Pose& tool)> area;
 };
 // A square at the tool's position plus `offset` (its lower-left corner) meets the dirt's box.
 HitTest squareMeets(engine::Vec2 offset, engine::Size size = {50, 50});
@@ -34,6 +36,8 @@ HitTest boxMeets();
 // The point, from where `tool` stands, that does the work of `hit`: its reach, or for a test
 // on the tool's box that box's centre.
 engine::Vec2 reachOf(const HitTest& hit, const engine::Sprite& tool);
+// Where `hit` looks with `tool` standing where it is; empty while the tool is out of view.
+std::optional<engine::Rect> testedAreaOf(const HitTest& hit, const engine::Sprite& tool);
 
 // The rubbing tools every room shares: the picture, the point of it under the finger, and where
 // its rub square lies from there.

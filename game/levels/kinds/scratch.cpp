@@ -107,6 +107,11 @@ class ScratchStep : public CarryStep {
     }
     // The probe follows the finger, whatever the tool's lift.
     Vec2 reach() const override { return s_.offset; }
+    // The probe where it stands; parked, it is out of view.
+    std::optional<engine::Rect> testedArea() const override {
+        if (!s_.probe || isParked(s_.probe)) return std::nullopt;
+        return s_.probe->boundingBox();
+    }
     bool worksThere(const Pose&, Vec2 finger, const Sprite* on) const override {
         const engine::Rect probe = poseAt(*s_.probe, finger + s_.offset).box;
         for (const Sprite* c : s_.checkpoints)

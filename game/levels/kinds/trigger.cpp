@@ -38,6 +38,9 @@ class TriggerStep : public CarryStep {
         return Aim{.to = t_.hit.aim(tool, *t_.targets[static_cast<std::size_t>(k)]) - t_.tool.lift};
     }
     Vec2 toolReach() const override { return reachOf(t_.hit, *carry().moving()); }
+    std::optional<engine::Rect> testedArea() const override {
+        return testedAreaOf(t_.hit, *carry().moving());
+    }
     bool worksThere(const Pose& tool, Vec2, const Sprite* on) const override {
         for (std::size_t k = 0; k < t_.targets.size(); ++k)
             if ((!on || on == t_.targets[k]) && open(k) && t_.hit.hits(tool, *t_.targets[k]))
