@@ -26,8 +26,10 @@ ninja -C "$build" mossgrove desktop_icons >/dev/null
 work=$(mktemp -d)
 root=
 cleanup() {
-  if [ -n "$root" ]; then
-    umount "$root/proc" 2>/dev/null || true
+  # Never remove a root whose /proc is still mounted.
+  if [ -n "$root" ] && mountpoint -q "$root/proc" && ! umount "$root/proc"; then
+    echo "install-check: $root/proc is still mounted; $work is left" >&2
+    return
   fi
   rm -rf "$work"
 }
