@@ -21,7 +21,7 @@ done
 
 bash tools/deps.sh
 cmake -S . -B "$build" -G Ninja -DMOSSGROVE_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-ninja -C "$build" mossgrove desktop_icons >/dev/null
+ninja -C "$build" mossgrove desktop_icons packaging_docs >/dev/null
 
 work=$(mktemp -d)
 root=
@@ -56,9 +56,15 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 app_id=$(sed -n 's/^MOSSGROVE_APP_ID:STRING=//p' "$build/CMakeCache.txt")
 [ -n "$app_id" ] || fail "no MOSSGROVE_APP_ID in $build/CMakeCache.txt"
 for f in bin/mossgrove share/mossgrove/pack.index "share/applications/$app_id.desktop" \
-  "share/metainfo/$app_id.metainfo.xml" share/man/man6/mossgrove.6; do
+  "share/metainfo/$app_id.metainfo.xml" share/man/man6/mossgrove.6.gz share/doc/mossgrove/changelog.gz; do
   [ -f "$prefix/$f" ] || fail "the install has no $f"
 done
+# The pack's font goes with its licence's notice, as its Debian package gives it.
+font_notice=/usr/share/doc/$(awk -F'\t' '$1 == "font" {print $5}' assets/manifest.txt)/copyright
+copyright="$prefix/share/doc/mossgrove/copyright"
+[ -f "$copyright" ] || fail "the install has no share/doc/mossgrove/copyright"
+tail -c "$(stat -c %s "$font_notice")" "$copyright" | cmp -s - "$font_notice" ||
+  fail "share/doc/mossgrove/copyright lacks the font's notice ($font_notice)"
 for size in 16 22 24 32 48 64 128 256 512; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/mossgrove.png"
   [ -f "$icon" ] || fail "no ${size}x${size} icon"
@@ -87,7 +93,7 @@ grep -qx 'Categories=Game;KidsGame;' "$prefix/share/applications/$app_id.desktop
 # --no-net: the addresses are the build's settings and need not be reachable from here.
 appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml"
 if command -v man >/dev/null; then
-  warnings=$(man --warnings -l "$prefix/share/man/man6/mossgrove.6" 2>&1 >/dev/null)
+  warnings=$(man --warnings -l "$prefix/share/man/man6/mossgrove.6.gz" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "the manual page does not read cleanly: $warnings"
 fi
 
@@ -101,7 +107,8 @@ for lib in libc6 libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mix
   grep -Eq "(^|, )$lib( |,|$)" <<<"$depends" || fail "the package does not depend on $lib"
 done
 dpkg-deb -c "$deb" >"$work/contents"
-for f in usr/bin/mossgrove usr/share/mossgrove/pack.index "usr/share/applications/$app_id.desktop"; do
+for f in usr/bin/mossgrove usr/share/mossgrove/pack.index "usr/share/applications/$app_id.desktop" \
+  usr/share/doc/mossgrove/copyright; do
   grep -q " ./$f\$" "$work/contents" || fail "the package has no /$f"
 done
 
