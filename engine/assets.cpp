@@ -7,12 +7,23 @@
 
 namespace engine {
 
+std::filesystem::path packFor(const std::filesystem::path& exe) {
+    const auto bin = exe.parent_path();
+    const auto built = bin / "assets";
+    const auto installed = bin.parent_path() / "share" / "mossgrove";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(built / "pack.index", ec) &&
+        std::filesystem::is_regular_file(installed / "pack.index", ec))
+        return installed;
+    return built;
+}
+
 namespace {
 std::filesystem::path besideExecutable() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return "assets";
-    return exe.parent_path() / "assets";
+    return packFor(exe);
 }
 } // namespace
 

@@ -13,8 +13,14 @@
 
 namespace engine {
 
+// Where the pack of the game at `exe` is: beside it in assets/ as built, or in
+// share/mossgrove/ under its prefix as installed (PREFIX/bin/mossgrove). Relative to the
+// executable either way, so the game can be installed under any prefix or moved with it. With
+// neither there, the place beside it, for the missing-asset reports to name.
+std::filesystem::path packFor(const std::filesystem::path& exe);
+
 class Assets {
-public:
+  public:
     static Assets& instance();
 
     // Uses the pack in `dir`: its index "pack.index" maps names to files (a line
@@ -36,7 +42,7 @@ public:
     const std::set<std::string>& reported() const { return reported_; }
     void forgetReports() { reported_.clear(); }
 
-private:
+  private:
     std::filesystem::path root_;
     std::map<std::string, std::string> index_;
     std::map<std::string, Size> sizes_;

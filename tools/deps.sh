@@ -4,10 +4,13 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libpng-dev zlib1g-dev fonts-comic-neue
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  # Drawing with no display (screenshots, the render tests): EGL on Mesa.
-  libegl1 libegl-mesa0 libgl1-mesa-dri libgles2
+  # Drawing with no display (screenshots, the render tests): GL through EGL on Mesa.
+  libgl1 libegl1 libegl-mesa0 libgl1-mesa-dri libgles2
   # A window under a virtual display, played by real X input (the recording's test).
-  xvfb xdotool)
+  xvfb xdotool
+  # The package and its checks (tools/install-check.sh): dpkg-shlibdeps declares what the .deb
+  # depends on; the desktop entry and the store metadata are validated.
+  dpkg-dev desktop-file-utils appstream)
 
 missing=()
 for p in "${packages[@]}"; do

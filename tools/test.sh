@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test twice: a normal build, then one under ASan and UBSan.
+# Builds and runs every test twice: a normal build (then installs and packages it), then one
+# under ASan and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
@@ -15,6 +16,8 @@ run_suite() {
 }
 
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== install and package"
+bash tools/install-check.sh build
 # The sanitizer runtime's record of dynamic TLS blocks can go wrong for the GL driver's
 # libraries, and its leak check then crashes at exit: it leaves those blocks out.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
