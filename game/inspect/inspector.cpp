@@ -134,8 +134,8 @@ void Inspector::update() {
     Painter p(*root_);
     engine::Director& d = engine::Director::instance();
     const std::vector<levels::TaskLayer*> layers = taskLayers();
-    for (const levels::TaskLayer* l : layers)
-        paintLayer(p, *l);
+    // Only what a touch reaches: the front-most panel, else the room.
+    if (!layers.empty()) paintLayer(p, *layers.back());
 
     const engine::Size win = d.designSize();
     std::vector<std::string> lines;

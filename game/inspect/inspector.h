@@ -1,8 +1,8 @@
 // The inspector, for whoever works on a level: drawn over the scene and never part of it, it
-// shows each sprite of the running screen and its panels boxed in the colour of its state
-// (available, held or armed or placed, spent, hidden, part way), the screen's class and phase
-// and each open panel's, where the hint hand points, where each tool's task tests it, and
-// whether touch input is switched off.
+// shows each sprite of the running room, or of the panel open in front of it, boxed in the
+// colour of its state (available, held or armed or placed, spent, hidden, part way), the room's
+// class and phase and each open panel's, where the hint hand points, where the task tests its
+// tool, and whether touch input is switched off.
 #pragma once
 
 #include "engine/node.h"
