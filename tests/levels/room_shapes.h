@@ -92,6 +92,13 @@ template <class Room> class CleaningRoom : public RoomTest<Room> {
     // The room's figures, and what is let go early in the open room.
     RoomPlan plan();
     std::vector<LetGoRow> letGo();
+    // The thing its first task turns upright, and where it ends; none where the first task is
+    // something else.
+    struct Turn {
+        engine::Sprite* thing;
+        engine::Vec2 end;
+    };
+    std::optional<Turn> firstTurn() { return std::nullopt; }
     // The level's own tasks from phase 1 up to its stains, and after its puddles when they do not
     // end the level.
     void firstTasks();
@@ -244,6 +251,27 @@ template <class Room> class CleaningRoom : public RoomTest<Room> {
         }
     }
 
+    // The first tap turns the thing once, the second does nothing more; before it nothing else
+    // reacts (a piece of litter, an empty spot).
+    void theFirstTapTurnsTheThingOnce() {
+        openRoom();
+        const std::optional<Turn> t = firstTurn();
+        if (!t) GTEST_SKIP() << "its first task turns nothing";
+        tap(centre(room->litter[0]));
+        tap({100, 700});
+        EXPECT_EQ(room->pickedLitter, 0);
+        EXPECT_EQ(room->phase, 1);
+        tap(centre(t->thing));
+        EXPECT_EQ(t->thing->opacity(), 254);
+        Base::frames(10);
+        tap(centre(t->thing));
+        seconds(0.6);
+        EXPECT_EQ(room->phase, 2);
+        EXPECT_EQ(t->thing->position(), t->end);
+        seconds(0.6);
+        EXPECT_EQ(room->phase, 2);
+    }
+
     void whatIsLetGoEarlyGoesHomeToItsOwnDepth() {
         openRoom();
         for (const LetGoRow& r : letGo()) {
@@ -284,10 +312,13 @@ TYPED_TEST_P(CleaningRoom, AFullStainTakesFiftyOneMovesAndAPuddleFifty) {
 TYPED_TEST_P(CleaningRoom, WhatIsLetGoEarlyGoesHomeToItsOwnDepth) {
     this->whatIsLetGoEarlyGoesHomeToItsOwnDepth();
 }
+TYPED_TEST_P(CleaningRoom, TheFirstTapTurnsTheThingOnce) {
+    this->theFirstTapTurnsTheThingOnce();
+}
 
 REGISTER_TYPED_TEST_SUITE_P(CleaningRoom, PlaysFromTheMapThroughEveryPhaseBackToTheMap,
                             HintsPointAtTheFirstOfWhatIsLeft,
                             AFullStainTakesFiftyOneMovesAndAPuddleFifty,
-                            WhatIsLetGoEarlyGoesHomeToItsOwnDepth);
+                            WhatIsLetGoEarlyGoesHomeToItsOwnDepth, TheFirstTapTurnsTheThingOnce);
 
 } // namespace testing_support

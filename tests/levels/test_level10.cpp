@@ -56,6 +56,10 @@ template <> void CleaningRoom<Room>::firstTasks() {
     EXPECT_EQ(room->chair->rotation(), -90);
 }
 
+template <> std::optional<CleaningRoom<Room>::Turn> CleaningRoom<Room>::firstTurn() {
+    return Turn{room->chair, {721, 559}};
+}
+
 INSTANTIATE_TYPED_TEST_SUITE_P(Level10, CleaningRoom, Room);
 
 } // namespace testing_support
@@ -63,19 +67,5 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Level10, CleaningRoom, Room);
 namespace {
 
 using Level10 = testing_support::RoomTest<Room>;
-
-TEST_F(Level10, TheChairTurnsOnceAndNothingElseReactsBeforeIt) {
-    openRoom();
-    tap(centre(room->litter[0]));
-    tap({100, 700});
-    EXPECT_EQ(room->pickedLitter, 0);
-    tap(centre(room->chair));
-    EXPECT_EQ(room->chair->opacity(), 254);
-    frames(10);
-    tap(centre(room->chair));
-    seconds(0.6);
-    EXPECT_EQ(room->phase, 2);
-    EXPECT_EQ(room->chair->position(), Vec2(721, 559));
-}
 
 } // namespace

@@ -60,6 +60,10 @@ template <> void CleaningRoom<Room>::firstTasks() {
     placeEach(room->messyItems, room->placedItems, Room::kItems);
 }
 
+template <> std::optional<CleaningRoom<Room>::Turn> CleaningRoom<Room>::firstTurn() {
+    return Turn{room->lamp, {620, 343}};
+}
+
 INSTANTIATE_TYPED_TEST_SUITE_P(Level2, CleaningRoom, Room);
 
 } // namespace testing_support
@@ -138,17 +142,6 @@ TEST_F(Level2, TheScrubbingSaysWhereItTestsTheBrush) {
     ASSERT_TRUE(at());
     EXPECT_EQ(at()->origin, room->scrubber->position() + Vec2(-50, 50));
     up(screen(room->scrubber, {400, 300}));
-}
-
-TEST_F(Level2, TheLampTurnsOnce) {
-    openRoom();
-    tap(centre(room->lamp));
-    EXPECT_EQ(room->lamp->opacity(), 254);
-    frames(10);
-    tap(centre(room->lamp));
-    seconds(0.6);
-    EXPECT_EQ(room->phase, 2);
-    EXPECT_EQ(room->lamp->position(), Vec2(620, 343));
 }
 
 } // namespace

@@ -92,6 +92,10 @@ template <> void CleaningRoom<Room>::lastTasks() {
     EXPECT_EQ(room->winChain->texture(), "LVS_WinChain.png");
 }
 
+template <> std::optional<CleaningRoom<Room>::Turn> CleaningRoom<Room>::firstTurn() {
+    return Turn{room->chair, {567, 447}};
+}
+
 INSTANTIATE_TYPED_TEST_SUITE_P(Level4, CleaningRoom, Room);
 
 } // namespace testing_support
@@ -99,19 +103,6 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Level4, CleaningRoom, Room);
 namespace {
 
 using Level4 = testing_support::RoomTest<Room>;
-
-TEST_F(Level4, TheChairTurnsOnce) {
-    openRoom();
-    tap(centre(room->chair));
-    EXPECT_EQ(room->chair->opacity(), 254);
-    frames(10);
-    tap(centre(room->chair));
-    seconds(0.6);
-    EXPECT_EQ(room->phase, 2);
-    EXPECT_EQ(room->chair->position(), Vec2(567, 447));
-    seconds(0.6);
-    EXPECT_EQ(room->phase, 2);
-}
 
 TEST_F(Level4, EachRepairOpensOnlyInItsPhaseAndOnlyOnce) {
     openRoom();

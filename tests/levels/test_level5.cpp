@@ -117,6 +117,10 @@ template <> void CleaningRoom<Room>::lastTasks() {
     EXPECT_EQ(room->servingPanel->opacity(), 0);
 }
 
+template <> std::optional<CleaningRoom<Room>::Turn> CleaningRoom<Room>::firstTurn() {
+    return Turn{room->chair, {548, 204}};
+}
+
 INSTANTIATE_TYPED_TEST_SUITE_P(Level5, CleaningRoom, Room);
 
 } // namespace testing_support
