@@ -90,6 +90,11 @@ class Fields {
         if (packed->empty()) return;
         auto bytes = inflateAll(*packed);
         if (!bytes) return fault(key, "is not gzip or zlib data");
+        // Only a PNG: the picture decoder would otherwise take whatever format the bytes look
+        // like, and not every one of its readers copes with a broken file.
+        static constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+        if (bytes->size() < sizeof kPng || !std::equal(kPng, kPng + sizeof kPng, bytes->begin()))
+            return fault(key, "is not a PNG picture");
         out = std::move(*bytes);
     }
 
