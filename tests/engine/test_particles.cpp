@@ -240,6 +240,14 @@ TEST(ParticleDefinitionParse, MalformedFilesGiveNothingAndAReason) {
                      base64(compress({bytes.begin(), bytes.end()}, true)) + "</string>");
     };
     const std::string bitmap = std::string("BM\x46\0\0\0\0\0\0\0\x36\0\0\0", 14);
+    // A PNG's start whose header claims a size: the decoder would make room for all of it.
+    const auto claiming = [](std::uint32_t w, std::uint32_t h) {
+        std::string b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        for (const std::uint32_t v : {w, h})
+            for (int shift = 24; shift >= 0; shift -= 8)
+                b += static_cast<char>(v >> shift);
+        return b + std::string("\x08\x06\0\0\0", 5);
+    };
     const std::string drawing = "\x89P<svg width=\"4\" height=\"4\"><path d=\"M0 0L4\"/></svg>";
     const struct {
         const char* what;
@@ -273,6 +281,9 @@ TEST(ParticleDefinitionParse, MalformedFilesGiveNothingAndAReason) {
         {"texture a bitmap", packed(bitmap)},
         {"texture a drawing after a PNG's first bytes", packed(drawing)},
         {"texture shorter than a PNG's signature", packed("\x89PNG")},
+        {"texture claiming 65535 x 65535 pixels", packed(claiming(65535, 65535))},
+        {"texture claiming 20000 x 20000 pixels", packed(claiming(20000, 20000))},
+        {"texture claiming the most a header can", packed(claiming(0xFFFFFFFF, 0xFFFFFFFF))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
