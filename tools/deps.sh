@@ -5,7 +5,9 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libpng-dev zlib1g-dev fonts-comic-neue
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   # Drawing with no display (screenshots, the render tests): EGL on Mesa.
-  libegl1 libegl-mesa0 libgl1-mesa-dri libgles2)
+  libegl1 libegl-mesa0 libgl1-mesa-dri libgles2
+  # The fuzz targets: clang and its fuzzer and sanitizer runtimes.
+  clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do
