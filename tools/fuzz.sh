@@ -35,7 +35,7 @@ TMPDIR="$work" ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_ad
   -print_final_stats=1 -artifact_prefix="$work/" "${dict[@]}" "$@" "$work/corpus" "$seeds" \
   >"$work/log" 2>&1 || status=$?
 
-grep -E '^(#[0-9]+ *DONE|stat::number_of_executed_units|stat::peak_rss_mb)' "$work/log" || true
+grep -aE '^(#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::peak_rss_mb)' "$work/log" || true
 if [ $status -ne 0 ]; then
   tail -n 60 "$work/log"
   echo "fuzz.sh: $name failed; its input and log are in $work" >&2
