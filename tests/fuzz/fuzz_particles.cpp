@@ -108,6 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A short life for the emitter: a first frame, a long one, and one after it has stopped.
     engine::ParticleSystem emitter("fuzz.plist", std::move(*def));
+    emitter.setPositionType(static_cast<engine::ParticleSystem::PositionType>(size % 3));
     emitter.update(1.0f / 60);
     emitter.update(0.5f);
     emitter.stopSystem();
