@@ -82,13 +82,6 @@ void decodePicture(const Bytes& bytes) {
 
 } // namespace
 
-// SDL keeps a block for each thread's error text for good, made at its first error: made here,
-// before the runs, it is not taken for a leak of the run that first fails to decode.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    SDL_ClearError();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string text;
     if (size > 0 && (data[0] == 'G' || data[0] == 'P')) {
