@@ -9,6 +9,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <zlib.h>
 
@@ -19,7 +20,8 @@ namespace {
 constexpr float kDegrees = 180.0f / 3.14159265358979323846f;
 // More than any emitter needs; larger counts in a file are taken as damage.
 constexpr int kParticleLimit = 100000;
-// An embedded picture larger than this unpacked is refused rather than allocated.
+// An embedded picture larger than this unpacked, or decoded to four bytes a pixel, is refused
+// rather than allocated.
 constexpr std::size_t kTextureLimit = 64u << 20;
 
 std::optional<std::vector<unsigned char>> inflateAll(const std::vector<unsigned char>& in) {
@@ -44,6 +46,18 @@ std::optional<std::vector<unsigned char>> inflateAll(const std::vector<unsigned 
     inflateEnd(&zs);
     if (rc != Z_STREAM_END || out.size() > kTextureLimit) return std::nullopt;
     return out;
+}
+
+// Width and height from a PNG's header chunk, when it has one.
+std::optional<std::pair<std::uint64_t, std::uint64_t>>
+pngHeaderSize(const std::vector<unsigned char>& png) {
+    if (png.size() < 24 || !std::equal(png.begin() + 12, png.begin() + 16, "IHDR"))
+        return std::nullopt;
+    const auto be32 = [&png](std::size_t at) {
+        return (std::uint64_t(png[at]) << 24) | (std::uint64_t(png[at + 1]) << 16) |
+               (std::uint64_t(png[at + 2]) << 8) | std::uint64_t(png[at + 3]);
+    };
+    return std::pair{be32(16), be32(20)};
 }
 
 // Reads the known keys of a definition's dictionary; the first fault stops it.
@@ -90,6 +104,16 @@ class Fields {
         if (packed->empty()) return;
         auto bytes = inflateAll(*packed);
         if (!bytes) return fault(key, "is not gzip or zlib data");
+        // Only a PNG: the picture decoder would otherwise take whatever format the bytes look
+        // like, and not every one of its readers copes with a broken file.
+        static constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+        if (bytes->size() < sizeof kPng || !std::equal(kPng, kPng + sizeof kPng, bytes->begin()))
+            return fault(key, "is not a PNG picture");
+        // The decoder makes room for the size the header gives before it reads a pixel, so a
+        // few bytes could ask for gigabytes.
+        if (const auto size = pngHeaderSize(*bytes);
+            size && size->first * size->second > kTextureLimit / 4)
+            return fault(key, "is too large a picture");
         out = std::move(*bytes);
     }
 

@@ -10,7 +10,9 @@ packages=(cmake ninja-build g++ pkg-config libgtest-dev libpng-dev zlib1g-dev fo
   xvfb xdotool
   # The package and its checks (tools/install-check.sh): dpkg-shlibdeps declares what the .deb
   # depends on; the desktop entry and the store metadata are validated.
-  dpkg-dev desktop-file-utils appstream)
+  dpkg-dev desktop-file-utils appstream
+  # The fuzz targets: clang and its fuzzer and sanitizer runtimes.
+  clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: a normal build (then installs and packages it), then one
-# under ASan and UBSan.
+# under ASan and UBSan; then a short run of each fuzz target, built with clang.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
@@ -22,3 +22,10 @@ bash tools/install-check.sh build
 # libraries, and its leak check then crashes at exit: it leaves those blocks out.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DMOSSGROVE_SANITIZE=ON
+
+echo "== build-fuzz: configure and build"
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DMOSSGROVE_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DMOSSGROVE_TESTS=OFF -DMOSSGROVE_FUZZ=ON >/dev/null
+ninja -C build-fuzz fuzzers
+echo "== build-fuzz: a few seconds of each fuzz target"
+ctest --test-dir build-fuzz --output-on-failure -j "$jobs"

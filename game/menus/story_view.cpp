@@ -20,8 +20,8 @@ constexpr const char* kStoryLines[] = {
     "I think Living Room is   totally messed up, we need to tidy up the living room",
     "Yukk ! Kitchen smalls too bad, Help Me to clear dirty food on the table and Clean it!",
     "Kitchen looks clean now, lets finish it by washing dirty plates in washbasin",
-    "Will you help the lovely Princess Nelora clean up so that she can play outside in the "
-    "garden",
+    ("Will you help the lovely Princess Nelora clean up so that she can play outside in the "
+     "garden"),
     "Throw away any trash and find a home for scattered items to clean my study room",
     "My friends throws garbage everywhere in playground, lets put it in dustbin",
     "Swimming Pool is Full of Dirty Water, Help me to Clean It..! ",

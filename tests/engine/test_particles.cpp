@@ -233,6 +233,22 @@ TEST(ParticleDefinitionParse, MalformedFilesGiveNothingAndAReason) {
     const std::string notCompressed = base64({'n', 'o', 't', ' ', 'z', 'i', 'p'});
     std::string cutShort = base64(compress(pictureBytes(), true));
     cutShort.resize(cutShort.size() / 2 / 4 * 4);
+    // Pictures in other formats: the decoder would take them for what they look like. The
+    // second, two bytes of a PNG's signature and then a drawing, once leaked in its reader.
+    const auto packed = [](const std::string& bytes) {
+        return plist("<key>textureImageData</key><string>" +
+                     base64(compress({bytes.begin(), bytes.end()}, true)) + "</string>");
+    };
+    const std::string bitmap = std::string("BM\x46\0\0\0\0\0\0\0\x36\0\0\0", 14);
+    // A PNG's start whose header claims a size: the decoder would make room for all of it.
+    const auto claiming = [](std::uint32_t w, std::uint32_t h) {
+        std::string b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        for (const std::uint32_t v : {w, h})
+            for (int shift = 24; shift >= 0; shift -= 8)
+                b += static_cast<char>(v >> shift);
+        return b + std::string("\x08\x06\0\0\0", 5);
+    };
+    const std::string drawing = "\x89P<svg width=\"4\" height=\"4\"><path d=\"M0 0L4\"/></svg>";
     const struct {
         const char* what;
         std::string text;
@@ -262,6 +278,12 @@ TEST(ParticleDefinitionParse, MalformedFilesGiveNothingAndAReason) {
          plist("<key>textureImageData</key><string>" + notCompressed + "</string>")},
         {"texture cut short",
          plist("<key>textureImageData</key><string>" + cutShort + "</string>")},
+        {"texture a bitmap", packed(bitmap)},
+        {"texture a drawing after a PNG's first bytes", packed(drawing)},
+        {"texture shorter than a PNG's signature", packed("\x89PNG")},
+        {"texture claiming 65535 x 65535 pixels", packed(claiming(65535, 65535))},
+        {"texture claiming 20000 x 20000 pixels", packed(claiming(20000, 20000))},
+        {"texture claiming the most a header can", packed(claiming(0xFFFFFFFF, 0xFFFFFFFF))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
