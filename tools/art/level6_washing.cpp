@@ -16,7 +16,6 @@ using namespace basin;
 
 // Room points (y up), the same the level puts its sprites at.
 constexpr P kSinkAt{507, 228};
-constexpr P kTapAt{494, 509};
 constexpr float kWorktopBack = 400; // where the worktop meets the wall
 
 const Color kSteel = hex(0xdfe7ee);
