@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -471,20 +472,52 @@ TEST_F(SettingsFile, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewSettings) {
     for (int round = 0; round < 60; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const int next = old + 1;
+        int told[2];
+        ASSERT_EQ(::pipe(told), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            // Flush after flush, the new settings and the old in turn, until killed.
+            // Flush after flush, the new settings and the old in turn, until killed; each
+            // begins with a word to the parent.
+            ::close(told[0]);
             SettingsStore writer(file_);
             for (int k = 0;; ++k) {
+                static_cast<void>(::write(told[1], "f", 1));
                 fillGeneration(writer, k % 2 == 0 ? next : old);
                 writer.flush();
             }
         }
-        ::usleep(static_cast<useconds_t>(std::rand() % 20000));
+        ::close(told[1]);
+        // However this round ends, the writer ends with it.
+        struct Writer {
+            pid_t pid;
+            int fd;
+            ~Writer() {
+                ::close(fd);
+                if (pid > 0) {
+                    ::kill(pid, SIGKILL);
+                    ::waitpid(pid, nullptr, 0);
+                }
+            }
+        } writer{child, told[0]};
+        // The kill comes at a random point of a flush as long as this writer's flushes take,
+        // however fast this build and machine are.
+        char c = 0;
+        ASSERT_EQ(::read(told[0], &c, 1), 1);
+        ASSERT_EQ(::read(told[0], &c, 1), 1);
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(::read(told[0], &c, 1), 1);
+        const auto cycle = std::chrono::duration_cast<std::chrono::microseconds>(
+                               std::chrono::steady_clock::now() - start)
+                               .count();
+        const int flushes = std::rand() % 2;
+        for (int k = 0; k < flushes; ++k)
+            ASSERT_EQ(::read(told[0], &c, 1), 1);
+        ::usleep(static_cast<useconds_t>(std::rand() % std::max<long long>(cycle, 1)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
+        writer.pid = -1;
         ASSERT_TRUE(WIFSIGNALED(status)) << status;
         const SettingsStore after(file_);
         const bool wasOld = isGeneration(after, old);
