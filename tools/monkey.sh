@@ -75,6 +75,8 @@ slot() { # seed start
     local report ran
     report=$(grep -m1 '^{"monkey":' "$dir/out" || true)
     ran=$(sed -n 's/^{"monkey":{"events":\([0-9]*\),.*/\1/p' <<<"$report")
+    sed -n 's/.*"screens":\[\([^]]*\)\].*/\1/p' <<<"$report" | tr ',' '\n' | tr -d '"' \
+      >>"$dir/screens"
     done=$((done + ${ran:-0}))
     local sanitizer
     sanitizer=$(grep -m1 -E 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$dir/err" || true)
@@ -133,6 +135,8 @@ for start in "${starts[@]}"; do
   done
 done
 echo "$total events in all, $faults fault(s)"
+# Every screen and panel some run reached.
+echo "screens and panels seen: $(cat "$work"/*/screens 2>/dev/null | sort -u | grep -v '^$' | tr '\n' ' ')"
 
 for start in "${starts[@]}"; do
   for s in $(seq 1 "$seeds"); do
