@@ -382,10 +382,11 @@ bool SettingsStore::flush() {
     // another flush of the same file sees it is still being written and leaves it alone.
     ::flock(fd, LOCK_EX);
     const int lockKeeper = ::dup(fd);
-    // The file keeps the permissions it was given; a new one is for its user alone.
+    // The file keeps the permissions it was given; a new one is for its user alone. What
+    // takes the place of a file that could not be read can be read by its user, at least.
     struct stat old {};
     if (::stat(target->c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        ::fchmod(fd, old.st_mode & 07777);
+        ::fchmod(fd, (old.st_mode & 07777) | (unreadable_ ? S_IRUSR | S_IWUSR : 0));
     const bool written = writeAll(fd, serialise(values_)) && ::fsync(fd) == 0;
     int error = errno;
     const bool closed = ::close(fd) == 0;

@@ -458,6 +458,34 @@ bool isGeneration(const SettingsStore& s, int gen) {
 
 } // namespace
 
+// A file its user may not read is kept aside like any unreadable one, and what replaces it
+// can be read at the next launch.
+TEST_F(SettingsFile, AFileItsUserMayNotReadIsKeptAsideAndItsReplacementIsReadable) {
+    {
+        SettingsStore old(file_);
+        old.setInt("level", 3);
+        ASSERT_TRUE(old.flush());
+    }
+    ASSERT_EQ(::chmod(file_.c_str(), 0), 0);
+    fs::permissions(dir_, fs::perms::all);
+    bool flushed = false;
+    int readBack = -1;
+    std::string err;
+    {
+        const WithoutRootOverride user;
+        ASSERT_TRUE(user.ok());
+        SettingsStore store(file_);
+        EXPECT_FALSE(store.has("level"));
+        store.setInt("level", 4);
+        err = stderrOf([&] { flushed = store.flush(); });
+        readBack = SettingsStore(file_).getInt("level", -1);
+    }
+    EXPECT_TRUE(flushed);
+    EXPECT_EQ(readBack, 4);
+    EXPECT_NE(err.find(".bad\""), std::string::npos) << err;
+    EXPECT_EQ(SettingsStore(dir_ / "settings.bad").getInt("level"), 3);
+}
+
 // A writer killed at any moment leaves either the settings it had or the ones it was writing,
 // never a mix, a cut file or nothing.
 TEST_F(SettingsFile, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewSettings) {
