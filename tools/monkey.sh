@@ -8,8 +8,9 @@
 # events: for each seed and start (default 20000); seeds: how many (default 4). The main menu's
 # exit popup ends a run early, as it ends the game: the rest of its events go to the next
 # launch of the same start, with the next seed of its slot (slot s of n uses s, s+n, s+2n, ...).
-# MONKEY_JOBS (default 8) runs at once; MONKEY_ADVANCE (default 6) seconds into a level before
-# the monkey starts there; MONKEY_TIMEOUT (default 120 s plus 10 ms an event) for one process.
+# MONKEY_STARTS (below) picks other starts; MONKEY_JOBS (default 8) runs at once;
+# MONKEY_ADVANCE (default 6) seconds into a level before the monkey starts there;
+# MONKEY_TIMEOUT (default 120 s plus 10 ms an event) for one process.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 events=${1:-20000}
@@ -35,6 +36,9 @@ levels=$(printf 'levels\n' | "$game" --headless | sed -n 's/^{"levels":\[\(.*\)\
 # handed over (random play alone rarely gets past the first rubbing, let alone into a panel).
 starts=(launch)
 for l in $levels; do starts+=("$l" "${l}a30" "${l}a60"); done
+# MONKEY_STARTS replaces them, as "launch", "N" or "NaT" words: "3a47" starts in level 3's
+# toilet, say, where autoplay is 47 s in.
+if [ -n "${MONKEY_STARTS:-}" ]; then read -r -a starts <<<"$MONKEY_STARTS"; fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
