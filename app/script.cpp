@@ -121,17 +121,25 @@ std::optional<Command> parseCommand(const std::string& line, std::string* error)
     if (words[0] == "autoplay") {
         // autoplay S [LEVEL] [record]: at most S game seconds; with a level, from wherever to
         // that level; with record, the touches it made go into its report as driver lines.
-        const bool record = words.size() > 2 && words.back() == "record";
+        const bool record = words.size() > 1 && words.back() == "record";
         const std::size_t n = words.size() - 1 - (record ? 1 : 0);
+        if (n == 0)
+            return fail("autoplay needs the most game seconds it may play, more than 0 and at "
+                        "most 3600: autoplay SECONDS [LEVEL] [record]");
+        if (n > 2)
+            return fail("autoplay takes its seconds, a level and record, not \"" +
+                        excerpt(words[3]) + '"');
         double v[2] = {0, 0};
-        bool ok = n == 1 || n == 2;
-        for (std::size_t i = 0; ok && i < n; ++i)
-            ok = readNumber(words[i + 1], &v[i]);
-        if (!ok || v[0] <= 0 || v[0] > 3600 ||
-            (n == 2 && (v[1] < 1 || v[1] > 11 || v[1] != std::floor(v[1]) ||
-                        !levelIsBuilt(static_cast<int>(v[1])))))
-            return fail("autoplay takes game seconds (more than 0, at most 3600), a built level "
-                        "and record");
+        for (std::size_t i = 0; i < n; ++i)
+            if (!readNumber(words[i + 1], &v[i]))
+                return fail('"' + excerpt(words[i + 1]) + "\" is not a finite number");
+        if (v[0] <= 0 || v[0] > kMaxSeconds)
+            return fail("autoplay plays more than 0 and at most 3600 game seconds, not " +
+                        excerpt(words[1]));
+        if (n == 2) {
+            const std::string why = refusal(Arg::Level, words[0], words[2], v[1]);
+            if (!why.empty()) return fail(why);
+        }
         Command c{
             Command::Kind::Autoplay, {v[0], n == 2 ? v[1] : 0, record ? 1.0 : 0.0}, {}, words[0]};
         for (std::size_t i = 1; i < words.size(); ++i)

@@ -116,9 +116,11 @@ int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
     Director& d = Director::instance();
     d.reset();
     d.random().seed(o.seed);
+    std::string note;
     d.setSettings(std::make_unique<engine::SettingsStore>(
-        o.settings.empty() ? engine::SettingsStore::defaultPath("mossgrove")
+        o.settings.empty() ? engine::SettingsStore::defaultPath("mossgrove", &note)
                            : std::filesystem::path(o.settings)));
+    if (!note.empty()) err << "mossgrove: " << note << '\n';
     d.setPlatform(std::make_unique<engine::DesktopPlatform>());
     game::setBridge(std::make_unique<game::DesktopBridge>());
 

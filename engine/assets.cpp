@@ -1,5 +1,7 @@
 #include "engine/assets.h"
 
+#include "engine/picture_file.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -90,11 +92,15 @@ Size Assets::pictureSize(const std::string& name) {
             return (unsigned(h[at]) << 24) | (unsigned(h[at + 1]) << 16) |
                    (unsigned(h[at + 2]) << 8) | unsigned(h[at + 3]);
         };
-        if (in.gcount() == 24 && std::equal(sig, sig + 8, h) && be32(16) > 0 && be32(20) > 0 &&
-            be32(16) < 65536 && be32(20) < 65536) {
-            size = {static_cast<float>(be32(16)), static_cast<float>(be32(20))};
-        } else {
+        const bool png =
+            in.gcount() == 24 && std::equal(sig, sig + 8, h) && be32(16) > 0 && be32(20) > 0;
+        if (!png) {
             report(name, "is not a readable PNG picture");
+        } else if (const std::string large = tooLargeWhy(be32(16), be32(20)); !large.empty()) {
+            // As drawing refuses it: the sprite is the placeholder's size, not the header's.
+            report(name, large);
+        } else {
+            size = {static_cast<float>(be32(16)), static_cast<float>(be32(20))};
         }
     } else {
         report(name, "missing from the asset pack");

@@ -123,11 +123,24 @@ void EventDispatcher::dispatchTouch(Phase phase, int id, Vec2 location) {
     } else if (phase != Phase::Moved) {
         std::erase(down_, id);
     }
-    if (!enabled_) return;
+    if (!enabled_) {
+        // The touch its listeners hold is over, unheard: they hear it cancelled once input is
+        // back, before anything else comes.
+        for (ActiveTouch& a : active_)
+            if (a.touch.id == id && phase != Phase::Moved) a.lifted = true;
+        return;
+    }
     ++depth_;
+    cancelLifted();
     auto active = std::find_if(active_.begin(), active_.end(),
                                [id](const ActiveTouch& a) { return a.touch.id == id; });
     if (phase == Phase::Began) {
+        // A second press with the id of one still held (the mouse and a finger share it): the
+        // first is cancelled for those that hold it, so none is left holding it for ever.
+        if (active != active_.end()) {
+            active->lifted = true;
+            cancelLifted();
+        }
         ActiveTouch t;
         t.touch.id = id;
         t.touch.location = t.touch.startLocation = t.touch.previousLocation = location;
@@ -162,6 +175,23 @@ void EventDispatcher::dispatchTouch(Phase phase, int id, Vec2 location) {
     --depth_;
     if (depth_ == 0) compact();
     Director::instance().collectGarbage();
+}
+
+void EventDispatcher::cancelLifted() {
+    // One at a time, looked up afresh: a listener may start or end touches as it hears this.
+    for (;;) {
+        auto it = std::find_if(active_.begin(), active_.end(),
+                               [](const ActiveTouch& a) { return a.lifted; });
+        if (it == active_.end()) return;
+        const ActiveTouch gone = std::move(*it);
+        active_.erase(it);
+        for (unsigned long lid : gone.claimedBy) {
+            TouchEntry* e = find(lid);
+            if (!e || !e->owner->isRunning() || !e->listener.cancelled) continue;
+            Touch touch = gone.touch;
+            e->listener.cancelled(touch);
+        }
+    }
 }
 
 void EventDispatcher::dispatchKeyReleased(Key key) {

@@ -39,7 +39,8 @@ class EventDispatcher {
     void forget(Node* owner);
     void clear();
 
-    // While off no listener gets anything; what arrives meanwhile is dropped.
+    // While off no listener gets anything; what arrives meanwhile is dropped. A touch that ends
+    // meanwhile is heard cancelled at the next touch event once it is back on.
     void setEnabled(bool on) { enabled_ = on; }
     bool isEnabled() const { return enabled_; }
     // While a node is modal only its listeners and those of the nodes under it hear touches and
@@ -71,11 +72,14 @@ class EventDispatcher {
     struct ActiveTouch {
         Touch touch;
         std::vector<unsigned long> claimedBy;
+        // Ended, cancelled or pressed again while input was off: only its cancel is left.
+        bool lifted = false;
     };
     // Ids of the touch listeners of nodes in the running scene, front-most first.
     std::vector<unsigned long> touchOrder() const;
     std::vector<KeyEntry*> keyOrder() const;
     TouchEntry* find(unsigned long id);
+    void cancelLifted();
     void compact();
 
     // Stable addresses: a listener may add listeners while it runs.

@@ -3,6 +3,7 @@
 #include "engine/assets.h"
 #include "engine/director.h"
 #include "engine/particles.h"
+#include "engine/picture_file.h"
 #include "engine/text.h"
 
 #include <SDL2/SDL_image.h>
@@ -101,12 +102,12 @@ SDL_Texture* Renderer::picture(const std::string& name) {
     if (auto it = pictures_.find(name); it != pictures_.end())
         return it->second ? it->second.get() : placeholder_.get();
     sdl::TexturePtr t;
-    if (const auto path = Assets::instance().locate(name)) {
-        sdl::SurfacePtr s(IMG_Load(path->c_str()));
+    if (const auto bytes = Assets::instance().readBytes(name)) {
+        std::string why;
+        sdl::SurfacePtr s = decodePicture(bytes->data(), bytes->size(), &why);
         if (s) t = fromSurface(s.get());
-        if (!t) Assets::instance().report(name, "is not a readable PNG picture");
-    } else {
-        Assets::instance().report(name, "missing from the asset pack");
+        if (s && !t) why = std::string("cannot be drawn (") + SDL_GetError() + ")";
+        if (!t) Assets::instance().report(name, why);
     }
     SDL_Texture* raw = t ? t.get() : placeholder_.get();
     pictures_[name] = std::move(t);
@@ -120,12 +121,11 @@ SDL_Texture* Renderer::particleTexture(const ParticleSystem& ps) {
         return it->second ? it->second.get() : picture(def.textureFileName);
     sdl::TexturePtr t;
     if (!def.textureData.empty()) {
-        SDL_RWops* rw =
-            SDL_RWFromConstMem(def.textureData.data(), static_cast<int>(def.textureData.size()));
-        sdl::SurfacePtr s(IMG_Load_RW(rw, 1));
+        std::string why;
+        sdl::SurfacePtr s = decodePicture(def.textureData.data(), def.textureData.size(), &why);
         if (s) t = fromSurface(s.get());
         if (!t && def.textureFileName.empty())
-            Assets::instance().report(ps.file(), "its embedded picture is not readable");
+            Assets::instance().report(ps.file(), "its embedded picture " + why);
     }
     SDL_Texture* raw = t ? t.get() : picture(def.textureFileName);
     particleTextures_[key] = std::move(t);

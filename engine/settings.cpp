@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -213,8 +214,7 @@ std::string quoted(const std::filesystem::path& p) {
 
 // Where a flush may write: the settings path itself, or the file that the symbolic link (or
 // chain of links) there names, so that the link stays. Only a regular file or nothing may stand
-// there; otherwise nullopt, with why when something else stands there (empty when the place
-// could not even be looked at, as a flush that fails anyway).
+// there; otherwise nullopt, with why.
 std::optional<std::filesystem::path> placeToWrite(const std::filesystem::path& path,
                                                   std::string* why) {
     namespace fs = std::filesystem;
@@ -225,7 +225,10 @@ std::optional<std::filesystem::path> placeToWrite(const std::filesystem::path& p
         std::error_code ec;
         const fs::file_status st = fs::symlink_status(place, ec);
         if (st.type() == fs::file_type::not_found) return place;
-        if (ec) return std::nullopt;
+        if (ec) {
+            *why = quoted(place) + " cannot be looked at (" + ec.message() + ")";
+            return std::nullopt;
+        }
         if (st.type() == fs::file_type::regular) return place;
         if (st.type() != fs::file_type::symlink) {
             *why = quoted(path) + (place == path ? " is " : " links to ") +
@@ -234,7 +237,10 @@ std::optional<std::filesystem::path> placeToWrite(const std::filesystem::path& p
             return std::nullopt;
         }
         const fs::path to = fs::read_symlink(place, ec);
-        if (ec) return std::nullopt;
+        if (ec) {
+            *why = quoted(place) + " cannot be read (" + ec.message() + ")";
+            return std::nullopt;
+        }
         place = to.is_absolute() ? to : place.parent_path() / to;
     }
     *why = quoted(path) + " is a loop of symbolic links";
@@ -283,17 +289,27 @@ const T* lookup(const std::map<std::string, SettingsStore::Value>& values, const
 
 SettingsStore::SettingsStore(std::filesystem::path file) : path_(std::move(file)) {
     if (const auto text = readFile(path_)) {
-        if (auto values = deserialise(*text)) values_ = std::move(*values);
+        if (auto values = deserialise(*text)) {
+            values_ = std::move(*values);
+            return;
+        }
     }
+    // A regular file that cannot be read is not ours to lose: the first flush keeps it aside.
+    std::error_code ec;
+    unreadable_ = std::filesystem::is_regular_file(path_, ec);
 }
 
-std::filesystem::path SettingsStore::defaultPath(const std::string& app) {
+std::filesystem::path SettingsStore::defaultPath(const std::string& app, std::string* note) {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     // An empty or relative value is to be ignored, as for any XDG folder.
     if (xdg && *xdg == '/') return std::filesystem::path(xdg) / app / "settings";
     const char* home = std::getenv("HOME");
     const std::filesystem::path base = home && *home ? home : ".";
-    return base / ".local" / "share" / app / "settings";
+    const std::filesystem::path path = base / ".local" / "share" / app / "settings";
+    if (note && xdg && *xdg)
+        *note = "XDG_DATA_HOME " + quoted(xdg) +
+                " is not an absolute path and is ignored; the settings are kept in " + quoted(path);
+    return path;
 }
 
 bool SettingsStore::getBool(const std::string& key, bool fallback) const {
@@ -329,41 +345,71 @@ void SettingsStore::setString(const std::string& key, const std::string& v) {
     values_[key] = v;
 }
 
+void SettingsStore::sayOnce(bool& said, const std::string& line) {
+    if (said) return;
+    std::fprintf(stderr, "mossgrove: %s\n", line.c_str());
+    said = true;
+}
+
 bool SettingsStore::flush() {
     if (path_.empty()) return true;
+    const auto failed = [this](const std::string& what) {
+        sayOnce(refusalSaid_,
+                "the settings are not saved: " + what + "; they are kept in memory only");
+        return false;
+    };
+    const auto failedWith = [&](const std::string& what, int error) {
+        return failed(what + " (" + std::strerror(error) + ")");
+    };
     std::string why;
     const auto target = placeToWrite(path_, &why);
-    if (!target) {
-        if (!why.empty() && !refusalSaid_) {
-            std::fprintf(
-                stderr, "mossgrove: the settings are not saved: %s; they are kept in memory only\n",
-                why.c_str());
-            refusalSaid_ = true;
-        }
-        return false;
-    }
+    if (!target) return failed(why);
     const std::filesystem::path dir =
         target->has_parent_path() ? target->parent_path() : std::filesystem::path(".");
     std::error_code ec;
     // Only our own folder is made; a link's target folder is the link's maker's business.
     if (*target == path_) std::filesystem::create_directories(dir, ec);
-    if (ec) return false;
+    if (ec)
+        return failed(quoted(path_) + " cannot be written, its folder cannot be made (" +
+                      ec.message() + ")");
 
     const std::string stem = target->filename().string() + std::string(kTempInfix);
     removeStaleTemporaries(dir, stem);
     std::string tmp = (dir / (stem + "XXXXXX")).string();
     const int fd = ::mkstemp(tmp.data());
-    if (fd < 0) return false;
+    if (fd < 0) return failedWith(quoted(*target) + " cannot be written", errno);
     // Locked until the rename is done (the copy keeps the lock once `fd` is closed), so that
     // another flush of the same file sees it is still being written and leaves it alone.
     ::flock(fd, LOCK_EX);
     const int lockKeeper = ::dup(fd);
+    // The file keeps the permissions it was given; a new one is for its user alone. What
+    // takes the place of a file that could not be read can be read by its user, at least.
+    struct stat old {};
+    if (::stat(target->c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        ::fchmod(fd, (old.st_mode & 07777) | (unreadable_ ? S_IRUSR | S_IWUSR : 0));
     const bool written = writeAll(fd, serialise(values_)) && ::fsync(fd) == 0;
+    int error = errno;
     const bool closed = ::close(fd) == 0;
-    const bool renamed = written && closed && ::rename(tmp.c_str(), target->c_str()) == 0;
+    if (written && !closed) error = errno;
+    bool renamed = false;
+    const std::filesystem::path bad = target->string() + ".bad";
+    if (written && closed) {
+        // What could not be read goes aside first, in place of any older copy.
+        const bool keptAside =
+            !unreadable_ || ::rename(target->c_str(), bad.c_str()) == 0 || errno == ENOENT;
+        if (!keptAside) error = errno;
+        renamed = keptAside && ::rename(tmp.c_str(), target->c_str()) == 0;
+        if (keptAside && !renamed) error = errno;
+    }
     if (!renamed) ::unlink(tmp.c_str());
     if (lockKeeper >= 0) ::close(lockKeeper);
-    if (!renamed) return false;
+    if (!renamed) return failedWith(quoted(*target) + " cannot be written", error);
+    if (unreadable_) {
+        sayOnce(badSaid_, "the settings file " + quoted(*target) +
+                              " could not be read; it is kept as " + quoted(bad) +
+                              " and new settings are saved in its place");
+        unreadable_ = false;
+    }
     // Makes the rename itself survive a power cut.
     const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {

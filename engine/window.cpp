@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <dlfcn.h>
+#include <fstream>
+#include <string>
 #include <thread>
 
 namespace engine {
@@ -23,6 +26,30 @@ void setSurface(const SurfaceAttributes& a) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, a.multisamples > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, a.multisamples);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define MOSSGROVE_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MOSSGROVE_LEAK_CHECKED 1
+#endif
+#endif
+
+// The GL driver unloads itself as the window closes; what it leaves behind would reach the
+// leak check at exit with no name, so that tools/lsan.supp could not tell it from ours. Under
+// the sanitizers every library loaded by now stays until the process ends.
+void keepLibrariesForTheLeakCheck() {
+#ifdef MOSSGROVE_LEAK_CHECKED
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const auto slash = line.find('/');
+        if (slash == std::string::npos || line.find(".so", slash) == std::string::npos) continue;
+        // Already loaded: this only marks the library never to be unloaded.
+        if (void* h = dlopen(line.substr(slash).c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE))
+            dlclose(h);
+    }
+#endif
 }
 
 int driverIndex(const char* name) {
@@ -136,6 +163,7 @@ Window::~Window() {
     // The director may outlive the window: its view must not speak for a closed one.
     Director& d = Director::instance();
     if (dynamic_cast<WindowView*>(d.openGLView())) d.setOpenGLView(nullptr);
+    keepLibrariesForTheLeakCheck();
 }
 
 std::string Window::driverName() const {

@@ -8,8 +8,9 @@
 # events: for each seed and start (default 20000); seeds: how many (default 4). The main menu's
 # exit popup ends a run early, as it ends the game: the rest of its events go to the next
 # launch of the same start, with the next seed of its slot (slot s of n uses s, s+n, s+2n, ...).
-# MONKEY_JOBS (default 8) runs at once; MONKEY_ADVANCE (default 6) seconds into a level before
-# the monkey starts there; MONKEY_TIMEOUT (default 120 s plus 10 ms an event) for one process.
+# MONKEY_STARTS (below) picks other starts; MONKEY_JOBS (default 8) runs at once;
+# MONKEY_ADVANCE (default 6) seconds into a level before the monkey starts there;
+# MONKEY_TIMEOUT (default 120 s plus 10 ms an event) for one process.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 events=${1:-20000}
@@ -35,6 +36,9 @@ levels=$(printf 'levels\n' | "$game" --headless | sed -n 's/^{"levels":\[\(.*\)\
 # handed over (random play alone rarely gets past the first rubbing, let alone into a panel).
 starts=(launch)
 for l in $levels; do starts+=("$l" "${l}a30" "${l}a60"); done
+# MONKEY_STARTS replaces them, as "launch", "N" or "NaT" words: "3a47" starts in level 3's
+# toilet, say, where autoplay is 47 s in.
+if [ -n "${MONKEY_STARTS:-}" ]; then read -r -a starts <<<"$MONKEY_STARTS"; fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -75,6 +79,8 @@ slot() { # seed start
     local report ran
     report=$(grep -m1 '^{"monkey":' "$dir/out" || true)
     ran=$(sed -n 's/^{"monkey":{"events":\([0-9]*\),.*/\1/p' <<<"$report")
+    sed -n 's/.*"screens":\[\([^]]*\)\].*/\1/p' <<<"$report" | tr ',' '\n' | tr -d '"' \
+      >>"$dir/screens"
     done=$((done + ${ran:-0}))
     local sanitizer
     sanitizer=$(grep -m1 -E 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$dir/err" || true)
@@ -133,6 +139,8 @@ for start in "${starts[@]}"; do
   done
 done
 echo "$total events in all, $faults fault(s)"
+# Every screen and panel some run reached.
+echo "screens and panels seen: $(cat "$work"/*/screens 2>/dev/null | sort -u | grep -v '^$' | tr '\n' ' ')"
 
 for start in "${starts[@]}"; do
   for s in $(seq 1 "$seeds"); do

@@ -20,7 +20,9 @@ echo "== install and package"
 bash tools/install-check.sh build
 # The sanitizer runtime's record of dynamic TLS blocks can go wrong for the GL driver's
 # libraries, and its leak check then crashes at exit: it leaves those blocks out.
+# What the GL driver leaves behind of its own is listed in tools/lsan.supp.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0 \
   run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DMOSSGROVE_SANITIZE=ON
 
 echo "== build-fuzz: configure and build"

@@ -47,7 +47,8 @@ void TouchLayer::onTouchEnded(engine::Touch& t) {
 }
 
 void TouchLayer::onTouchCancelled(engine::Touch& t) {
-    onTouchEnded(t);
+    // A lift already heard by hearLostLift is not ended twice.
+    if (touching_) onTouchEnded(t);
 }
 
 void TouchLayer::onExit() {

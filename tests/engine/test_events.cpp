@@ -50,37 +50,78 @@ TEST_F(Events, WhileSwitchedOffEverythingIsDropped) {
     touch(Phase::Began);
     events().setEnabled(false);
     touch(Phase::Moved);
-    touch(Phase::Ended);
     events().dispatchKeyReleased(Key::Back);
     events().setEnabled(true);
     touch(Phase::Moved); // the touch is still held
     EXPECT_EQ(log, (std::vector<std::string>{"n:began", "n:moved"}));
 }
 
-// The switch drops what the listeners would hear, not what the fingers do.
-TEST_F(Events, AFingerLiftedOrPutDownWhileSwitchedOffIsStillKnownUpOrDown) {
-    Node* n = add(scene);
-    listen(n, "n", true);
-    EXPECT_FALSE(events().fingerDown());
-    touch(Phase::Began);
-    EXPECT_TRUE(events().fingerDown());
-    events().setEnabled(false);
-    touch(Phase::Ended);
-    EXPECT_FALSE(events().fingerDown()) << "a lift nobody heard";
-    touch(Phase::Began);
-    touch(Phase::Moved);
-    EXPECT_TRUE(events().fingerDown());
-    touch(Phase::Cancelled);
-    EXPECT_FALSE(events().fingerDown());
-    events().setEnabled(true);
-    EXPECT_EQ(log, (std::vector<std::string>{"n:began"}));
-    // Two fingers: down while either is.
-    events().dispatchTouch(Phase::Began, 1, {5, 5});
-    events().dispatchTouch(Phase::Began, 2, {6, 6});
-    events().dispatchTouch(Phase::Ended, 1, {5, 5});
-    EXPECT_TRUE(events().fingerDown());
-    events().dispatchTouch(Phase::Ended, 2, {6, 6});
-    EXPECT_FALSE(events().fingerDown());
+// Whatever came before, the listeners that held a touch hear it end or cancelled before the
+// next press with its id begins, so no listener carries an old touch into a new one.
+TEST_F(Events, EveryHeldTouchIsOverForItsListenersBeforeTheNextPress) {
+    enum Op { Down, Move, Up, Cancel, Off, On };
+    struct Step {
+        Op op;
+        int id = 0;
+    };
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"lifted while input is off",
+         {{Down}, {Off}, {Up}, {On}, {Down}, {Move}, {Up}},
+         {"n:began", "n:cancelled", "n:began", "n:moved", "n:ended"}},
+        {"cancelled while input is off",
+         {{Down}, {Off}, {Cancel}, {On}, {Down}, {Move}},
+         {"n:began", "n:cancelled", "n:began", "n:moved"}},
+        {"lifted, then a move once input is back",
+         {{Down}, {Off}, {Up}, {On}, {Move}},
+         {"n:began", "n:cancelled"}},
+        {"lifted and pressed again while off: the new press is not heard",
+         {{Down}, {Off}, {Up}, {Down}, {On}, {Move}, {Up}},
+         {"n:began", "n:cancelled"}},
+        {"held through the time off: it carries on",
+         {{Down}, {Off}, {Move}, {On}, {Move}, {Up}},
+         {"n:began", "n:moved", "n:ended"}},
+        {"a second press with the same id",
+         {{Down}, {Move}, {Down}, {Move}, {Up}},
+         {"n:began", "n:moved", "n:cancelled", "n:began", "n:moved", "n:ended"}},
+        {"a second press with another id: two fingers",
+         {{Down, 0}, {Down, 1}, {Up, 1}, {Up, 0}},
+         {"n:began", "n:began", "n:ended", "n:ended"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        events().clear();
+        log.clear();
+        Node* n = add(scene);
+        listen(n, "n", true);
+        for (const Step& step : c.steps) {
+            const Vec2 at{10.0f + static_cast<float>(step.id), 10};
+            switch (step.op) {
+            case Down:
+                events().dispatchTouch(Phase::Began, step.id, at);
+                break;
+            case Move:
+                events().dispatchTouch(Phase::Moved, step.id, at);
+                break;
+            case Up:
+                events().dispatchTouch(Phase::Ended, step.id, at);
+                break;
+            case Cancel:
+                events().dispatchTouch(Phase::Cancelled, step.id, at);
+                break;
+            case Off:
+                events().setEnabled(false);
+                break;
+            case On:
+                events().setEnabled(true);
+                break;
+            }
+        }
+        EXPECT_EQ(log, c.heard);
+    }
 }
 
 TEST_F(Events, ListenersOffTheStageHearNothing) {

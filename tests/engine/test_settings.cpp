@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -63,6 +64,13 @@ bool sameValue(const SettingsStore::Value& a, const SettingsStore::Value& b) {
         return std::bit_cast<std::uint32_t>(*fa) ==
                std::bit_cast<std::uint32_t>(std::get<float>(b));
     return a == b;
+}
+
+// What the store writes on stderr while `fn` runs.
+std::string stderrOf(const std::function<void()>& fn) {
+    testing::internal::CaptureStderr();
+    fn();
+    return testing::internal::GetCapturedStderr();
 }
 
 const std::string kAwkward[] = {
@@ -176,11 +184,12 @@ TEST_F(SettingsFile, MemoryOnlyStoreWritesNothing) {
     EXPECT_TRUE(folderEntries().empty());
 }
 
-TEST_F(SettingsFile, CorruptFileReadsAsEmptyAndIsReplacedByTheNextFlush) {
+TEST_F(SettingsFile, UnreadableFileReadsAsEmptyAndIsKeptAsideAtTheNextFlush) {
     const std::string h = "mossgrove-settings 1\n";
     const struct {
         const char* what;
         std::string bytes;
+        std::uintmax_t grownTo = 0; // made this large, all zeros past the bytes
     } cases[] = {
         {"empty file", ""},
         {"header only", h},
@@ -201,16 +210,51 @@ TEST_F(SettingsFile, CorruptFileReadsAsEmptyAndIsReplacedByTheNextFlush) {
         {"key with no value", h + "s a\nend 1\n"},
         {"duplicate key", h + "i a 1\ni a 2\nend 2\n"},
         {"binary junk", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xd8", 18)},
+        // Good text, but far larger than a settings file ever is.
+        {"over the size limit", h + "i a 1\nend 1\n", std::uintmax_t{17} << 20},
     };
+    const fs::path bad = dir_ / "settings.bad";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        for (const auto& e : fs::directory_iterator(dir_))
+            fs::remove_all(e.path());
+        // An older copy kept aside gives way to the newer one.
+        std::ofstream(bad) << "older";
         writeRaw(c.bytes);
+        if (c.grownTo) fs::resize_file(file_, c.grownTo);
         SettingsStore store(file_);
         EXPECT_TRUE(store.values().empty());
         store.setInt("fresh", 5);
-        ASSERT_TRUE(store.flush());
-        EXPECT_EQ(SettingsStore(file_).getInt("fresh"), 5);
+        bool first = false, second = false;
+        const std::string err = stderrOf([&] {
+            first = store.flush();
+            store.setInt("fresh", 6);
+            second = store.flush();
+        });
+        EXPECT_TRUE(first);
+        EXPECT_TRUE(second);
+        EXPECT_EQ(SettingsStore(file_).getInt("fresh"), 6);
+        // Said once, naming both files.
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find('"' + file_.string() + '"'), std::string::npos) << err;
+        EXPECT_NE(err.find('"' + bad.string() + '"'), std::string::npos) << err;
+        EXPECT_EQ(folderEntries(), (std::vector<std::string>{"settings", "settings.bad"}));
+        ASSERT_EQ(fs::file_size(bad), c.grownTo ? c.grownTo : c.bytes.size());
+        std::ifstream in(bad, std::ios::binary);
+        std::string kept(c.bytes.size(), '\0');
+        in.read(kept.data(), static_cast<std::streamsize>(kept.size()));
+        EXPECT_EQ(kept, c.bytes);
     }
+}
+
+TEST_F(SettingsFile, AGoodFileOrNoneLeavesNothingAside) {
+    SettingsStore none(file_);
+    none.setInt("a", 1);
+    EXPECT_EQ(stderrOf([&] { EXPECT_TRUE(none.flush()); }), "");
+    SettingsStore good(file_);
+    good.setInt("a", 2);
+    EXPECT_EQ(stderrOf([&] { EXPECT_TRUE(good.flush()); }), "");
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"settings"});
 }
 
 TEST_F(SettingsFile, FileCutShortAnywhereReadsAsEmpty) {
@@ -316,20 +360,211 @@ TEST_F(SettingsFile, FailedFlushKeepsTheOldFileWhole) {
         ASSERT_TRUE(store.flush());
         const std::string before = readRaw();
         store.setString("kept", std::string(64 * 1024, 'n'));
-        EXPECT_FALSE(c.flush(store, dir_));
+        bool first = true, second = true;
+        const std::string err = stderrOf([&] {
+            first = c.flush(store, dir_);
+            second = c.flush(store, dir_);
+        });
+        EXPECT_FALSE(first);
+        EXPECT_FALSE(second);
         EXPECT_EQ(readRaw(), before);
         EXPECT_EQ(folderEntries(), std::vector<std::string>{"settings"});
+        // One line, naming the file, however many flushes fail.
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find('"' + file_.string() + '"'), std::string::npos) << err;
+        EXPECT_NE(err.find("kept in memory"), std::string::npos) << err;
     }
+}
+
+TEST_F(SettingsFile, AFolderThatCannotBeMadeIsSaidOnceNamingTheFile) {
+    // A file where the settings' folder should be.
+    std::ofstream(dir_ / "taken") << "not a folder";
+    const fs::path inside = dir_ / "taken" / "mossgrove" / "settings";
+    SettingsStore store(inside);
+    store.setInt("level", 2);
+    bool first = true, second = true;
+    const std::string err = stderrOf([&] {
+        first = store.flush();
+        second = store.flush();
+    });
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(store.getInt("level"), 2);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find('"' + inside.string() + '"'), std::string::npos) << err;
+}
+
+TEST_F(SettingsFile, AFlushKeepsTheFilesPermissionsThroughALinkToo) {
+    const fs::path real = dir_ / "real";
+    const struct {
+        const char* what;
+        mode_t mode;
+        bool linked;
+    } cases[] = {
+        {"readable by all", 0644, false},
+        {"by its group too", 0660, false},
+        {"its user alone", 0600, false},
+        {"read-only for its user", 0400, false},
+        {"through a link, readable by all", 0644, true},
+        {"through a link, its group's", 0640, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : fs::directory_iterator(dir_))
+            fs::remove_all(e.path());
+        const fs::path held = c.linked ? real : file_;
+        {
+            SettingsStore first(held);
+            first.setInt("n", 1);
+            ASSERT_TRUE(first.flush());
+        }
+        ASSERT_EQ(::chmod(held.c_str(), c.mode), 0);
+        if (c.linked) fs::create_symlink("real", file_);
+        SettingsStore store(file_);
+        EXPECT_EQ(store.getInt("n"), 1);
+        store.setInt("n", 2);
+        ASSERT_TRUE(store.flush());
+        struct stat st {};
+        ASSERT_EQ(::stat(held.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+        EXPECT_EQ(SettingsStore(held).getInt("n"), 2);
+        EXPECT_EQ(fs::is_symlink(file_), c.linked);
+    }
+    // A new file is for its user alone.
+    fs::remove(file_);
+    SettingsStore fresh(file_);
+    ASSERT_TRUE(fresh.flush());
+    struct stat st {};
+    ASSERT_EQ(::stat(file_.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
 namespace {
 
-// What the store writes on stderr while `fn` runs.
-std::string stderrOf(const std::function<void()>& fn) {
-    testing::internal::CaptureStderr();
-    fn();
-    return testing::internal::GetCapturedStderr();
+// The settings of one generation: every value says which, and a long string makes each write
+// take long enough to be caught part way.
+void fillGeneration(SettingsStore& s, int gen) {
+    s.setInt("generation", gen);
+    s.setBool("odd", gen % 2 != 0);
+    s.setFloat("volume", static_cast<float>(gen) / 4.0f);
+    s.setString("payload", std::string(200 * 1024, static_cast<char>('a' + gen % 26)));
 }
+
+bool isGeneration(const SettingsStore& s, int gen) {
+    SettingsStore expected;
+    fillGeneration(expected, gen);
+    return s.values() == expected.values();
+}
+
+} // namespace
+
+// A file its user may not read is kept aside like any unreadable one, and what replaces it
+// can be read at the next launch.
+TEST_F(SettingsFile, AFileItsUserMayNotReadIsKeptAsideAndItsReplacementIsReadable) {
+    {
+        SettingsStore old(file_);
+        old.setInt("level", 3);
+        ASSERT_TRUE(old.flush());
+    }
+    ASSERT_EQ(::chmod(file_.c_str(), 0), 0);
+    fs::permissions(dir_, fs::perms::all);
+    bool flushed = false;
+    int readBack = -1;
+    std::string err;
+    {
+        const WithoutRootOverride user;
+        ASSERT_TRUE(user.ok());
+        SettingsStore store(file_);
+        EXPECT_FALSE(store.has("level"));
+        store.setInt("level", 4);
+        err = stderrOf([&] { flushed = store.flush(); });
+        readBack = SettingsStore(file_).getInt("level", -1);
+    }
+    EXPECT_TRUE(flushed);
+    EXPECT_EQ(readBack, 4);
+    EXPECT_NE(err.find(".bad\""), std::string::npos) << err;
+    EXPECT_EQ(SettingsStore(dir_ / "settings.bad").getInt("level"), 3);
+}
+
+// A writer killed at any moment leaves either the settings it had or the ones it was writing,
+// never a mix, a cut file or nothing.
+TEST_F(SettingsFile, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewSettings) {
+    {
+        SettingsStore first(file_);
+        fillGeneration(first, 0);
+        ASSERT_TRUE(first.flush());
+    }
+    std::srand(25);
+    int old = 0;
+    int caughtPartWay = 0;
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const int next = old + 1;
+        int told[2];
+        ASSERT_EQ(::pipe(told), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Flush after flush, the new settings and the old in turn, until killed; each
+            // begins with a word to the parent.
+            ::close(told[0]);
+            SettingsStore writer(file_);
+            for (int k = 0;; ++k) {
+                static_cast<void>(::write(told[1], "f", 1));
+                fillGeneration(writer, k % 2 == 0 ? next : old);
+                writer.flush();
+            }
+        }
+        ::close(told[1]);
+        // However this round ends, the writer ends with it.
+        struct Writer {
+            pid_t pid;
+            int fd;
+            ~Writer() {
+                ::close(fd);
+                if (pid > 0) {
+                    ::kill(pid, SIGKILL);
+                    ::waitpid(pid, nullptr, 0);
+                }
+            }
+        } writer{child, told[0]};
+        // The kill comes at a random point of a flush as long as this writer's flushes take,
+        // however fast this build and machine are.
+        char c = 0;
+        ASSERT_EQ(::read(told[0], &c, 1), 1);
+        ASSERT_EQ(::read(told[0], &c, 1), 1);
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(::read(told[0], &c, 1), 1);
+        const auto cycle = std::chrono::duration_cast<std::chrono::microseconds>(
+                               std::chrono::steady_clock::now() - start)
+                               .count();
+        const int flushes = std::rand() % 2;
+        for (int k = 0; k < flushes; ++k)
+            ASSERT_EQ(::read(told[0], &c, 1), 1);
+        ::usleep(static_cast<useconds_t>(std::rand() % std::max<long long>(cycle, 1)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        writer.pid = -1;
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        const SettingsStore after(file_);
+        const bool wasOld = isGeneration(after, old);
+        const bool wasNew = isGeneration(after, next);
+        ASSERT_TRUE(wasOld || wasNew) << "read back " << after.values().size() << " values";
+        // The next round starts from what the file holds.
+        if (wasNew) old = next;
+        caughtPartWay += folderEntries().size() > 1;
+    }
+    // Else the kills proved nothing: some came part way through a write, some after one.
+    EXPECT_GT(caughtPartWay, 0);
+    EXPECT_GT(old, 0);
+    // Whatever the killed writers left part way goes at the next flush.
+    SettingsStore last(file_);
+    ASSERT_TRUE(last.flush());
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"settings"});
+}
+
+namespace {
 
 // A socket's file at `p`, left behind when the socket closes.
 bool makeSocketFile(const fs::path& p) {
@@ -535,9 +770,22 @@ TEST(SettingsPath, DefaultPathFollowsXdgDataHomeThenHome) {
     ::unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(SettingsStore::defaultPath("mossgrove"),
               fs::path("/home/kid/.local/share/mossgrove/settings"));
-    ::setenv("XDG_DATA_HOME", "", 1);
-    EXPECT_EQ(SettingsStore::defaultPath("mossgrove"),
-              fs::path("/home/kid/.local/share/mossgrove/settings"));
+    // Empty or relative, it is ignored; only a relative one is worth a word.
+    for (const char* ignored : {"", "data/here", "./data", "~/data"}) {
+        SCOPED_TRACE(ignored);
+        ::setenv("XDG_DATA_HOME", ignored, 1);
+        std::string note;
+        EXPECT_EQ(SettingsStore::defaultPath("mossgrove", &note),
+                  fs::path("/home/kid/.local/share/mossgrove/settings"));
+        if (*ignored) {
+            EXPECT_NE(note.find(std::string("\"") + ignored + '"'), std::string::npos) << note;
+            EXPECT_NE(note.find("/home/kid/.local/share/mossgrove/settings"), std::string::npos)
+                << note;
+            EXPECT_EQ(note.find('\n'), std::string::npos) << note;
+        } else {
+            EXPECT_EQ(note, "");
+        }
+    }
 
     const auto restore = [](const char* name, const std::optional<std::string>& v) {
         if (v)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -88,6 +89,47 @@ TEST(Driver, ABadLineIsRefusedByNameBeforeAnythingRuns) {
     }
 }
 
+// An autoplay line that cannot run says what is wrong with it, by the word, in one line.
+TEST(Driver, ABadAutoplayLineSaysWhatIsWrongWithIt) {
+    const struct {
+        const char* line;
+        const char* why;
+    } cases[] = {
+        {"autoplay", "needs the most game seconds it may play"},
+        {"autoplay record", "needs the most game seconds it may play"},
+        {"autoplay soon", "\"soon\" is not a finite number"},
+        {"autoplay nan", "\"nan\" is not a finite number"},
+        {"autoplay 1e400", "\"1e400\" is not a finite number"},
+        {"autoplay 0", "more than 0 and at most 3600 game seconds, not 0"},
+        {"autoplay -5", "more than 0 and at most 3600 game seconds, not -5"},
+        {"autoplay 3600.5", "more than 0 and at most 3600 game seconds, not 3600.5"},
+        {"autoplay 1e12 1", "more than 0 and at most 3600 game seconds, not 1e12"},
+        {"autoplay 10 12", "a level is a whole number from 1 to 11, not 12"},
+        {"autoplay 10 1.5 record", "a level is a whole number from 1 to 11, not 1.5"},
+        {"autoplay 10 x", "\"x\" is not a finite number"},
+        {"autoplay 10 1 fast", "its seconds, a level and record, not \"fast\""},
+        {"autoplay 10 1 record record", "its seconds, a level and record, not \"record\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const Outcome r = run(std::string("dump\n") + c.line + "\ndump\n");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.lines.size(), 1u);
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_NE(r.err.find(std::string("line 2 (\"") + c.line + "\")"), std::string::npos)
+            << r.err;
+        EXPECT_NE(r.err.find(c.why), std::string::npos) << r.err;
+    }
+    // The bounds themselves run.
+    for (const char* line :
+         {"autoplay 0.001", "autoplay 0.5 1", "autoplay 0.5 record", "autoplay 0.5 1 record"}) {
+        SCOPED_TRACE(line);
+        const Outcome r = run(std::string(line) + "\n");
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.lines.back().find("{\"autoplay\":"), std::string::npos);
+    }
+}
+
 TEST(Driver, AHugeBadLineIsShownOnlyByItsStart) {
     const auto file = std::filesystem::path(testing::TempDir()) /
                       ("mossgrove-huge-" + std::to_string(::getpid()) + ".script");
@@ -156,12 +198,20 @@ TEST(Driver, SettingsFileIsWrittenAtLaunch) {
     const auto file = std::filesystem::path(testing::TempDir()) / "mossgrove-driver" / "settings";
     std::filesystem::remove_all(file.parent_path());
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << "\x01garbage that is no settings file";
+    const std::string garbage = "\x01garbage that is no settings file";
+    std::ofstream(file) << garbage;
+    testing::internal::CaptureStderr();
     const Outcome r = run("state\n", {"--settings", file.string()});
+    const std::string said = testing::internal::GetCapturedStderr();
     ASSERT_EQ(r.status, 0) << r.err;
     engine::SettingsStore stored(file);
     EXPECT_FLOAT_EQ(stored.getFloat("adScaleRatio"), 1.0f);
     EXPECT_TRUE(stored.has("isRequestedHint"));
+    // What the launch could not read is kept beside, and said once.
+    std::ifstream bad(file.string() + ".bad");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(bad), {}), garbage);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(file.string() + ".bad"), std::string::npos) << said;
 }
 
 TEST(Driver, UnknownOptionsAreRefused) {

@@ -523,6 +523,58 @@ TEST_F(Kinds, AToolTriggerLetGoWhileItPlaysGoesHomeWhenTouchesAreBack) {
     EXPECT_EQ(room->phase, 9);
 }
 
+// A piece of litter carried by a touch that is over (lifted while touches were off, or taken
+// over by a second press with its id, as the mouse and the first finger share one) goes home:
+// no finger that never took it carries it, nor drops it in the bin.
+TEST_F(Kinds, LitterCarriedByATouchThatIsOverGoesHomeAndNoOtherFingerTakesIt) {
+    const struct {
+        const char* what;
+        bool liftedWhileOff;
+    } cases[] = {
+        {"a second press with the same id", false},
+        {"lifted while touches were off", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        playUntil(6);
+        ASSERT_EQ(room->phase, 6);
+        seconds(0.6);
+        Sprite* piece = room->litter[0];
+        const Vec2 home = piece->position();
+        // As a piece lies once an ordinary lift has let it go.
+        down(centre(piece));
+        move(centre(piece) + Vec2{30, 0});
+        up(centre(piece));
+        seconds(1);
+        ASSERT_EQ(piece->position(), home);
+        const int restingZ = piece->localZOrder();
+
+        down(centre(piece));
+        move(centre(piece) + Vec2{30, 0});
+        ASSERT_NE(piece->position(), home) << "carried";
+        auto& events = engine::Director::instance().events();
+        if (c.liftedWhileOff) {
+            events.setEnabled(false);
+            up({0, 0}); // never heard
+            events.setEnabled(true);
+        }
+        // Somewhere with nothing to take, then over the bin's mouth.
+        const Vec2 empty{700, 700};
+        down(empty);
+        move(empty + Vec2{-20, -20});
+        move(screen(piece, room->bin.mouth - Vec2{0, 40}));
+        up(screen(piece, room->bin.mouth - Vec2{0, 40}));
+        seconds(1);
+        EXPECT_NE(piece->tag(), kBinnedTag);
+        EXPECT_EQ(piece->position(), home);
+        EXPECT_EQ(piece->localZOrder(), restingZ);
+        // And the room plays on to its end.
+        playUntil(7);
+        EXPECT_EQ(room->phase, 7) << report.stuck;
+    }
+}
+
 // A phase that arrives shows its task and its hint only once its arrival has run.
 TEST_F(Kinds, APhaseThatArrivesShowsItsTaskAndHintWhenTheArrivalEnds) {
     playUntil(11);

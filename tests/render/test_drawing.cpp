@@ -5,6 +5,11 @@
 #include "game/shell/app_delegate.h"
 #include "game/shell/bridge.h"
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <zlib.h>
+
 using namespace engine;
 using render_support::pixel;
 
@@ -88,6 +93,76 @@ TEST_F(Drawing, MissingPictureShowsTheCheckerOnEveryFrame) {
         frames(1);
     }
     EXPECT_EQ(Assets::instance().reported().count("no-such-picture.png"), 1u);
+}
+
+namespace {
+
+// A PNG with only a header claiming `w` x `h` and a few bytes of picture data.
+std::string pngClaiming(unsigned w, unsigned h) {
+    const auto be32 = [](std::string& out, unsigned v) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out += static_cast<char>((v >> shift) & 0xff);
+    };
+    const auto chunk = [&](std::string& out, const char* type, const std::string& body) {
+        be32(out, static_cast<unsigned>(body.size()));
+        const std::string typed = type + body;
+        out += typed;
+        be32(out, static_cast<unsigned>(
+                      crc32(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size())));
+    };
+    std::string header;
+    be32(header, w);
+    be32(header, h);
+    header += std::string("\x08\x06\x00\x00\x00", 5); // 8-bit RGBA
+    std::string png = "\x89PNG\r\n\x1a\n";
+    chunk(png, "IHDR", header);
+    chunk(png, "IDAT", std::string("\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 9));
+    chunk(png, "IEND", "");
+    return png;
+}
+
+} // namespace
+
+// A broken picture in the pack is said once, in one line of ours naming it, and shows the
+// placeholder; the game goes on.
+TEST_F(Drawing, ABrokenPictureIsOneLineNamingItAndThePlaceholder) {
+    std::string arrow;
+    {
+        std::ifstream in(testPack / "arrow.png", std::ios::binary);
+        arrow.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"cut-in-its-data.png", arrow.substr(0, arrow.size() / 2)},
+        {"cut-a-byte-into-its-data.png", arrow.substr(0, arrow.size() - 17)},
+        {"cut-in-its-header.png", arrow.substr(0, 20)},
+        {"claims-65535-square.png", pngClaiming(65535, 65535)},
+        {"claims-a-wide-strip.png", pngClaiming(100000, 1)},
+        {"not-a-picture.png", "just some text\n"},
+        {"empty.png", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(testPack / c.name, std::ios::binary) << c.bytes;
+        Director::instance().runningScene()->removeAllChildren();
+        testing::internal::CaptureStderr();
+        Sprite* s = put(scene, Sprite::create(c.name), {512, 384});
+        auto shot = capture();
+        capture();
+        const std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_NE(shot, nullptr);
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find(std::string("\"") + c.name + '"'), std::string::npos) << err;
+        EXPECT_TRUE(err.starts_with("mossgrove: ")) << err;
+        // The checker where the picture would be.
+        const SDL_Color mid = pixel(shot.get(), 512 - 16, 384 - 16);
+        EXPECT_TRUE(mid.r > 200 && mid.g < 60 && mid.b > 200) << int(mid.r) << "," << int(mid.g);
+        // Never the size a header claims.
+        EXPECT_LE(s->contentSize().width, 96);
+        EXPECT_LE(s->contentSize().height, 64);
+    }
 }
 
 TEST_F(Drawing, LabelInItsBox) {

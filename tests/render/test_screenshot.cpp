@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -44,6 +45,61 @@ TEST_F(Screenshot, DriverCommandReportsTheFileAndItsDrawCalls) {
     EXPECT_NE(out.str().find("\"written\":true"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("\"drawCalls\":"), std::string::npos) << out.str();
     expectPicture(shot);
+}
+
+// The built game, run as a child with `args` and `input` on its stdin; its exit status, and
+// its stderr in `err`.
+int runGame(const std::vector<std::string>& args, const std::string& input, std::string* err) {
+    const auto dir = std::filesystem::path(testing::TempDir());
+    const auto in = dir / ("game-in-" + std::to_string(getpid()));
+    const auto errFile = dir / ("game-err-" + std::to_string(getpid()));
+    std::ofstream(in) << input;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<std::string> argv{std::string(MOSSGROVE_BUILD_DIR) + "/mossgrove"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<char*> p;
+        for (std::string& a : argv)
+            p.push_back(a.data());
+        p.push_back(nullptr);
+        if (!freopen(in.c_str(), "r", stdin) || !freopen("/dev/null", "w", stdout) ||
+            !freopen(errFile.c_str(), "w", stderr))
+            _exit(127);
+        execv(p[0], p.data());
+        _exit(127);
+    }
+    int status = -1;
+    if (pid > 0) waitpid(pid, &status, 0);
+    std::ifstream e(errFile);
+    err->assign(std::istreambuf_iterator<char>(e), {});
+    std::filesystem::remove(in);
+    std::filesystem::remove(errFile);
+    return status;
+}
+
+// The game's own process draws, writes and exits cleanly: in the sanitizer build that takes in
+// its exit, with the GL driver's own leftovers, and no report may come of it.
+TEST_F(Screenshot, TheGameProcessDrawsAndExitsWithNothingOnStderr) {
+    const auto shot = file("process");
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        std::string input;
+    } cases[] = {
+        {"--screenshot", {"--screenshot", shot.string(), "--at", "1"}, ""},
+        {"the driver's screenshot",
+         {"--headless"},
+         "level 1\nadvance 1\nscreenshot " + shot.string() + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string err;
+        const int status = runGame(c.args, c.input, &err);
+        ASSERT_TRUE(WIFEXITED(status)) << status << "\n" << err;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << err;
+        EXPECT_EQ(err, "");
+        expectPicture(shot);
+    }
 }
 
 TEST_F(Screenshot, DriverReportsTheDrawCallsOfTheFrameItDrew) {

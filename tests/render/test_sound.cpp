@@ -3,8 +3,13 @@
 #include "engine/assets.h"
 #include "engine/sdl_audio.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -136,6 +141,59 @@ TEST_F(Sound, AMissingSoundIsReportedOnceAndPlaysNothing) {
     audio->playEffect("no-such-sound.mp3", false, 1, 0, 1);
     EXPECT_EQ(Mix_Playing(-1), 0);
     EXPECT_EQ(Assets::instance().reported().count("no-such-sound.mp3"), 1u);
+}
+
+// A broken sound in the pack, as an effect or as music, is one line naming it and silence;
+// the game goes on.
+TEST_F(Sound, ABrokenSoundIsOneLineNamingItAndPlaysNothing) {
+    Assets& assets = Assets::instance();
+    const auto savedRoot = assets.root();
+    std::string tap;
+    {
+        std::ifstream in(*assets.locate("Tap.mp3"), std::ios::binary);
+        tap.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(tap.size(), 64u);
+    std::string dir = (std::filesystem::temp_directory_path() / "mossgrove-sound-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"cut-in-its-header.mp3", tap.substr(0, 30)},
+        {"not-a-sound.mp3", "just some text that is no sound at all\n"},
+        {"noise.mp3", std::string(4096, '\xff')},
+        {"empty.mp3", ""},
+        {"missing.mp3", ""},
+    };
+    std::ofstream index(std::filesystem::path(dir) / "pack.index");
+    for (const auto& c : cases) {
+        index << c.name << '\t' << c.name << ".wav\n";
+        if (std::string(c.name) != "missing.mp3")
+            std::ofstream(std::filesystem::path(dir) / (std::string(c.name) + ".wav"),
+                          std::ios::binary)
+                << c.bytes;
+    }
+    index.close();
+    assets.setRoot(dir);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mix_HaltChannel(-1);
+        testing::internal::CaptureStderr();
+        audio->playEffect(c.name, false, 1, 0, 1);
+        audio->playEffect(c.name, false, 1.5f, 0, 1);
+        audio->playBackgroundMusic(c.name, true);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Mix_Playing(-1), 0);
+        EXPECT_EQ(Mix_PlayingMusic(), 0);
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_TRUE(err.starts_with(std::string("mossgrove: asset \"") + c.name + '"')) << err;
+    }
+    // Sounds that are there still play.
+    assets.setRoot(savedRoot);
+    audio->playEffect("Tap.mp3", false, 1, 0, 1);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(Sound, MusicLoopsAtItsVolume) {
