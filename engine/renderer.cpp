@@ -168,9 +168,20 @@ SDL_Texture* Renderer::canvasTexture(const Canvas& canvas) {
     return t.get();
 }
 
+std::vector<Renderer::Held> Renderer::heldPictures() const {
+    std::vector<Held> out;
+    for (const auto& [name, t] : pictures_) {
+        Held h{name};
+        if (t) SDL_QueryTexture(t.get(), nullptr, nullptr, &h.width, &h.height);
+        out.push_back(std::move(h));
+    }
+    return out;
+}
+
 void Renderer::flush() {
     if (indices_.empty()) return;
     if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, batchMode_);
+    if (recording_) recording_->push_back({batchTexture_, batchMode_, vertices_, indices_});
     SDL_RenderGeometry(sdl_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
     ++drawCalls_;

@@ -51,6 +51,23 @@ class Renderer : public CanvasBackend {
 
     static SDL_BlendMode blendMode(BlendFunc f);
 
+    // One SDL_RenderGeometry call as it was sent: what the benchmark replays on bare SDL.
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    // While set, every batch sent is also copied into `out`.
+    void record(std::vector<Batch>* out) { recording_ = out; }
+
+    // The pictures held now, with their sizes in pixels.
+    struct Held {
+        std::string name;
+        int width = 0, height = 0;
+    };
+    std::vector<Held> heldPictures() const;
+
   private:
     struct LabelPicture {
         std::string key;
@@ -84,6 +101,7 @@ class Renderer : public CanvasBackend {
     std::vector<int> indices_;
     int drawCalls_ = 0;
     int lastDrawCalls_ = 0;
+    std::vector<Batch>* recording_ = nullptr;
     float pixelScale_ = 1;
 
     // The canvas between begin() and end(), and the target to go back to.
