@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 
 namespace engine {
 
@@ -49,6 +50,10 @@ unsigned char byte(float v) {
     return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
+// Every renderer, and every letting go of pictures, takes the next: a node's draw cache from
+// before never matches again.
+unsigned long lastGeneration = 0;
+
 // y up with the origin at the bottom left, to pixels with the origin at the top left.
 Affine flipY(float width, float height, float pixelsWide, float pixelsHigh) {
     return Affine::translation(0, pixelsHigh) *
@@ -67,7 +72,7 @@ SDL_BlendMode Renderer::blendMode(BlendFunc f) {
                                       SDL_BLENDOPERATION_ADD);
 }
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), generation_(++lastGeneration) {
     // A magenta and white checker, plain to see where a picture is missing.
     sdl::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
     if (s) {
@@ -113,11 +118,24 @@ SDL_Texture* Renderer::picture(const std::string& name) {
     return raw;
 }
 
+SDL_Texture* Renderer::spriteTexture(const Sprite& sprite) {
+    DrawCache& c = sprite.drawCache();
+    if (c.generation != generation_) {
+        c.texture = picture(sprite.texture());
+        c.generation = generation_;
+    }
+    return static_cast<SDL_Texture*>(c.texture);
+}
+
 SDL_Texture* Renderer::particleTexture(const ParticleSystem& ps) {
+    DrawCache& c = ps.drawCache();
+    if (c.generation == generation_) return static_cast<SDL_Texture*>(c.texture);
     const ParticleDefinition& def = ps.definition();
-    const std::string key = ps.file() + "\n" + def.textureFileName;
-    if (auto it = particleTextures_.find(key); it != particleTextures_.end())
-        return it->second ? it->second.get() : picture(def.textureFileName);
+    c.generation = generation_;
+    if (auto it = particleTextures_.find(&def); it != particleTextures_.end()) {
+        c.texture = it->second.texture ? it->second.texture.get() : picture(def.textureFileName);
+        return static_cast<SDL_Texture*>(c.texture);
+    }
     sdl::TexturePtr t;
     if (!def.textureData.empty()) {
         SDL_RWops* rw =
@@ -128,21 +146,44 @@ SDL_Texture* Renderer::particleTexture(const ParticleSystem& ps) {
             Assets::instance().report(ps.file(), "its embedded picture is not readable");
     }
     SDL_Texture* raw = t ? t.get() : picture(def.textureFileName);
-    particleTextures_[key] = std::move(t);
+    particleTextures_[&def] = {ps.sharedDefinition(), std::move(t)};
+    c.texture = raw;
     return raw;
 }
 
+void Renderer::keepOnlyWhatIsUsed(const Node& root) {
+    std::set<std::string> names;
+    std::set<const ParticleDefinition*> definitions;
+    const auto walk = [&](const auto& self, const Node& n) -> void {
+        if (n.drawn() == Node::Drawn::Sprite) {
+            names.insert(static_cast<const Sprite&>(n).texture());
+        } else if (n.drawn() == Node::Drawn::Particles) {
+            const ParticleDefinition& def = static_cast<const ParticleSystem&>(n).definition();
+            definitions.insert(&def);
+            names.insert(def.textureFileName);
+        }
+        for (const Node* c : n.drawOrder())
+            self(self, *c);
+    };
+    walk(walk, root);
+    std::erase_if(pictures_, [&](const auto& e) { return !names.contains(e.first); });
+    std::erase_if(particleTextures_, [&](const auto& e) { return !definitions.contains(e.first); });
+    generation_ = ++lastGeneration;
+}
+
 SDL_Texture* Renderer::labelTexture(const Label& label) {
-    const std::string key = label.text() + '\n' + label.fontFile() + '\n' +
-                            std::to_string(label.fontSize() * pixelScale_) + '\n' +
-                            std::to_string(label.contentSize().width) + 'x' +
-                            std::to_string(label.contentSize().height) + '\n' +
-                            std::to_string(static_cast<int>(label.alignment())) +
-                            std::to_string(static_cast<int>(label.verticalAlignment()));
     LabelPicture& p = labels_[&label];
     p.used = true;
-    if (p.key != key || !p.texture) {
-        p.key = key;
+    const float size = label.fontSize() * pixelScale_;
+    if (!p.texture || p.text != label.text() || p.font != label.fontFile() || p.size != size ||
+        p.box != label.contentSize() || p.align != label.alignment() ||
+        p.valign != label.verticalAlignment()) {
+        p.text = label.text();
+        p.font = label.fontFile();
+        p.size = size;
+        p.box = label.contentSize();
+        p.align = label.alignment();
+        p.valign = label.verticalAlignment();
         sdl::SurfacePtr s = text::renderLabel(label, pixelScale_);
         p.texture = s ? fromSurface(s.get()) : nullptr;
     }
@@ -215,7 +256,7 @@ void Renderer::rect(SDL_Texture* texture, SDL_BlendMode mode, const Affine& m, S
 void Renderer::visit(const Node& node, const Affine& toTarget, bool erasing) {
     if (!node.isVisible()) return;
     const Affine m = toTarget * node.nodeToParentTransform();
-    const std::vector<Node*> kids = node.sortedChildren();
+    const std::vector<Node*>& kids = node.drawOrder();
     std::size_t i = 0;
     for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i)
         visit(*kids[i], m, erasing);
@@ -225,16 +266,28 @@ void Renderer::visit(const Node& node, const Affine& toTarget, bool erasing) {
 }
 
 void Renderer::drawSelf(const Node& node, const Affine& m, bool erasing) {
-    const SDL_BlendMode erase = blendMode(Canvas::kEraseBlend);
-    if (const auto* s = dynamic_cast<const Sprite*>(&node)) {
-        rect(picture(s->texture()), erasing ? erase : blendMode(s->blendFunc()), m,
-             node.contentSize(), color(node));
-    } else if (const auto* l = dynamic_cast<const Label*>(&node)) {
-        rect(labelTexture(*l), erasing ? erase : SDL_BLENDMODE_BLEND, m, node.contentSize(),
+    static const SDL_BlendMode erase = blendMode(Canvas::kEraseBlend);
+    switch (node.drawn()) {
+    case Node::Drawn::Nothing:
+        return;
+    case Node::Drawn::Sprite: {
+        const auto& s = static_cast<const Sprite&>(node);
+        rect(spriteTexture(s), erasing ? erase : blendMode(s.blendFunc()), m, node.contentSize(),
              color(node));
-    } else if (const auto* p = dynamic_cast<const ParticleSystem*>(&node)) {
-        drawParticles(*p, m, erasing);
-    } else if (const auto* c = dynamic_cast<const Canvas*>(&node)) {
+        return;
+    }
+    case Node::Drawn::Label:
+        rect(labelTexture(static_cast<const Label&>(node)), erasing ? erase : SDL_BLENDMODE_BLEND,
+             m, node.contentSize(), color(node));
+        return;
+    case Node::Drawn::Particles:
+        drawParticles(static_cast<const ParticleSystem&>(node), m, erasing);
+        return;
+    case Node::Drawn::Canvas:
+        break;
+    }
+    {
+        const auto* c = static_cast<const Canvas*>(&node);
         if (c == open_) return;
         if (erasing) {
             rect(canvasTexture(*c), erase, m, node.contentSize(), color(node));
@@ -254,16 +307,25 @@ void Renderer::drawSelf(const Node& node, const Affine& m, bool erasing) {
 }
 
 void Renderer::drawParticles(const ParticleSystem& ps, const Affine& m, bool erasing) {
+    if (ps.particles().empty()) return;
     const ParticleDefinition& def = ps.definition();
     SDL_Texture* texture = particleTexture(ps);
     const SDL_BlendMode mode = erasing ? blendMode(Canvas::kEraseBlend)
                                        : blendMode({def.blendSource, def.blendDestination});
     const float opacity = ps.opacity() / 255.0f;
+    // The same for every particle of the emitter.
+    const bool grouped = ps.positionType() == ParticleSystem::PositionType::Grouped;
+    const Affine space = grouped ? Affine::identity() : ps.particleSpace();
     for (const Particle& p : ps.particles()) {
         if (p.size <= 0) continue;
-        const Vec2 at = ps.particlePosition(p);
+        const Vec2 at = grouped ? p.pos : space.apply(p.pos);
         const float h = p.size * 0.5f;
-        const Affine local = m * Affine::translation(at.x, at.y) * Affine::rotation(p.rotation);
+        // m * translation(at): only the offset differs from m.
+        Affine local = m;
+        local.tx = m.a * at.x + m.c * at.y + m.tx;
+        local.ty = m.b * at.x + m.d * at.y + m.ty;
+        // Unturned, the turn would multiply by one and add zeros: leave it out.
+        if (p.rotation != 0) local = local * Affine::rotation(p.rotation);
         const Vec2 corners[4] = {local.apply({-h, h}), local.apply({h, h}), local.apply({h, -h}),
                                  local.apply({-h, -h})};
         quad(texture, mode, corners,
@@ -273,6 +335,11 @@ void Renderer::drawParticles(const ParticleSystem& ps, const Affine& m, bool era
 
 void Renderer::drawFrame(const Node* root, int width, int height) {
     drawCalls_ = 0;
+    if (const auto* scene = dynamic_cast<const Scene*>(root);
+        scene && scene->serial() != shownScene_) {
+        shownScene_ = scene->serial();
+        keepOnlyWhatIsUsed(*root);
+    }
     for (auto& [label, pic] : labels_)
         pic.used = false;
     const Size design = Director::instance().designSize();

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace engine {
 
 class Label;
 class ParticleSystem;
+struct ParticleDefinition;
 
 class Renderer : public CanvasBackend {
   public:
@@ -69,10 +71,20 @@ class Renderer : public CanvasBackend {
     std::vector<Held> heldPictures() const;
 
   private:
+    // What a label's picture was made from: made again when any of it changes.
     struct LabelPicture {
-        std::string key;
+        std::string text, font;
+        float size = 0;
+        Size box;
+        TextAlign align = TextAlign::Left;
+        VerticalAlign valign = VerticalAlign::Top;
         sdl::TexturePtr texture;
         bool used = false;
+    };
+    struct ParticlePicture {
+        // Held so that the key stays the definition's while the entry lives.
+        std::shared_ptr<const ParticleDefinition> definition;
+        sdl::TexturePtr texture;
     };
 
     void visit(const Node& node, const Affine& toTarget, bool erasing);
@@ -82,7 +94,10 @@ class Renderer : public CanvasBackend {
     void quad(SDL_Texture* texture, SDL_BlendMode mode, const Vec2 (&corners)[4], SDL_Color c);
     void rect(SDL_Texture* texture, SDL_BlendMode mode, const Affine& m, Size size, SDL_Color c);
     SDL_Texture* picture(const std::string& name);
+    SDL_Texture* spriteTexture(const Sprite& sprite);
     SDL_Texture* particleTexture(const ParticleSystem& ps);
+    // A new scene is shown: lets go of every picture its tree does not use.
+    void keepOnlyWhatIsUsed(const Node& root);
     SDL_Texture* labelTexture(const Label& label);
     SDL_Texture* canvasTexture(const Canvas& canvas);
     sdl::TexturePtr fromSurface(SDL_Surface* surface);
@@ -90,7 +105,11 @@ class Renderer : public CanvasBackend {
     SDL_Renderer* sdl_;
     sdl::TexturePtr placeholder_;
     std::map<std::string, sdl::TexturePtr> pictures_;
-    std::map<std::string, sdl::TexturePtr> particleTextures_;
+    std::map<const ParticleDefinition*, ParticlePicture> particleTextures_;
+    // What nodes' draw caches must match; a new one each time pictures are let go.
+    unsigned long generation_ = 0;
+    // The serial of the scene last drawn.
+    unsigned long shownScene_ = 0;
     std::map<const Label*, LabelPicture> labels_;
     std::map<const Canvas*, sdl::TexturePtr> canvases_;
 
