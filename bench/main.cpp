@@ -182,12 +182,14 @@ std::size_t quadsOf(const std::vector<Renderer::Batch>& batches) {
 }
 
 void benchDraw(int rounds) {
-    std::printf("Drawing: median ms per frame; game = the engine's whole frame, bare = "
-                "SDL_RenderGeometry of the same batches\n");
+    std::printf("Drawing: median ms per frame over %d runs of each scene; game = the engine's "
+                "whole frame, bare = SDL_RenderGeometry of the same batches; ratio = median of "
+                "game/bare, frame by frame\n",
+                rounds);
     std::printf("%-24s %6s %6s | %-9s %8s %8s %6s\n", "scene", "quads", "calls", "target", "game",
                 "bare", "ratio");
     for (const BusyScene& scene : busyScenes()) {
-        std::vector<double> game[2], bare[2];
+        std::vector<double> game[2], bare[2], ratio[2];
         std::size_t quads = 0, calls = 0;
         for (int round = 0; round < rounds; ++round) {
             Game g;
@@ -213,7 +215,9 @@ void benchDraw(int rounds) {
                         quads = std::max(quads, quadsOf(batches));
                         calls = std::max(calls, batches.size());
                     }
-                    // Alternate which goes first, so neither always meets a warm cache.
+                    // Alternate which goes first, so neither always meets a warm cache; the
+                    // two side by side see the same load of a shared machine.
+                    double pair[2] = {0, 0};
                     for (int turn = 0; turn < 2; ++turn) {
                         const bool gameTurn = (turn == 0) == (f % 2 == 0);
                         const auto t0 = Clock::now();
@@ -222,16 +226,19 @@ void benchDraw(int rounds) {
                         else
                             bareFrame(r, batches);
                         finish(r);
-                        (gameTurn ? game : bare)[k].push_back(msSince(t0));
+                        pair[gameTurn ? 0 : 1] = msSince(t0);
                     }
+                    game[k].push_back(pair[0]);
+                    bare[k].push_back(pair[1]);
+                    ratio[k].push_back(pair[1] > 0 ? pair[0] / pair[1] : 0);
                 }
                 SDL_SetRenderTarget(r, nullptr);
             }
         }
         for (int k = 0; k < 2; ++k) {
-            const double gm = median(game[k]), bm = median(bare[k]);
             std::printf("%-24s %6zu %6zu | %-9s %8.3f %8.3f %6.3f\n", k ? "" : scene.name, quads,
-                        calls, k ? "16x12" : "1024x768", gm, bm, bm > 0 ? gm / bm : 0);
+                        calls, k ? "16x12" : "1024x768", median(game[k]), median(bare[k]),
+                        median(ratio[k]));
         }
     }
 }
@@ -446,7 +453,7 @@ int main(int argc, char** argv) {
     const auto wants = [&](const char* what) {
         return args.empty() || std::find(args.begin(), args.end(), what) != args.end();
     };
-    if (wants("draw")) benchDraw(3);
+    if (wants("draw")) benchDraw(6);
     if (wants("scratch")) benchScratch(200);
     if (wants("memory")) benchMemory();
     return 0;

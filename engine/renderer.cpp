@@ -239,11 +239,16 @@ void Renderer::quad(SDL_Texture* texture, SDL_BlendMode mode, const Vec2 (&corne
         batchMode_ = mode;
     }
     static constexpr SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    const int base = static_cast<int>(vertices_.size());
+    const std::size_t at = vertices_.size(), ix = indices_.size();
+    const int base = static_cast<int>(at);
+    vertices_.resize(at + 4);
+    indices_.resize(ix + 6);
+    SDL_Vertex* v = vertices_.data() + at;
     for (int i = 0; i < 4; ++i)
-        vertices_.push_back({{corners[i].x, corners[i].y}, c, uv[i]});
-    for (int i : {0, 1, 2, 0, 2, 3})
-        indices_.push_back(base + i);
+        v[i] = {{corners[i].x, corners[i].y}, c, uv[i]};
+    int* k = indices_.data() + ix;
+    k[0] = base, k[1] = base + 1, k[2] = base + 2;
+    k[3] = base, k[4] = base + 2, k[5] = base + 3;
 }
 
 void Renderer::rect(SDL_Texture* texture, SDL_BlendMode mode, const Affine& m, Size size,
@@ -326,8 +331,12 @@ void Renderer::drawParticles(const ParticleSystem& ps, const Affine& m, bool era
         local.ty = m.b * at.x + m.d * at.y + m.ty;
         // Unturned, the turn would multiply by one and add zeros: leave it out.
         if (p.rotation != 0) local = local * Affine::rotation(p.rotation);
-        const Vec2 corners[4] = {local.apply({-h, h}), local.apply({h, h}), local.apply({h, -h}),
-                                 local.apply({-h, -h})};
+        // local.apply at (+-h, +-h), each product made once: a * -h is -(a * h) exactly.
+        const float ah = local.a * h, bh = local.b * h, ch = local.c * h, dh = local.d * h;
+        const Vec2 corners[4] = {{-ah + ch + local.tx, -bh + dh + local.ty},
+                                 {ah + ch + local.tx, bh + dh + local.ty},
+                                 {ah + -ch + local.tx, bh + -dh + local.ty},
+                                 {-ah + -ch + local.tx, -bh + -dh + local.ty}};
         quad(texture, mode, corners,
              {byte(p.color.r), byte(p.color.g), byte(p.color.b), byte(p.color.a * opacity)});
     }
