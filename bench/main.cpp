@@ -14,6 +14,7 @@
 #include "engine/director.h"
 #include "engine/window.h"
 #include "game/autoplay/autoplay.h"
+#include "game/levels/levels.h"
 #include "game/menus/level_screen.h"
 #include "game/shell/app_delegate.h"
 #include "game/shell/bridge.h"
@@ -314,6 +315,9 @@ int childGame(int level, const char* list) {
         d.tick(kFrame);
         if (f % kDrawEvery == 0) {
             g.window().present();
+            // Waits for the frame as a display would: offscreen, nothing else holds frames
+            // back, and the driver's queue of unfinished ones would grow without end.
+            finish(g.sdl());
             for (const auto& h : g.renderer().heldPictures())
                 seen[h.name] = {h.width, h.height};
         }
@@ -404,6 +408,7 @@ void benchMemory() {
     std::printf("Memory: peak resident set of child processes (getrusage ru_maxrss via wait4), "
                 "offscreen GL, one frame drawn in %d\n",
                 kDrawEvery);
+    game::registerLevels();
     const Peak whole = runChild({"--child-game", "0", base + "/whole.txt"});
     std::printf("  whole game autoplay      %8.1f MB%s\n", mb(whole.kb),
                 whole.status ? "  (did not finish)" : "");

@@ -6,6 +6,7 @@
 #include "engine/text.h"
 
 #include <SDL2/SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -73,6 +74,10 @@ SDL_BlendMode Renderer::blendMode(BlendFunc f) {
 }
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), generation_(++lastGeneration) {
+    // A picture's pixels (and what the driver keeps of them) are mapped for themselves and
+    // given back whole when the picture goes; the heap would otherwise keep them after the
+    // first large one freed, scattered among smaller blocks where no scene can use them.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     // A magenta and white checker, plain to see where a picture is missing.
     sdl::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
     if (s) {
@@ -109,6 +114,7 @@ SDL_Texture* Renderer::picture(const std::string& name) {
     if (const auto path = Assets::instance().locate(name)) {
         sdl::SurfacePtr s(IMG_Load(path->c_str()));
         if (s) t = fromSurface(s.get());
+        if (t) heldBytes_ += 4LL * s->w * s->h;
         if (!t) Assets::instance().report(name, "is not a readable PNG picture");
     } else {
         Assets::instance().report(name, "missing from the asset pack");
@@ -169,6 +175,13 @@ void Renderer::keepOnlyWhatIsUsed(const Node& root) {
     std::erase_if(pictures_, [&](const auto& e) { return !names.contains(e.first); });
     std::erase_if(particleTextures_, [&](const auto& e) { return !definitions.contains(e.first); });
     generation_ = ++lastGeneration;
+    heldBytes_ = 0;
+    for (const auto& [name, t] : pictures_) {
+        int w = 0, h = 0;
+        if (t && SDL_QueryTexture(t.get(), nullptr, nullptr, &w, &h) == 0)
+            heldBytes_ += 4LL * w * h;
+    }
+    keptBytes_ = heldBytes_;
 }
 
 SDL_Texture* Renderer::labelTexture(const Label& label) {
@@ -344,8 +357,11 @@ void Renderer::drawParticles(const ParticleSystem& ps, const Affine& m, bool era
 
 void Renderer::drawFrame(const Node* root, int width, int height) {
     drawCalls_ = 0;
+    // A new scene keeps only what it uses; so does a scene that has taken on a screen's
+    // worth of pictures since, as one changing a full-screen picture time after time does.
+    constexpr long long kRegrowth = 1280LL * 768 * 4;
     if (const auto* scene = dynamic_cast<const Scene*>(root);
-        scene && scene->serial() != shownScene_) {
+        scene && (scene->serial() != shownScene_ || heldBytes_ > keptBytes_ + kRegrowth)) {
         shownScene_ = scene->serial();
         keepOnlyWhatIsUsed(*root);
     }

@@ -96,7 +96,7 @@ class Renderer : public CanvasBackend {
     SDL_Texture* picture(const std::string& name);
     SDL_Texture* spriteTexture(const Sprite& sprite);
     SDL_Texture* particleTexture(const ParticleSystem& ps);
-    // A new scene is shown: lets go of every picture its tree does not use.
+    // Lets go of every picture the tree of `root` does not use.
     void keepOnlyWhatIsUsed(const Node& root);
     SDL_Texture* labelTexture(const Label& label);
     SDL_Texture* canvasTexture(const Canvas& canvas);
@@ -110,6 +110,8 @@ class Renderer : public CanvasBackend {
     unsigned long generation_ = 0;
     // The serial of the scene last drawn.
     unsigned long shownScene_ = 0;
+    // Bytes of the pictures held (w * h * 4), and as they stood after the last letting go.
+    long long heldBytes_ = 0, keptBytes_ = 0;
     std::map<const Label*, LabelPicture> labels_;
     std::map<const Canvas*, sdl::TexturePtr> canvases_;
 
