@@ -262,7 +262,7 @@ void benchScratch(int strokes) {
     c->end();
     finish(r);
     // A brisk stroke: 24 points in a frame, one stamp a point, as the rooms make it.
-    std::vector<double> ms;
+    std::vector<double> ms, cpu;
     for (int s = 0; s < strokes; ++s) {
         const auto t0 = Clock::now();
         c->begin();
@@ -275,13 +275,24 @@ void benchScratch(int strokes) {
             c->erase(*stamp);
         }
         c->end();
+        cpu.push_back(msSince(t0));
         finish(r);
         ms.push_back(msSince(t0));
     }
-    const double m = median(ms);
-    std::printf("Scratch stroke (24 stamps into a 1024x768 canvas): median %.3f ms, %.1f%% of a "
-                "%.1f ms frame; the canvas holds %zu drawing records\n",
-                m, 100 * m / kFrameMs, kFrameMs, c->ops().size());
+    const double m = median(ms), sent = median(cpu);
+    std::printf("Scratch stroke (24 stamps into a 1024x768 canvas), median of %d: %.3f ms to send "
+                "(%.1f%% of a %.1f ms frame), %.3f ms until drawn (%.1f%%); the canvas holds "
+                "%zu drawing records\n",
+                strokes, sent, 100 * sent / kFrameMs, kFrameMs, m, 100 * m / kFrameMs,
+                c->ops().size());
+    // What waiting for any drawing at all costs here, for scale.
+    std::vector<double> idle;
+    for (int s = 0; s < strokes; ++s) {
+        const auto t0 = Clock::now();
+        finish(r);
+        idle.push_back(msSince(t0));
+    }
+    std::printf("  (waiting on an idle driver alone: %.3f ms)\n", median(idle));
 }
 
 // ---------------------------------------------------------------------------------------------

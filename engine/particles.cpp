@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <zlib.h>
@@ -247,10 +248,18 @@ void limitParticleDefinition(ParticleDefinition& d, std::string* changed) {
 
 std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) {
     Assets& assets = Assets::instance();
-    // By the file found, so that another pack's file of the same name is read for itself.
+    // By the file found, its size and time, so that another pack's file of the same name, or
+    // the file written anew, is read for itself.
     static std::map<std::string, std::shared_ptr<const ParticleDefinition>> read;
     const auto path = assets.locate(file);
-    const std::string key = path ? path->string() : "\n" + file;
+    std::string key = "\n" + file;
+    if (path) {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(*path, ec);
+        const auto time = std::filesystem::last_write_time(*path, ec);
+        key = path->string() + '\n' + std::to_string(size) + '\n' +
+              std::to_string(time.time_since_epoch().count());
+    }
     if (const auto it = read.find(key); it != read.end())
         return std::make_unique<ParticleSystem>(file, it->second);
     auto def = std::make_shared<ParticleDefinition>();

@@ -108,8 +108,9 @@ sdl::TexturePtr Renderer::fromSurface(SDL_Surface* surface) {
 }
 
 SDL_Texture* Renderer::picture(const std::string& name) {
+    ++lookups_;
     if (auto it = pictures_.find(name); it != pictures_.end())
-        return it->second ? it->second.get() : placeholder_.get();
+        return it->second.texture ? it->second.texture.get() : placeholder_.get();
     sdl::TexturePtr t;
     if (const auto path = Assets::instance().locate(name)) {
         sdl::SurfacePtr s(IMG_Load(path->c_str()));
@@ -120,7 +121,7 @@ SDL_Texture* Renderer::picture(const std::string& name) {
         Assets::instance().report(name, "missing from the asset pack");
     }
     SDL_Texture* raw = t ? t.get() : placeholder_.get();
-    pictures_[name] = std::move(t);
+    pictures_[name] = {std::move(t), framesDrawn_};
     return raw;
 }
 
@@ -138,6 +139,7 @@ SDL_Texture* Renderer::particleTexture(const ParticleSystem& ps) {
     if (c.generation == generation_) return static_cast<SDL_Texture*>(c.texture);
     const ParticleDefinition& def = ps.definition();
     c.generation = generation_;
+    ++lookups_;
     if (auto it = particleTextures_.find(&def); it != particleTextures_.end()) {
         c.texture = it->second.texture ? it->second.texture.get() : picture(def.textureFileName);
         return static_cast<SDL_Texture*>(c.texture);
@@ -172,13 +174,17 @@ void Renderer::keepOnlyWhatIsUsed(const Node& root) {
             self(self, *c);
     };
     walk(walk, root);
-    std::erase_if(pictures_, [&](const auto& e) { return !names.contains(e.first); });
+    // What was loaded since the last frame belongs to the scene coming (drawn into its
+    // canvases as it was set up, say).
+    std::erase_if(pictures_, [&](const auto& e) {
+        return !names.contains(e.first) && e.second.loadedAt != framesDrawn_;
+    });
     std::erase_if(particleTextures_, [&](const auto& e) { return !definitions.contains(e.first); });
     generation_ = ++lastGeneration;
     heldBytes_ = 0;
-    for (const auto& [name, t] : pictures_) {
+    for (const auto& [name, p] : pictures_) {
         int w = 0, h = 0;
-        if (t && SDL_QueryTexture(t.get(), nullptr, nullptr, &w, &h) == 0)
+        if (p.texture && SDL_QueryTexture(p.texture.get(), nullptr, nullptr, &w, &h) == 0)
             heldBytes_ += 4LL * w * h;
     }
     keptBytes_ = heldBytes_;
@@ -224,9 +230,9 @@ SDL_Texture* Renderer::canvasTexture(const Canvas& canvas) {
 
 std::vector<Renderer::Held> Renderer::heldPictures() const {
     std::vector<Held> out;
-    for (const auto& [name, t] : pictures_) {
+    for (const auto& [name, p] : pictures_) {
         Held h{name};
-        if (t) SDL_QueryTexture(t.get(), nullptr, nullptr, &h.width, &h.height);
+        if (p.texture) SDL_QueryTexture(p.texture.get(), nullptr, nullptr, &h.width, &h.height);
         out.push_back(std::move(h));
     }
     return out;
@@ -357,6 +363,7 @@ void Renderer::drawParticles(const ParticleSystem& ps, const Affine& m, bool era
 
 void Renderer::drawFrame(const Node* root, int width, int height) {
     drawCalls_ = 0;
+    lookups_ = 0;
     // A new scene keeps only what it uses; so does a scene that has taken on a screen's
     // worth of pictures since, as one changing a full-screen picture time after time does.
     constexpr long long kRegrowth = 1280LL * 768 * 4;
@@ -379,6 +386,8 @@ void Renderer::drawFrame(const Node* root, int width, int height) {
               false);
     flush();
     lastDrawCalls_ = drawCalls_;
+    lastLookups_ = lookups_;
+    ++framesDrawn_;
     // Pictures of labels that are gone.
     std::erase_if(labels_, [](const auto& e) { return !e.second.used; });
 }

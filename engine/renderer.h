@@ -41,6 +41,9 @@ class Renderer : public CanvasBackend {
                     int height = 768);
     // SDL_RenderGeometry calls of the last frame drawn.
     int drawCalls() const { return lastDrawCalls_; }
+    // Pictures looked up by name in the last frame drawn: a frame like the one before needs
+    // none.
+    int lookupsByName() const { return lastLookups_; }
     // Sends what is batched to SDL.
     void flush();
 
@@ -104,7 +107,13 @@ class Renderer : public CanvasBackend {
 
     SDL_Renderer* sdl_;
     sdl::TexturePtr placeholder_;
-    std::map<std::string, sdl::TexturePtr> pictures_;
+    struct Picture {
+        sdl::TexturePtr texture;
+        // framesDrawn_ when it was loaded.
+        unsigned long loadedAt = 0;
+    };
+    std::map<std::string, Picture> pictures_;
+    unsigned long framesDrawn_ = 0;
     std::map<const ParticleDefinition*, ParticlePicture> particleTextures_;
     // What nodes' draw caches must match; a new one each time pictures are let go.
     unsigned long generation_ = 0;
@@ -122,6 +131,7 @@ class Renderer : public CanvasBackend {
     std::vector<int> indices_;
     int drawCalls_ = 0;
     int lastDrawCalls_ = 0;
+    int lookups_ = 0, lastLookups_ = 0;
     std::vector<Batch>* recording_ = nullptr;
     float pixelScale_ = 1;
 
