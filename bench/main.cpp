@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -54,6 +55,13 @@ constexpr double kFrameMs = 1000.0 / 60.0;
 
 double msSince(Clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+// This thread's processor time: what drawing asks of the CPU here, waiting left out.
+double threadMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
 double median(std::vector<double> v) {
@@ -185,12 +193,13 @@ std::size_t quadsOf(const std::vector<Renderer::Batch>& batches) {
 void benchDraw(int rounds) {
     std::printf("Drawing: median ms per frame over %d runs of each scene; game = the engine's "
                 "whole frame, bare = SDL_RenderGeometry of the same batches; ratio = median of "
-                "game/bare, frame by frame\n",
+                "game/bare, frame by frame; wall = until drawn, cpu = the drawing thread's "
+                "processor time\n",
                 rounds);
-    std::printf("%-24s %6s %6s | %-9s %8s %8s %6s\n", "scene", "quads", "calls", "target", "game",
-                "bare", "ratio");
+    std::printf("%-24s %6s %6s | %-9s %8s %8s %6s | %8s %8s %6s\n", "scene", "quads", "calls",
+                "target", "wall game", "bare", "ratio", "cpu game", "bare", "ratio");
     for (const BusyScene& scene : busyScenes()) {
-        std::vector<double> game[2], bare[2], ratio[2];
+        std::vector<double> game[2], bare[2], ratio[2], gameCpu[2], bareCpu[2], cpuRatio[2];
         std::size_t quads = 0, calls = 0;
         for (int round = 0; round < rounds; ++round) {
             Game g;
@@ -218,28 +227,34 @@ void benchDraw(int rounds) {
                     }
                     // Alternate which goes first, so neither always meets a warm cache; the
                     // two side by side see the same load of a shared machine.
-                    double pair[2] = {0, 0};
+                    double pair[2] = {0, 0}, cpu[2] = {0, 0};
                     for (int turn = 0; turn < 2; ++turn) {
                         const bool gameTurn = (turn == 0) == (f % 2 == 0);
                         const auto t0 = Clock::now();
+                        const double c0 = threadMs();
                         if (gameTurn)
                             g.renderer().drawFrame(root, t.width, t.height);
                         else
                             bareFrame(r, batches);
                         finish(r);
+                        cpu[gameTurn ? 0 : 1] = threadMs() - c0;
                         pair[gameTurn ? 0 : 1] = msSince(t0);
                     }
                     game[k].push_back(pair[0]);
                     bare[k].push_back(pair[1]);
                     ratio[k].push_back(pair[1] > 0 ? pair[0] / pair[1] : 0);
+                    gameCpu[k].push_back(cpu[0]);
+                    bareCpu[k].push_back(cpu[1]);
+                    cpuRatio[k].push_back(cpu[1] > 0 ? cpu[0] / cpu[1] : 0);
                 }
                 SDL_SetRenderTarget(r, nullptr);
             }
         }
         for (int k = 0; k < 2; ++k) {
-            std::printf("%-24s %6zu %6zu | %-9s %8.3f %8.3f %6.3f\n", k ? "" : scene.name, quads,
-                        calls, k ? "16x12" : "1024x768", median(game[k]), median(bare[k]),
-                        median(ratio[k]));
+            std::printf("%-24s %6zu %6zu | %-9s %8.3f %8.3f %6.3f | %8.3f %8.3f %6.3f\n",
+                        k ? "" : scene.name, quads, calls, k ? "16x12" : "1024x768",
+                        median(game[k]), median(bare[k]), median(ratio[k]), median(gameCpu[k]),
+                        median(bareCpu[k]), median(cpuRatio[k]));
         }
     }
 }
