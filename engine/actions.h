@@ -16,7 +16,7 @@ namespace engine {
 class Node;
 
 class Action {
-  public:
+public:
     explicit Action(double duration) : duration_(duration < 0 ? 0 : duration) {}
     virtual ~Action() = default;
     Action(const Action&) = delete;
@@ -35,7 +35,7 @@ class Action {
     // Time still to run; infinite for a forever-repeat.
     double remaining() const { return duration_ - elapsed_; }
 
-  protected:
+protected:
     // True once someone stopped the actions of the target while this one was running.
     bool cancelled() const;
 
@@ -85,16 +85,14 @@ template <class... A> std::vector<ActionPtr> actions(A&&... a) {
     (v.push_back(std::forward<A>(a)), ...);
     return v;
 }
-template <class... A> ActionPtr Seq(A&&... a) {
-    return Sequence(actions(std::forward<A>(a)...));
-}
+template <class... A> ActionPtr Seq(A&&... a) { return Sequence(actions(std::forward<A>(a)...)); }
 template <class... A> ActionPtr Together(A&&... a) {
     return Spawn(actions(std::forward<A>(a)...));
 }
 
 // The director's list of running actions.
 class ActionManager {
-  public:
+public:
     Action* add(Node* target, ActionPtr action);
     void stopAll(Node* target);
     // Drops every entry of a node that is going away.
@@ -107,7 +105,7 @@ class ActionManager {
     // Bumped by stopAll, so composites notice that they were stopped under a call-back.
     unsigned long epochOf(const Node* target) const;
 
-  private:
+private:
     struct Entry {
         Node* target;
         ActionPtr action;

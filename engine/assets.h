@@ -14,7 +14,7 @@
 namespace engine {
 
 class Assets {
-  public:
+public:
     static Assets& instance();
 
     // Uses the pack in `dir`: its index "pack.index" maps names to files (a line
@@ -36,7 +36,7 @@ class Assets {
     const std::set<std::string>& reported() const { return reported_; }
     void forgetReports() { reported_.clear(); }
 
-  private:
+private:
     std::filesystem::path root_;
     std::map<std::string, std::string> index_;
     std::map<std::string, Size> sizes_;

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-  public:
+public:
     void seed(std::uint32_t s) { gen_.seed(s); }
     // Uniform over the whole 32-bit range.
     std::uint32_t next() { return static_cast<std::uint32_t>(gen_()); }
@@ -16,7 +16,7 @@ class Random {
     // Uniform in [-1, 1].
     float signedUnit() { return unit() * 2.0f - 1.0f; }
 
-  private:
+private:
     std::mt19937 gen_{1};
 };
 

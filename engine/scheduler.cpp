@@ -80,8 +80,7 @@ void Scheduler::update(double dt) {
     --depth_;
     if (depth_ == 0) {
         compact();
-        for (auto& e : entries_)
-            e->fresh = false;
+        for (auto& e : entries_) e->fresh = false;
     }
 }
 
@@ -89,8 +88,6 @@ void Scheduler::compact() {
     std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->dead; });
 }
 
-void Scheduler::clear() {
-    entries_.clear();
-}
+void Scheduler::clear() { entries_.clear(); }
 
 } // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 class Node;
 
 class Scheduler {
-  public:
+public:
     // A call after `delay` seconds (0 = next frame), repeated every `interval` when `repeat`.
     // The same owner and key replaces the earlier timer.
     void schedule(Node* owner, const std::string& key, std::function<void()> fn, double delay,
@@ -27,7 +27,7 @@ class Scheduler {
     void update(double dt);
     void clear();
 
-  private:
+private:
     struct Entry {
         Node* owner;
         std::string key;
