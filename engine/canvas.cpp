@@ -64,6 +64,7 @@ std::unique_ptr<Canvas> Canvas::create(int width, int height) {
 }
 
 Canvas::Canvas(int width, int height) : width_(width), height_(height) {
+    setDrawn(Drawn::Canvas);
     setAnchorPoint({0.5f, 0.5f});
     setContentSize({static_cast<float>(width), static_cast<float>(height)});
     liveCanvases().push_back(this);

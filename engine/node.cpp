@@ -12,6 +12,8 @@ namespace {
 unsigned long nextArrival = 0;
 } // namespace
 
+unsigned long Node::transformEpoch = 1;
+
 Node::Node() = default;
 
 void Node::resetArrivalCounter() {
@@ -42,6 +44,8 @@ void Node::adopt(std::unique_ptr<Node> child, int z) {
     child->arrival_ = ++nextArrival;
     Node* raw = child.get();
     children_.push_back(std::move(child));
+    orderDirty_ = true;
+    ++transformEpoch;
     if (running_) raw->onEnter();
 }
 
@@ -51,8 +55,10 @@ std::unique_ptr<Node> Node::detach(Node* child) {
     if (it == children_.end()) return nullptr;
     std::unique_ptr<Node> owned = std::move(*it);
     children_.erase(it);
+    orderDirty_ = true;
     if (owned->running_) owned->onExit();
     owned->parent_ = nullptr;
+    ++transformEpoch;
     return owned;
 }
 
@@ -80,13 +86,17 @@ std::vector<Node*> Node::children() const {
     return out;
 }
 
-std::vector<Node*> Node::sortedChildren() const {
-    std::vector<Node*> out = children();
-    std::stable_sort(out.begin(), out.end(), [](const Node* a, const Node* b) {
+const std::vector<Node*>& Node::drawOrder() const {
+    if (!orderDirty_) return drawOrder_;
+    drawOrder_.clear();
+    for (const auto& c : children_)
+        drawOrder_.push_back(c.get());
+    std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [](const Node* a, const Node* b) {
         if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
         return a->arrival_ < b->arrival_;
     });
-    return out;
+    orderDirty_ = false;
+    return drawOrder_;
 }
 
 void Node::setLocalZOrder(int z) {
@@ -94,20 +104,32 @@ void Node::setLocalZOrder(int z) {
     localZ_ = z;
     // A node moved to a new z arrives last among its new neighbours.
     arrival_ = ++nextArrival;
+    orderChanged();
+}
+
+void Node::setOrderOfArrival(unsigned long a) {
+    arrival_ = a;
+    orderChanged();
 }
 
 Affine Node::nodeToParentTransform() const {
+    if (!localDirty_) return local_;
     const Vec2 anchorPts{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
     Vec2 origin = position_;
     if (ignoreAnchor_) origin = origin + anchorPts;
-    return Affine::translation(origin.x, origin.y) * Affine::rotation(rotation_) *
-           Affine::scaling(scaleX_, scaleY_) * Affine::translation(-anchorPts.x, -anchorPts.y);
+    local_ = Affine::translation(origin.x, origin.y) * Affine::rotation(rotation_) *
+             Affine::scaling(scaleX_, scaleY_) * Affine::translation(-anchorPts.x, -anchorPts.y);
+    localDirty_ = false;
+    return local_;
 }
 
 Affine Node::nodeToWorldTransform() const {
+    if (worldEpoch_ == transformEpoch) return world_;
     Affine t = nodeToParentTransform();
     for (const Node* p = parent_; p; p = p->parent_)
         t = p->nodeToParentTransform() * t;
+    world_ = t;
+    worldEpoch_ = transformEpoch;
     return t;
 }
 
@@ -169,6 +191,8 @@ bool Node::isScheduled(const std::string& key) const {
 }
 
 Scene::Scene() {
+    static unsigned long scenes = 0;
+    serial_ = ++scenes;
     setIgnoreAnchorForPosition(true);
     setAnchorPoint({0.5f, 0.5f});
     setContentSize(Director::instance().winSize());
@@ -185,12 +209,14 @@ std::unique_ptr<Sprite> Sprite::create(const std::string& file) {
 }
 
 Sprite::Sprite(const std::string& file) {
+    setDrawn(Drawn::Sprite);
     setAnchorPoint({0.5f, 0.5f});
     setTexture(file);
 }
 
 void Sprite::setTexture(const std::string& file) {
     texture_ = file;
+    drawCache_ = {};
     setContentSize(Assets::instance().pictureSize(file));
 }
 
@@ -217,6 +243,7 @@ std::unique_ptr<Label> Label::create(const std::string& text, const std::string&
 Label::Label(const std::string& text, const std::string& font, float fontSize, Size box,
              TextAlign align, VerticalAlign valign)
     : text_(text), font_(font), fontSize_(fontSize), box_(box), align_(align), valign_(valign) {
+    setDrawn(Drawn::Label);
     setAnchorPoint({0.5f, 0.5f});
     relayout();
 }

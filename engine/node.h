@@ -39,32 +39,35 @@ class Node {
     // Children in arrival order (the order they were added).
     std::vector<Node*> children() const;
     // Children in drawing order: by local z, then by arrival.
-    std::vector<Node*> sortedChildren() const;
+    std::vector<Node*> sortedChildren() const { return drawOrder(); }
+    // The same, kept between frames until a child comes, goes or changes its z or arrival:
+    // valid until then.
+    const std::vector<Node*>& drawOrder() const;
     std::size_t childCount() const { return children_.size(); }
 
     // --- properties ------------------------------------------------------------------------
     Vec2 position() const { return position_; }
-    void setPosition(Vec2 p) { position_ = p; }
-    void setPosition(float x, float y) { position_ = {x, y}; }
+    void setPosition(Vec2 p) { change(position_, p); }
+    void setPosition(float x, float y) { change(position_, Vec2{x, y}); }
     Vec2 anchorPoint() const { return anchor_; }
-    void setAnchorPoint(Vec2 a) { anchor_ = a; }
+    void setAnchorPoint(Vec2 a) { change(anchor_, a); }
     Size contentSize() const { return contentSize_; }
-    virtual void setContentSize(Size s) { contentSize_ = s; }
+    virtual void setContentSize(Size s) { change(contentSize_, s); }
     float scaleX() const { return scaleX_; }
     float scaleY() const { return scaleY_; }
     // Uniform scale reads the horizontal factor.
     float scale() const { return scaleX_; }
-    void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx, scaleY_ = sy; }
-    void setScaleX(float s) { scaleX_ = s; }
-    void setScaleY(float s) { scaleY_ = s; }
+    void setScale(float s) { change(scaleX_, s), change(scaleY_, s); }
+    void setScale(float sx, float sy) { change(scaleX_, sx), change(scaleY_, sy); }
+    void setScaleX(float s) { change(scaleX_, s); }
+    void setScaleY(float s) { change(scaleY_, s); }
     float rotation() const { return rotation_; }
-    void setRotation(float degrees) { rotation_ = degrees; }
+    void setRotation(float degrees) { change(rotation_, degrees); }
     int localZOrder() const { return localZ_; }
     void setLocalZOrder(int z);
     unsigned long orderOfArrival() const { return arrival_; }
     // Puts a node back among its neighbours where it stood before a move to another z.
-    void setOrderOfArrival(unsigned long a) { arrival_ = a; }
+    void setOrderOfArrival(unsigned long a);
     // Arrival numbers start again (a fresh director does this, so runs repeat exactly).
     static void resetArrivalCounter();
     // Where the numbering stands, and putting it back: what is made to be drawn over the scene,
@@ -83,7 +86,7 @@ class Node {
     // Layers and scenes place their lower-left corner at the position but still scale and turn
     // about their anchor point.
     bool ignoresAnchorForPosition() const { return ignoreAnchor_; }
-    void setIgnoreAnchorForPosition(bool v) { ignoreAnchor_ = v; }
+    void setIgnoreAnchorForPosition(bool v) { change(ignoreAnchor_, v); }
 
     // --- geometry --------------------------------------------------------------------------
     Affine nodeToParentTransform() const;
@@ -116,9 +119,29 @@ class Node {
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
 
+    // What the renderer draws a node as, set by the drawable kinds' constructors.
+    enum class Drawn : unsigned char { Nothing, Sprite, Label, Particles, Canvas };
+    Drawn drawn() const { return drawn_; }
+
+  protected:
+    void setDrawn(Drawn d) { drawn_ = d; }
+
   private:
     void adopt(std::unique_ptr<Node> child, int z);
     std::unique_ptr<Node> detach(Node* child);
+    // A property of the transform takes a new value: the cached transforms are out of date.
+    template <class T> void change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        localDirty_ = true;
+        ++transformEpoch;
+    }
+    void orderChanged() const {
+        if (parent_) parent_->orderDirty_ = true;
+    }
+    // Counts every change of any node's transform or place in the tree: a cached world
+    // transform is good while it has not moved on.
+    static unsigned long transformEpoch;
 
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
@@ -135,6 +158,21 @@ class Node {
     int tag_ = -1;
     bool ignoreAnchor_ = false;
     bool running_ = false;
+    Drawn drawn_ = Drawn::Nothing;
+    mutable bool localDirty_ = true;
+    mutable bool orderDirty_ = true;
+    mutable Affine local_;
+    mutable Affine world_;
+    mutable unsigned long worldEpoch_ = 0;
+    mutable std::vector<Node*> drawOrder_;
+};
+
+// What a renderer keeps on a node to find its picture again with no lookup by name: good
+// while `generation` is the renderer's (every renderer and every emptying of its pictures
+// takes a new one).
+struct DrawCache {
+    unsigned long generation = 0;
+    void* texture = nullptr;
 };
 
 // A full-window node; the root of what is shown.
@@ -142,6 +180,11 @@ class Scene : public Node {
   public:
     Scene();
     const char* typeName() const override { return "Scene"; }
+    // Tells scenes apart: every scene made has a new one.
+    unsigned long serial() const { return serial_; }
+
+  private:
+    unsigned long serial_;
 };
 
 // A full-window container; the game's screens derive from it.
@@ -171,10 +214,12 @@ class Sprite : public Node {
     void setTexture(const std::string& file);
     BlendFunc blendFunc() const { return blend_; }
     void setBlendFunc(BlendFunc b) { blend_ = b; }
+    DrawCache& drawCache() const { return drawCache_; }
 
   private:
     std::string texture_;
     BlendFunc blend_;
+    mutable DrawCache drawCache_;
 };
 
 enum class TextAlign { Left, Center, Right };

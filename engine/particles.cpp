@@ -10,7 +10,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <zlib.h>
 
 namespace engine {
@@ -233,33 +236,97 @@ std::optional<ParticleDefinition> parseParticleDefinition(std::string_view text,
     return d;
 }
 
+void limitParticleDefinition(ParticleDefinition& d, std::string* changed) {
+    // More than a screen full of sparkles shows nothing more, only costs.
+    constexpr int kMostParticles = 1000;
+    // Longer than any celebration lasts: a particle living longer only piles up.
+    constexpr float kLongestLife = 30;
+    // Twice the screen's width: larger covers it all the same.
+    constexpr float kLargest = 2048;
+    std::string what;
+    const auto note = [&what](const char* name, double asked, double held) {
+        char line[160];
+        std::snprintf(line, sizeof line, "%s%s %g held to %g", what.empty() ? "" : ", ", name,
+                      asked, held);
+        what += line;
+    };
+    const auto limit = [&note](const char* name, float& v, float most) {
+        if (v <= most) return;
+        note(name, v, most);
+        v = most;
+    };
+    if (d.maxParticles > kMostParticles) {
+        note("maxParticles", d.maxParticles, kMostParticles);
+        d.maxParticles = kMostParticles;
+    }
+    // A whole set anew every frame at 60 frames a second is the most that can be seen.
+    limit("emissionRate", d.emissionRate, static_cast<float>(d.maxParticles) * 60);
+    limit("particleLifespan", d.lifespan, kLongestLife);
+    limit("particleLifespanVariance", d.lifespanVariance, kLongestLife);
+    limit("startParticleSize", d.startSize, kLargest);
+    limit("startParticleSizeVariance", d.startSizeVariance, kLargest);
+    limit("finishParticleSize", d.finishSize, kLargest);
+    limit("finishParticleSizeVariance", d.finishSizeVariance, kLargest);
+    if (changed) *changed = std::move(what);
+}
+
 std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) {
     Assets& assets = Assets::instance();
-    ParticleDefinition def;
+    // By the file found, its size and time, so that another pack's file of the same name, or
+    // the file written anew, is read for itself.
+    static std::map<std::string, std::shared_ptr<const ParticleDefinition>> read;
+    const auto path = assets.locate(file);
+    std::string key = "\n" + file;
+    if (path) {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(*path, ec);
+        const auto time = std::filesystem::last_write_time(*path, ec);
+        key = path->string() + '\n' + std::to_string(size) + '\n' +
+              std::to_string(time.time_since_epoch().count());
+    }
+    if (const auto it = read.find(key); it != read.end())
+        return std::make_unique<ParticleSystem>(file, it->second);
+    auto def = std::make_shared<ParticleDefinition>();
     if (const auto bytes = assets.readBytes(file)) {
         const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
         std::string why;
-        if (auto parsed = parseParticleDefinition(text, &why))
-            def = std::move(*parsed);
-        else
+        if (auto parsed = parseParticleDefinition(text, &why)) {
+            *def = std::move(*parsed);
+            std::string changed;
+            limitParticleDefinition(*def, &changed);
+            if (!changed.empty())
+                std::fprintf(stderr,
+                             "mossgrove: particles \"%s\" ask for more than a screen "
+                             "shows: %s\n",
+                             file.c_str(), changed.c_str());
+        } else {
             assets.report(file, why);
+        }
     }
+    // A missing file is remembered too: it is reported once and never looked for again.
+    read[key] = def;
     return std::make_unique<ParticleSystem>(file, std::move(def));
 }
 
 ParticleSystem::ParticleSystem(std::string file, ParticleDefinition def)
-    : file_(std::move(file)), def_(std::move(def)) {}
+    : ParticleSystem(std::move(file), std::make_shared<const ParticleDefinition>(std::move(def))) {}
 
-Vec2 ParticleSystem::particlePosition(const Particle& p) const {
+ParticleSystem::ParticleSystem(std::string file, std::shared_ptr<const ParticleDefinition> def)
+    : file_(std::move(file)),
+      def_(def ? std::move(def) : std::make_shared<const ParticleDefinition>()) {
+    setDrawn(Drawn::Particles);
+}
+
+Affine ParticleSystem::particleSpace() const {
     switch (positionType_) {
     case PositionType::Free:
-        return convertToNodeSpace(p.pos);
+        return worldToNodeTransform();
     case PositionType::Relative:
-        return nodeToParentTransform().inverse().apply(p.pos);
+        return nodeToParentTransform().inverse();
     case PositionType::Grouped:
         break;
     }
-    return p.pos;
+    return Affine::identity();
 }
 
 void ParticleSystem::stopSystem() {
@@ -286,7 +353,7 @@ void ParticleSystem::emit() {
     const auto vary = [&random](float base, float variance) {
         return base + variance * random.signedUnit();
     };
-    const ParticleDefinition& d = def_;
+    const ParticleDefinition& d = *def_;
     Particle p;
     p.timeToLive = std::max(0.0f, vary(d.lifespan, d.lifespanVariance));
     const float offsetX = vary(0, d.positionVariance.x);
@@ -351,9 +418,12 @@ void ParticleSystem::emit() {
 }
 
 void ParticleSystem::update(float dt) {
-    const auto cap = static_cast<std::size_t>(std::max(0, def_.maxParticles));
-    if (active_ && def_.emissionRate > 0) {
-        const float interval = 1.0f / def_.emissionRate;
+    // A spent burst stays among its parent's children as the game leaves it: nothing to do.
+    if (isSpent()) return;
+    const ParticleDefinition& def = *def_;
+    const auto cap = static_cast<std::size_t>(std::max(0, def.maxParticles));
+    if (active_ && def.emissionRate > 0) {
+        const float interval = 1.0f / def.emissionRate;
         if (particles_.size() < cap) emitCounter_ += dt;
         while (particles_.size() < cap && emitCounter_ >= interval) {
             emit();
@@ -362,10 +432,10 @@ void ParticleSystem::update(float dt) {
     }
     if (active_) {
         elapsed_ += dt;
-        if (def_.duration >= 0 && elapsed_ >= def_.duration) stopSystem();
+        if (def.duration >= 0 && elapsed_ >= def.duration) stopSystem();
     }
 
-    const bool gravity = def_.mode == ParticleDefinition::Mode::Gravity;
+    const bool gravity = def.mode == ParticleDefinition::Mode::Gravity;
     for (Particle& p : particles_) {
         p.timeToLive -= dt;
         if (p.timeToLive <= 0) continue;
@@ -376,7 +446,7 @@ void ParticleSystem::update(float dt) {
             radial = len > 0 ? radial * (1.0f / len) : Vec2{};
             const Vec2 tangential{-radial.y, radial.x};
             const Vec2 accel =
-                radial * p.radialAccel + tangential * p.tangentialAccel + def_.gravity;
+                radial * p.radialAccel + tangential * p.tangentialAccel + def.gravity;
             p.dir = p.dir + accel * dt;
             p.pos = p.pos + p.dir * dt;
         } else {
@@ -389,7 +459,7 @@ void ParticleSystem::update(float dt) {
             clamp01(p.color.r + p.deltaColor.r * dt), clamp01(p.color.g + p.deltaColor.g * dt),
             clamp01(p.color.b + p.deltaColor.b * dt), clamp01(p.color.a + p.deltaColor.a * dt)};
         p.size = std::max(0.0f, p.size + p.deltaSize * dt);
-        if (gravity && def_.rotationIsDir)
+        if (gravity && def.rotationIsDir)
             p.rotation = -std::atan2(p.dir.y, p.dir.x) * kDegrees;
         else
             p.rotation += p.deltaRotation * dt;

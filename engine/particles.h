@@ -5,6 +5,7 @@
 #include "engine/math.h"
 #include "engine/node.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,7 @@ struct ParticleDefinition {
     enum class Mode { Gravity = 0, Radius = 1 };
     Mode mode = Mode::Gravity;
     int maxParticles = 0;
-    float duration = -1; // seconds; -1 emits forever
+    float duration = -1;    // seconds; -1 emits forever
     float emissionRate = 0; // per second; from maxParticles / lifespan when the file has none
     float angle = 0, angleVariance = 0;
     float lifespan = 0, lifespanVariance = 0;
@@ -49,6 +50,11 @@ struct ParticleDefinition {
 std::optional<ParticleDefinition> parseParticleDefinition(std::string_view text,
                                                           std::string* error = nullptr);
 
+// Holds what a definition asks to what a screen can show: how many particles at once, how
+// many a second, how long each lives and how large it grows. Says what it changed in
+// `changed` (empty when nothing was).
+void limitParticleDefinition(ParticleDefinition& def, std::string* changed);
+
 struct Particle {
     Vec2 pos;      // free: world space; grouped: the emitter's space; relative: its parent's
     Vec2 startPos; // the emission point at its birth, in the same space as pos
@@ -64,19 +70,22 @@ struct Particle {
 };
 
 class ParticleSystem : public Node {
-public:
+  public:
     // Free: particles stay where they were born when the emitter moves. Grouped: they move with
     // the emitter. Relative: they move with the emitter's parent.
     enum class PositionType { Free, Relative, Grouped };
 
     // A missing or broken file is reported once by the asset pack; the emitter then emits
-    // nothing.
+    // nothing. Each file is read once and its definition shared by every emitter made from it;
+    // one asking for more than a screen shows is held to it, said once on stderr.
     static std::unique_ptr<ParticleSystem> create(const std::string& file);
     ParticleSystem(std::string file, ParticleDefinition def);
+    ParticleSystem(std::string file, std::shared_ptr<const ParticleDefinition> def);
     const char* typeName() const override { return "ParticleSystem"; }
 
     const std::string& file() const { return file_; }
-    const ParticleDefinition& definition() const { return def_; }
+    const ParticleDefinition& definition() const { return *def_; }
+    const std::shared_ptr<const ParticleDefinition>& sharedDefinition() const { return def_; }
     PositionType positionType() const { return positionType_; }
     void setPositionType(PositionType t) { positionType_ = t; }
 
@@ -85,18 +94,26 @@ public:
     // Clears all particles and starts emitting again from the beginning.
     void resetSystem();
     bool isActive() const { return active_; }
+    // Stopped with every particle gone: nothing to step or draw until reset.
+    bool isSpent() const { return !active_ && particles_.empty(); }
     std::size_t particleCount() const { return particles_.size(); }
     const std::vector<Particle>& particles() const { return particles_; }
     // Where a particle is drawn, in the emitter's own space, whatever its position type.
-    Vec2 particlePosition(const Particle& p) const;
+    Vec2 particlePosition(const Particle& p) const {
+        return positionType_ == PositionType::Grouped ? p.pos : particleSpace().apply(p.pos);
+    }
+    // What takes every particle's position to the emitter's own space (grouped ones are in it).
+    Affine particleSpace() const;
+    DrawCache& drawCache() const { return drawCache_; }
 
     void onEnter() override;
     void update(float dt) override;
 
-private:
+  private:
     void emit();
     std::string file_;
-    ParticleDefinition def_;
+    std::shared_ptr<const ParticleDefinition> def_;
+    mutable DrawCache drawCache_;
     PositionType positionType_ = PositionType::Free;
     std::vector<Particle> particles_;
     bool active_ = true;

@@ -7,9 +7,11 @@
 #include "engine/text.h"
 
 #include <SDL2/SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 
 namespace engine {
 
@@ -50,6 +52,10 @@ unsigned char byte(float v) {
     return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
+// Every renderer, and every letting go of pictures, takes the next: a node's draw cache from
+// before never matches again.
+unsigned long lastGeneration = 0;
+
 // y up with the origin at the bottom left, to pixels with the origin at the top left.
 Affine flipY(float width, float height, float pixelsWide, float pixelsHigh) {
     return Affine::translation(0, pixelsHigh) *
@@ -68,7 +74,11 @@ SDL_BlendMode Renderer::blendMode(BlendFunc f) {
                                       SDL_BLENDOPERATION_ADD);
 }
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), generation_(++lastGeneration) {
+    // A picture's pixels (and what the driver keeps of them) are mapped for themselves and
+    // given back whole when the picture goes; the heap would otherwise keep them after the
+    // first large one freed, scattered among smaller blocks where no scene can use them.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     // A magenta and white checker, plain to see where a picture is missing.
     sdl::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
     if (s) {
@@ -99,26 +109,42 @@ sdl::TexturePtr Renderer::fromSurface(SDL_Surface* surface) {
 }
 
 SDL_Texture* Renderer::picture(const std::string& name) {
+    ++lookups_;
     if (auto it = pictures_.find(name); it != pictures_.end())
-        return it->second ? it->second.get() : placeholder_.get();
+        return it->second.texture ? it->second.texture.get() : placeholder_.get();
     sdl::TexturePtr t;
     if (const auto bytes = Assets::instance().readBytes(name)) {
         std::string why;
         sdl::SurfacePtr s = decodePicture(bytes->data(), bytes->size(), &why);
         if (s) t = fromSurface(s.get());
         if (s && !t) why = std::string("cannot be drawn (") + SDL_GetError() + ")";
+        if (t) heldBytes_ += 4LL * s->w * s->h;
         if (!t) Assets::instance().report(name, why);
     }
     SDL_Texture* raw = t ? t.get() : placeholder_.get();
-    pictures_[name] = std::move(t);
+    pictures_[name] = {std::move(t), framesDrawn_};
     return raw;
 }
 
+SDL_Texture* Renderer::spriteTexture(const Sprite& sprite) {
+    DrawCache& c = sprite.drawCache();
+    if (c.generation != generation_) {
+        c.texture = picture(sprite.texture());
+        c.generation = generation_;
+    }
+    return static_cast<SDL_Texture*>(c.texture);
+}
+
 SDL_Texture* Renderer::particleTexture(const ParticleSystem& ps) {
+    DrawCache& c = ps.drawCache();
+    if (c.generation == generation_) return static_cast<SDL_Texture*>(c.texture);
     const ParticleDefinition& def = ps.definition();
-    const std::string key = ps.file() + "\n" + def.textureFileName;
-    if (auto it = particleTextures_.find(key); it != particleTextures_.end())
-        return it->second ? it->second.get() : picture(def.textureFileName);
+    c.generation = generation_;
+    ++lookups_;
+    if (auto it = particleTextures_.find(&def); it != particleTextures_.end()) {
+        c.texture = it->second.texture ? it->second.texture.get() : picture(def.textureFileName);
+        return static_cast<SDL_Texture*>(c.texture);
+    }
     sdl::TexturePtr t;
     if (!def.textureData.empty()) {
         std::string why;
@@ -128,21 +154,55 @@ SDL_Texture* Renderer::particleTexture(const ParticleSystem& ps) {
             Assets::instance().report(ps.file(), "its embedded picture " + why);
     }
     SDL_Texture* raw = t ? t.get() : picture(def.textureFileName);
-    particleTextures_[key] = std::move(t);
+    particleTextures_[&def] = {ps.sharedDefinition(), std::move(t)};
+    c.texture = raw;
     return raw;
 }
 
+void Renderer::keepOnlyWhatIsUsed(const Node& root) {
+    std::set<std::string> names;
+    std::set<const ParticleDefinition*> definitions;
+    const auto walk = [&](const auto& self, const Node& n) -> void {
+        if (n.drawn() == Node::Drawn::Sprite) {
+            names.insert(static_cast<const Sprite&>(n).texture());
+        } else if (n.drawn() == Node::Drawn::Particles) {
+            const ParticleDefinition& def = static_cast<const ParticleSystem&>(n).definition();
+            definitions.insert(&def);
+            names.insert(def.textureFileName);
+        }
+        for (const Node* c : n.drawOrder())
+            self(self, *c);
+    };
+    walk(walk, root);
+    // What was loaded since the last frame belongs to the scene coming (drawn into its
+    // canvases as it was set up, say).
+    std::erase_if(pictures_, [&](const auto& e) {
+        return !names.contains(e.first) && e.second.loadedAt != framesDrawn_;
+    });
+    std::erase_if(particleTextures_, [&](const auto& e) { return !definitions.contains(e.first); });
+    generation_ = ++lastGeneration;
+    heldBytes_ = 0;
+    for (const auto& [name, p] : pictures_) {
+        int w = 0, h = 0;
+        if (p.texture && SDL_QueryTexture(p.texture.get(), nullptr, nullptr, &w, &h) == 0)
+            heldBytes_ += 4LL * w * h;
+    }
+    keptBytes_ = heldBytes_;
+}
+
 SDL_Texture* Renderer::labelTexture(const Label& label) {
-    const std::string key = label.text() + '\n' + label.fontFile() + '\n' +
-                            std::to_string(label.fontSize() * pixelScale_) + '\n' +
-                            std::to_string(label.contentSize().width) + 'x' +
-                            std::to_string(label.contentSize().height) + '\n' +
-                            std::to_string(static_cast<int>(label.alignment())) +
-                            std::to_string(static_cast<int>(label.verticalAlignment()));
     LabelPicture& p = labels_[&label];
     p.used = true;
-    if (p.key != key || !p.texture) {
-        p.key = key;
+    const float size = label.fontSize() * pixelScale_;
+    if (!p.texture || p.text != label.text() || p.font != label.fontFile() || p.size != size ||
+        p.box != label.contentSize() || p.align != label.alignment() ||
+        p.valign != label.verticalAlignment()) {
+        p.text = label.text();
+        p.font = label.fontFile();
+        p.size = size;
+        p.box = label.contentSize();
+        p.align = label.alignment();
+        p.valign = label.verticalAlignment();
         sdl::SurfacePtr s = text::renderLabel(label, pixelScale_);
         p.texture = s ? fromSurface(s.get()) : nullptr;
     }
@@ -168,9 +228,20 @@ SDL_Texture* Renderer::canvasTexture(const Canvas& canvas) {
     return t.get();
 }
 
+std::vector<Renderer::Held> Renderer::heldPictures() const {
+    std::vector<Held> out;
+    for (const auto& [name, p] : pictures_) {
+        Held h{name};
+        if (p.texture) SDL_QueryTexture(p.texture.get(), nullptr, nullptr, &h.width, &h.height);
+        out.push_back(std::move(h));
+    }
+    return out;
+}
+
 void Renderer::flush() {
     if (indices_.empty()) return;
     if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, batchMode_);
+    if (recording_) recording_->push_back({batchTexture_, batchMode_, vertices_, indices_});
     SDL_RenderGeometry(sdl_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
     ++drawCalls_;
@@ -187,11 +258,16 @@ void Renderer::quad(SDL_Texture* texture, SDL_BlendMode mode, const Vec2 (&corne
         batchMode_ = mode;
     }
     static constexpr SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    const int base = static_cast<int>(vertices_.size());
+    const std::size_t at = vertices_.size(), ix = indices_.size();
+    const int base = static_cast<int>(at);
+    vertices_.resize(at + 4);
+    indices_.resize(ix + 6);
+    SDL_Vertex* v = vertices_.data() + at;
     for (int i = 0; i < 4; ++i)
-        vertices_.push_back({{corners[i].x, corners[i].y}, c, uv[i]});
-    for (int i : {0, 1, 2, 0, 2, 3})
-        indices_.push_back(base + i);
+        v[i] = {{corners[i].x, corners[i].y}, c, uv[i]};
+    int* k = indices_.data() + ix;
+    k[0] = base, k[1] = base + 1, k[2] = base + 2;
+    k[3] = base, k[4] = base + 2, k[5] = base + 3;
 }
 
 void Renderer::rect(SDL_Texture* texture, SDL_BlendMode mode, const Affine& m, Size size,
@@ -204,7 +280,7 @@ void Renderer::rect(SDL_Texture* texture, SDL_BlendMode mode, const Affine& m, S
 void Renderer::visit(const Node& node, const Affine& toTarget, bool erasing) {
     if (!node.isVisible()) return;
     const Affine m = toTarget * node.nodeToParentTransform();
-    const std::vector<Node*> kids = node.sortedChildren();
+    const std::vector<Node*>& kids = node.drawOrder();
     std::size_t i = 0;
     for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i)
         visit(*kids[i], m, erasing);
@@ -214,16 +290,28 @@ void Renderer::visit(const Node& node, const Affine& toTarget, bool erasing) {
 }
 
 void Renderer::drawSelf(const Node& node, const Affine& m, bool erasing) {
-    const SDL_BlendMode erase = blendMode(Canvas::kEraseBlend);
-    if (const auto* s = dynamic_cast<const Sprite*>(&node)) {
-        rect(picture(s->texture()), erasing ? erase : blendMode(s->blendFunc()), m,
-             node.contentSize(), color(node));
-    } else if (const auto* l = dynamic_cast<const Label*>(&node)) {
-        rect(labelTexture(*l), erasing ? erase : SDL_BLENDMODE_BLEND, m, node.contentSize(),
+    static const SDL_BlendMode erase = blendMode(Canvas::kEraseBlend);
+    switch (node.drawn()) {
+    case Node::Drawn::Nothing:
+        return;
+    case Node::Drawn::Sprite: {
+        const auto& s = static_cast<const Sprite&>(node);
+        rect(spriteTexture(s), erasing ? erase : blendMode(s.blendFunc()), m, node.contentSize(),
              color(node));
-    } else if (const auto* p = dynamic_cast<const ParticleSystem*>(&node)) {
-        drawParticles(*p, m, erasing);
-    } else if (const auto* c = dynamic_cast<const Canvas*>(&node)) {
+        return;
+    }
+    case Node::Drawn::Label:
+        rect(labelTexture(static_cast<const Label&>(node)), erasing ? erase : SDL_BLENDMODE_BLEND,
+             m, node.contentSize(), color(node));
+        return;
+    case Node::Drawn::Particles:
+        drawParticles(static_cast<const ParticleSystem&>(node), m, erasing);
+        return;
+    case Node::Drawn::Canvas:
+        break;
+    }
+    {
+        const auto* c = static_cast<const Canvas*>(&node);
         if (c == open_) return;
         if (erasing) {
             rect(canvasTexture(*c), erase, m, node.contentSize(), color(node));
@@ -243,18 +331,31 @@ void Renderer::drawSelf(const Node& node, const Affine& m, bool erasing) {
 }
 
 void Renderer::drawParticles(const ParticleSystem& ps, const Affine& m, bool erasing) {
+    if (ps.particles().empty()) return;
     const ParticleDefinition& def = ps.definition();
     SDL_Texture* texture = particleTexture(ps);
     const SDL_BlendMode mode = erasing ? blendMode(Canvas::kEraseBlend)
                                        : blendMode({def.blendSource, def.blendDestination});
     const float opacity = ps.opacity() / 255.0f;
+    // The same for every particle of the emitter.
+    const bool grouped = ps.positionType() == ParticleSystem::PositionType::Grouped;
+    const Affine space = grouped ? Affine::identity() : ps.particleSpace();
     for (const Particle& p : ps.particles()) {
         if (p.size <= 0) continue;
-        const Vec2 at = ps.particlePosition(p);
+        const Vec2 at = grouped ? p.pos : space.apply(p.pos);
         const float h = p.size * 0.5f;
-        const Affine local = m * Affine::translation(at.x, at.y) * Affine::rotation(p.rotation);
-        const Vec2 corners[4] = {local.apply({-h, h}), local.apply({h, h}), local.apply({h, -h}),
-                                 local.apply({-h, -h})};
+        // m * translation(at): only the offset differs from m.
+        Affine local = m;
+        local.tx = m.a * at.x + m.c * at.y + m.tx;
+        local.ty = m.b * at.x + m.d * at.y + m.ty;
+        // Unturned, the turn would multiply by one and add zeros: leave it out.
+        if (p.rotation != 0) local = local * Affine::rotation(p.rotation);
+        // local.apply at (+-h, +-h), each product made once: a * -h is -(a * h) exactly.
+        const float ah = local.a * h, bh = local.b * h, ch = local.c * h, dh = local.d * h;
+        const Vec2 corners[4] = {{-ah + ch + local.tx, -bh + dh + local.ty},
+                                 {ah + ch + local.tx, bh + dh + local.ty},
+                                 {ah + -ch + local.tx, bh + -dh + local.ty},
+                                 {-ah + -ch + local.tx, -bh + -dh + local.ty}};
         quad(texture, mode, corners,
              {byte(p.color.r), byte(p.color.g), byte(p.color.b), byte(p.color.a * opacity)});
     }
@@ -262,6 +363,15 @@ void Renderer::drawParticles(const ParticleSystem& ps, const Affine& m, bool era
 
 void Renderer::drawFrame(const Node* root, int width, int height) {
     drawCalls_ = 0;
+    lookups_ = 0;
+    // A new scene keeps only what it uses; so does a scene that has taken on a screen's
+    // worth of pictures since, as one changing a full-screen picture time after time does.
+    constexpr long long kRegrowth = 1280LL * 768 * 4;
+    if (const auto* scene = dynamic_cast<const Scene*>(root);
+        scene && (scene->serial() != shownScene_ || heldBytes_ > keptBytes_ + kRegrowth)) {
+        shownScene_ = scene->serial();
+        keepOnlyWhatIsUsed(*root);
+    }
     for (auto& [label, pic] : labels_)
         pic.used = false;
     const Size design = Director::instance().designSize();
@@ -276,6 +386,8 @@ void Renderer::drawFrame(const Node* root, int width, int height) {
               false);
     flush();
     lastDrawCalls_ = drawCalls_;
+    lastLookups_ = lookups_;
+    ++framesDrawn_;
     // Pictures of labels that are gone.
     std::erase_if(labels_, [](const auto& e) { return !e.second.used; });
 }

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace engine {
 
 class Label;
 class ParticleSystem;
+struct ParticleDefinition;
 
 class Renderer : public CanvasBackend {
   public:
@@ -40,6 +42,9 @@ class Renderer : public CanvasBackend {
                     int height = 768, const Node* over = nullptr);
     // SDL_RenderGeometry calls of the last frame drawn.
     int drawCalls() const { return lastDrawCalls_; }
+    // Pictures looked up by name in the last frame drawn: a frame like the one before needs
+    // none.
+    int lookupsByName() const { return lastLookups_; }
     // Sends what is batched to SDL.
     void flush();
 
@@ -52,11 +57,38 @@ class Renderer : public CanvasBackend {
 
     static SDL_BlendMode blendMode(BlendFunc f);
 
+    // One SDL_RenderGeometry call as it was sent: what the benchmark replays on bare SDL.
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    // While set, every batch sent is also copied into `out`.
+    void record(std::vector<Batch>* out) { recording_ = out; }
+
+    // The pictures held now, with their sizes in pixels.
+    struct Held {
+        std::string name;
+        int width = 0, height = 0;
+    };
+    std::vector<Held> heldPictures() const;
+
   private:
+    // What a label's picture was made from: made again when any of it changes.
     struct LabelPicture {
-        std::string key;
+        std::string text, font;
+        float size = 0;
+        Size box;
+        TextAlign align = TextAlign::Left;
+        VerticalAlign valign = VerticalAlign::Top;
         sdl::TexturePtr texture;
         bool used = false;
+    };
+    struct ParticlePicture {
+        // Held so that the key stays the definition's while the entry lives.
+        std::shared_ptr<const ParticleDefinition> definition;
+        sdl::TexturePtr texture;
     };
 
     void visit(const Node& node, const Affine& toTarget, bool erasing);
@@ -66,15 +98,30 @@ class Renderer : public CanvasBackend {
     void quad(SDL_Texture* texture, SDL_BlendMode mode, const Vec2 (&corners)[4], SDL_Color c);
     void rect(SDL_Texture* texture, SDL_BlendMode mode, const Affine& m, Size size, SDL_Color c);
     SDL_Texture* picture(const std::string& name);
+    SDL_Texture* spriteTexture(const Sprite& sprite);
     SDL_Texture* particleTexture(const ParticleSystem& ps);
+    // Lets go of every picture the tree of `root` does not use.
+    void keepOnlyWhatIsUsed(const Node& root);
     SDL_Texture* labelTexture(const Label& label);
     SDL_Texture* canvasTexture(const Canvas& canvas);
     sdl::TexturePtr fromSurface(SDL_Surface* surface);
 
     SDL_Renderer* sdl_;
     sdl::TexturePtr placeholder_;
-    std::map<std::string, sdl::TexturePtr> pictures_;
-    std::map<std::string, sdl::TexturePtr> particleTextures_;
+    struct Picture {
+        sdl::TexturePtr texture;
+        // framesDrawn_ when it was loaded.
+        unsigned long loadedAt = 0;
+    };
+    std::map<std::string, Picture> pictures_;
+    unsigned long framesDrawn_ = 0;
+    std::map<const ParticleDefinition*, ParticlePicture> particleTextures_;
+    // What nodes' draw caches must match; a new one each time pictures are let go.
+    unsigned long generation_ = 0;
+    // The serial of the scene last drawn.
+    unsigned long shownScene_ = 0;
+    // Bytes of the pictures held (w * h * 4), and as they stood after the last letting go.
+    long long heldBytes_ = 0, keptBytes_ = 0;
     std::map<const Label*, LabelPicture> labels_;
     std::map<const Canvas*, sdl::TexturePtr> canvases_;
 
@@ -85,6 +132,8 @@ class Renderer : public CanvasBackend {
     std::vector<int> indices_;
     int drawCalls_ = 0;
     int lastDrawCalls_ = 0;
+    int lookups_ = 0, lastLookups_ = 0;
+    std::vector<Batch>* recording_ = nullptr;
     float pixelScale_ = 1;
 
     // The canvas between begin() and end(), and the target to go back to.

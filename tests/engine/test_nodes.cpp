@@ -1,6 +1,8 @@
 #include "engine/assets.h"
 #include "support.h"
 
+#include <functional>
+
 using namespace engine;
 
 namespace {
@@ -72,6 +74,74 @@ TEST_F(Nodes, DrawingOrderIsZThenArrival) {
     a->setLocalZOrder(1);
     a->setLocalZOrder(5);
     EXPECT_EQ(scene->sortedChildren(), (std::vector<Node*>{b, c, a}));
+    // Put back where it stood before, then one leaves and one comes.
+    a->setOrderOfArrival(0);
+    EXPECT_EQ(scene->sortedChildren(), (std::vector<Node*>{b, a, c}));
+    scene->removeChild(b);
+    Node* d = add(scene, 5);
+    EXPECT_EQ(scene->sortedChildren(), (std::vector<Node*>{a, c, d}));
+}
+
+// Transforms are kept between frames: whatever changes, on the node or any node above it, a
+// point lands where a chain built afresh with the new values puts it.
+TEST_F(Nodes, KeptTransformsFollowEveryChangeUpTheChain) {
+    struct Chain {
+        Node *top, *middle, *leaf;
+    };
+    const auto build = [&] {
+        Chain c;
+        c.top = add(scene);
+        c.top->setPosition(100, 50);
+        c.middle = add(c.top);
+        c.middle->setContentSize({40, 20});
+        c.middle->setAnchorPoint({0.5f, 0.5f});
+        c.middle->setPosition(30, 40);
+        c.leaf = add(c.middle);
+        c.leaf->setContentSize({10, 10});
+        c.leaf->setPosition(5, 6);
+        return c;
+    };
+    const struct {
+        const char* what;
+        std::function<void(Chain&)> change;
+    } cases[] = {
+        {"top moves", [](Chain& c) { c.top->setPosition(300, -20); }},
+        {"top turns", [](Chain& c) { c.top->setRotation(30); }},
+        {"middle scales", [](Chain& c) { c.middle->setScale(2, 0.5f); }},
+        {"middle anchor",
+         [](Chain& c) {
+             c.middle->setAnchorPoint({0, 1});
+         }},
+        {"middle size",
+         [](Chain& c) {
+             c.middle->setContentSize({80, 10});
+         }},
+        {"middle ignores its anchor", [](Chain& c) { c.middle->setIgnoreAnchorForPosition(true); }},
+        {"leaf scales on one axis", [](Chain& c) { c.leaf->setScaleY(3); }},
+        {"leaf moves", [](Chain& c) { c.leaf->setPosition(-7, 2); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Chain fresh = build();
+        c.change(fresh);
+        const Vec2 want = fresh.leaf->convertToWorldSpace({1, 1});
+        const Rect wantBox = fresh.leaf->worldBoundingBox();
+        Chain kept = build();
+        // Read once, so that whatever is kept is kept from before the change.
+        (void)kept.leaf->convertToWorldSpace({1, 1});
+        (void)kept.leaf->nodeToParentTransform();
+        c.change(kept);
+        const Vec2 got = kept.leaf->convertToWorldSpace({1, 1});
+        EXPECT_NEAR(got.x, want.x, 1e-3);
+        EXPECT_NEAR(got.y, want.y, 1e-3);
+        const Rect box = kept.leaf->worldBoundingBox();
+        EXPECT_NEAR(box.origin.x, wantBox.origin.x, 1e-3);
+        EXPECT_NEAR(box.size.width, wantBox.size.width, 1e-3);
+        // And the way back.
+        const Vec2 back = kept.leaf->convertToNodeSpace(want);
+        EXPECT_NEAR(back.x, 1, 1e-3);
+        EXPECT_NEAR(back.y, 1, 1e-3);
+    }
 }
 
 TEST_F(Nodes, LayersIgnoreTheirAnchorForPosition) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -629,4 +630,132 @@ TEST_F(ParticleSimulation, CelebrationConfettiRainsOverTheWholeScreenForSeconds)
     // By two seconds it has come down into the room, and some is still falling at four.
     EXPECT_LT(at.at(2.0).lowest, 400);
     EXPECT_GT(at.at(4.0).onScreen, 60u);
+}
+
+namespace {
+
+// A folder of particle files of its own, the asset pack put back after.
+class ParticleFiles : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Director::instance().reset();
+        saved_ = engine::Assets::instance().root();
+        dir_ = (std::filesystem::temp_directory_path() / "mossgrove-fx-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(dir_.data()), nullptr);
+        engine::Assets::instance().setRoot(dir_);
+    }
+    void TearDown() override {
+        engine::Assets::instance().setRoot(saved_);
+        std::filesystem::remove_all(dir_);
+        Director::instance().reset();
+    }
+    void write(const std::string& name, const std::string& body) {
+        std::ofstream(std::filesystem::path(dir_) / name) << plist(body);
+    }
+    std::filesystem::path saved_;
+    std::string dir_;
+};
+
+} // namespace
+
+// A file asking for far more than a screen shows is held to it, and says so once however
+// many emitters are made from it; the game's own files are left as they are.
+TEST_F(ParticleFiles, AskingForTooMuchIsHeldToAScreenAndSaidOnce) {
+    write("fx-flood.plist", R"(
+        <key>maxParticles</key><integer>100000</integer>
+        <key>emissionRate</key><real>1e30</real>
+        <key>particleLifespan</key><real>1e30</real>
+        <key>particleLifespanVariance</key><real>1e30</real>
+        <key>startParticleSize</key><real>1e30</real>
+        <key>finishParticleSize</key><real>1e30</real>)");
+    testing::internal::CaptureStderr();
+    std::vector<std::unique_ptr<ParticleSystem>> emitters;
+    for (int i = 0; i < 3; ++i)
+        emitters.push_back(ParticleSystem::create("fx-flood.plist"));
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    EXPECT_NE(said.find("fx-flood.plist"), std::string::npos) << said;
+    EXPECT_EQ(said.find("fx-flood.plist"), said.rfind("fx-flood.plist")) << said;
+    const ParticleDefinition& d = emitters[0]->definition();
+    // Thousands of sparkles at most, living no longer than a minute, none larger than
+    // twice the screen.
+    EXPECT_GT(d.maxParticles, 0);
+    EXPECT_LE(d.maxParticles, 5000);
+    EXPECT_LE(d.lifespan + d.lifespanVariance, 60.0f);
+    EXPECT_LE(d.startSize, 2 * 1024.0f);
+    EXPECT_LE(d.finishSize, 2 * 1024.0f);
+    // Still an emitter: it fills up to its bound (less the few born with no life) and no
+    // further.
+    const auto bound = static_cast<std::size_t>(d.maxParticles);
+    for (int f = 0; f < 120; ++f) {
+        emitters[0]->update(1.0f / 60);
+        ASSERT_LE(emitters[0]->particleCount(), bound);
+    }
+    EXPECT_GT(emitters[0]->particleCount(), bound * 9 / 10);
+    // The file was read once: every emitter holds the same definition.
+    EXPECT_EQ(emitters[1]->sharedDefinition(), emitters[0]->sharedDefinition());
+    EXPECT_EQ(emitters[2]->sharedDefinition(), emitters[0]->sharedDefinition());
+}
+
+TEST_F(ParticleFiles, TheGamesOwnFilesAreNotHeldBack) {
+    engine::Assets::instance().setRoot(saved_);
+    const struct {
+        const char* file;
+        int maxParticles;
+        float rate, lifespan;
+    } files[] = {
+        {"parti_celebra_1.plist", 50, 65, 4.2f},
+        {"LS_FountationPar.plist", 120, 120, 0.9f},
+        {"MS_ButterFly.plist", 4, 0.6f, 6},
+    };
+    testing::internal::CaptureStderr();
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.file);
+        const auto ps = ParticleSystem::create(f.file);
+        EXPECT_EQ(ps->definition().maxParticles, f.maxParticles);
+        EXPECT_FLOAT_EQ(ps->definition().emissionRate, f.rate);
+        EXPECT_FLOAT_EQ(ps->definition().lifespan, f.lifespan);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// A file written anew is read anew; the same file is not.
+TEST_F(ParticleFiles, AFileWrittenAgainIsReadAgain) {
+    write("fx-a.plist", "<key>maxParticles</key><integer>3</integer>");
+    const auto first = ParticleSystem::create("fx-a.plist");
+    EXPECT_EQ(ParticleSystem::create("fx-a.plist")->sharedDefinition(), first->sharedDefinition());
+    write("fx-a.plist", "<key>maxParticles</key><integer>30</integer>");
+    std::filesystem::last_write_time(
+        std::filesystem::path(dir_) / "fx-a.plist",
+        std::filesystem::last_write_time(std::filesystem::path(dir_) / "fx-a.plist") +
+            std::chrono::seconds(2));
+    EXPECT_EQ(ParticleSystem::create("fx-a.plist")->definition().maxParticles, 30);
+}
+
+// The game leaves a burst among its parent's children when it is over, one for every task
+// finished: hundreds of them must leave nothing to step or draw.
+TEST_F(ParticleFiles, SpentBurstsHoldNothing) {
+    engine::Assets::instance().setRoot(saved_);
+    Node parent;
+    std::vector<ParticleSystem*> bursts;
+    for (int i = 0; i < 300; ++i)
+        bursts.push_back(parent.addChild(ParticleSystem::create("ToolCompleteParticle.plist")));
+    std::size_t most = 0;
+    for (int f = 0; f < 3 * 60; ++f) {
+        std::size_t live = 0;
+        for (ParticleSystem* b : bursts) {
+            b->update(1.0f / 60);
+            live += b->particleCount();
+        }
+        most = std::max(most, live);
+    }
+    EXPECT_GT(most, 300u);
+    for (ParticleSystem* b : bursts) {
+        EXPECT_TRUE(b->isSpent());
+        EXPECT_EQ(b->particleCount(), 0u);
+    }
+    // Reset, a spent burst plays again.
+    bursts[0]->resetSystem();
+    bursts[0]->update(1.0f / 60);
+    EXPECT_GT(bursts[0]->particleCount(), 0u);
 }

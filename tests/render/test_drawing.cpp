@@ -6,8 +6,11 @@
 #include "game/shell/bridge.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <string>
 #include <zlib.h>
 
 using namespace engine;
@@ -338,6 +341,109 @@ TEST_F(Drawing, QuadsShareACallWhilePictureAndBlendStayTheSame) {
         capture(64, 48);
         EXPECT_EQ(window->renderer().drawCalls(), c.drawCalls);
     }
+}
+
+// Pictures held after a frame, by name.
+std::set<std::string> held(Renderer& r) {
+    std::set<std::string> out;
+    for (const auto& h : r.heldPictures())
+        out.insert(h.name);
+    return out;
+}
+
+// A scene change lets go of what the new scene does not use; a node drawn outside the scene
+// (into a canvas) finds its picture again afterwards, never the one let go.
+TEST_F(Drawing, ASceneChangeKeepsOnlyThePicturesTheNewSceneUses) {
+    put(scene, Sprite::create("arrow.png"), {300, 384});
+    put(scene, Sprite::create("disc.png"), {700, 384});
+    Canvas* canvas = put(scene, Canvas::create(64, 64), {32, 32});
+    // Drawn into the canvas only, never part of the tree.
+    Sprite loose("wall.png");
+    loose.setPosition(32, 32);
+    canvas->draw(loose);
+    capture(64, 48);
+    EXPECT_EQ(held(window->renderer()),
+              (std::set<std::string>{"arrow.png", "disc.png", "wall.png"}));
+
+    auto next = std::make_unique<Scene>();
+    Scene* second = next.get();
+    Director::instance().replaceScene(std::move(next));
+    Director::instance().commitSceneChange();
+    put(second, Sprite::create("disc.png"), {512, 384});
+    Canvas* again = put(second, Canvas::create(64, 64), {512, 600});
+    capture(64, 48);
+    EXPECT_EQ(held(window->renderer()), (std::set<std::string>{"disc.png"}));
+
+    // The loose sprite's picture was let go with the first scene: drawn again, it shows the
+    // wall's stripes (cream or green), not the placeholder's magenta nor freed memory.
+    again->draw(loose);
+    const auto shot = capture();
+    ASSERT_NE(shot, nullptr);
+    const SDL_Color c = pixel(shot.get(), 512, 768 - 600);
+    EXPECT_GT(c.g, 150) << int(c.r) << " " << int(c.g) << " " << int(c.b);
+    EXPECT_LT(std::abs(int(c.r) - int(c.b)), 120) << int(c.r) << " " << int(c.g) << " " << int(c.b);
+}
+
+// A sprite given another picture shows it on the next frame.
+TEST_F(Drawing, ASpriteShowsANewPictureAtOnce) {
+    Sprite* s = put(scene, Sprite::create("disc.png"), {512, 384});
+    s->setScale(4);
+    auto first = capture();
+    ASSERT_NE(first, nullptr);
+    // The disc is white.
+    EXPECT_GT(pixel(first.get(), 512, 384).b, 200);
+    s->setTexture("arrow.png");
+    auto second = capture();
+    ASSERT_NE(second, nullptr);
+    // The arrow's right half is blue, its left half red, at the same place.
+    const SDL_Color left = pixel(second.get(), 512 - 40, 384 + 20);
+    const SDL_Color right = pixel(second.get(), 512 + 40, 384 + 20);
+    EXPECT_GT(left.r, 180);
+    EXPECT_LT(left.b, 100);
+    EXPECT_GT(right.b, 180);
+    EXPECT_LT(right.r, 100);
+}
+
+// A frame like the one before looks nothing up by name: not for sprites, not for emitters
+// live or spent (the game leaves each finished task's burst among its parent's children), and
+// spent bursts send nothing to draw however many there are.
+TEST_F(Drawing, AFrameLikeTheLastLooksNothingUp) {
+    std::ofstream(testPack / "burst.plist")
+        << "<plist><dict><key>maxParticles</key><integer>20</integer>"
+           "<key>emissionRate</key><real>200</real><key>duration</key><real>0.2</real>"
+           "<key>particleLifespan</key><real>0.3</real>"
+           "<key>startParticleSize</key><real>8</real>"
+           "<key>textureFileName</key><string>spark.png</string></dict></plist>";
+    for (int i = 0; i < 50; ++i)
+        put(scene, Sprite::create(i % 2 ? "arrow.png" : "disc.png"),
+            {20.0f * static_cast<float>(i), 500});
+    for (int i = 0; i < 200; ++i)
+        put(scene, ParticleSystem::create("burst.plist"), {5.0f * static_cast<float>(i), 300});
+    Renderer& r = window->renderer();
+    const auto quads = [&] {
+        std::vector<Renderer::Batch> sent;
+        r.record(&sent);
+        capture(64, 48);
+        r.record(nullptr);
+        std::size_t n = 0;
+        for (const auto& b : sent)
+            n += b.indices.size() / 6;
+        return n;
+    };
+    frames(6);
+    EXPECT_GT(quads(), 250u);
+    EXPECT_GT(r.lookupsByName(), 0);
+    frames(1);
+    EXPECT_GT(quads(), 250u);
+    EXPECT_EQ(r.lookupsByName(), 0);
+    // All spent: the sprites alone are drawn.
+    seconds(1);
+    EXPECT_EQ(quads(), 50u);
+    EXPECT_EQ(r.lookupsByName(), 0);
+    // One new picture, one look-up.
+    static_cast<Sprite*>(scene->children()[0])->setTexture("wall.png");
+    quads();
+    EXPECT_EQ(r.lookupsByName(), 1);
 }
 
 } // namespace
