@@ -1,0 +1,206 @@
+#!/usr/bin/env bash
+# The web build. SDL2 and the libraries the game draws, writes and plays with come from Debian's
+# source packages, built with Debian's emscripten into static libraries under a cache, so a second
+# run builds nothing it already has. Emscripten's own ports are never used: they download.
+#
+#   bash tools/web.sh          the libraries
+#   bash tools/web.sh proof    the libraries, then the small page that checks them in the browser
+#
+# MOSSGROVE_WEB_CACHE moves the cache (default build-web/deps).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+what=${1:-deps}
+
+cache=${MOSSGROVE_WEB_CACHE:-$root/build-web/deps}
+mkdir -p "$cache"
+cache=$(cd "$cache" && pwd)
+src=$cache/src
+work=$cache/build
+prefix=$cache/prefix
+mkdir -p "$src" "$work" "$prefix"
+jobs=${MOSSGROVE_WEB_JOBS:-4}
+
+# --- what the build needs from Debian ------------------------------------------------------------
+
+packages=(emscripten cmake ninja-build make dpkg-dev python3)
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+# Node and a browser may come from elsewhere than Debian: what counts is that they run.
+if [ "$what" = proof ]; then
+  command -v node >/dev/null || missing+=(nodejs)
+  command -v npm >/dev/null || missing+=(npm)
+  [ -n "${MOSSGROVE_CHROMIUM:-}" ] || command -v chromium >/dev/null || missing+=(chromium)
+fi
+
+# apt-get source needs a deb-src line. One of our own is written beside the machine's deb lines,
+# with the same mirrors and suites, in a file of its own.
+src_list=/etc/apt/sources.list.d/mossgrove-web-src.sources
+have_deb_src() {
+  grep -rqsE '^[[:space:]]*(deb-src[[:space:]].*bookworm|Types:.*deb-src)' \
+    /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources
+}
+deb_src_stanzas() {
+  # The machine's own bookworm deb entries, as deb-src: deb822 stanzas and one-line entries.
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    awk 'BEGIN { RS = ""; ORS = "\n\n" }
+         /(^|\n)Types:[^\n]*deb/ && /(^|\n)Suites:[^\n]*bookworm/ {
+           sub(/(^|\n)Types:[^\n]*/, "Types: deb-src"); print }' "$f"
+  done
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$f" ] || continue
+    grep -E '^[[:space:]]*deb[[:space:]].*[[:space:]]bookworm(-[a-z]+)?[[:space:]]' "$f" |
+      sed -E 's/^[[:space:]]*deb[[:space:]]/deb-src /' || true
+  done
+}
+
+need_src=0
+have_deb_src || need_src=1
+
+if [ ${#missing[@]} -gt 0 ] || [ $need_src -eq 1 ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    if [ $need_src -eq 1 ]; then
+      echo "Adding Debian's source lines: $src_list"
+      # One-line entries can't sit in a .sources file; they get a .list of their own.
+      stanzas=$(deb_src_stanzas)
+      printf '%s\n' "$stanzas" | grep -v '^deb-src ' >"$src_list" || true
+      printf '%s\n' "$stanzas" | grep '^deb-src ' >"${src_list%.sources}.list" || rm -f "${src_list%.sources}.list"
+      [ -s "$src_list" ] || rm -f "$src_list"
+    fi
+    apt-get update -q
+    if [ ${#missing[@]} -gt 0 ]; then
+      echo "Installing: ${missing[*]}"
+      apt-get install -y -q --no-install-recommends "${missing[@]}"
+    fi
+  else
+    echo "The web build needs more from Debian. As root, run:"
+    if [ $need_src -eq 1 ]; then
+      echo "  bash $root/tools/web.sh   # adds $src_list with deb-src lines for bookworm"
+      echo "or add deb-src lines for bookworm by hand, then:"
+      echo "  sudo apt-get update"
+    fi
+    [ ${#missing[@]} -gt 0 ] && echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}"
+    exit 1
+  fi
+fi
+
+# --- Debian's sources ------------------------------------------------------------------------------
+
+# Fetches a source package into the cache once; prints the folder it unpacked to. Where the
+# security suite has no sources for a package (it answers 404), the release suite's are taken.
+fetch_source() {
+  local pkg=$1 dir
+  if [ -f "$src/$pkg.dir" ] && [ -d "$src/$(cat "$src/$pkg.dir")" ]; then
+    echo "$src/$(cat "$src/$pkg.dir")"
+    return
+  fi
+  local before after
+  before=$(ls "$src")
+  (cd "$src" && { apt-get source -q "$pkg" >&2 || apt-get source -q "$pkg/bookworm" >&2; })
+  after=$(ls "$src")
+  dir=$(comm -13 <(echo "$before") <(echo "$after") | while read -r d; do
+    [ -d "$src/$d" ] && echo "$d"
+  done | head -n1)
+  [ -n "$dir" ] || { echo "apt-get source $pkg unpacked nothing" >&2; exit 1; }
+  echo "$dir" >"$src/$pkg.dir"
+  echo "$src/$dir"
+}
+
+# --- building each with emscripten -------------------------------------------------------------------
+
+# Stamps name what was built from which source folder; a library is built again only when its
+# stamp is missing.
+built() { [ -f "$prefix/.built-$1" ]; }
+stamp() { echo "$2" >"$prefix/.built-$1"; }
+
+emcmake_build() {
+  local name=$1 dir=$2
+  shift 2
+  local b=$work/$name
+  rm -rf "$b"
+  emcmake cmake -S "$dir" -B "$b" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$work/$name.configure.log"
+  ninja -C "$b" -j "$jobs" >"$work/$name.build.log"
+  ninja -C "$b" install >"$work/$name.install.log"
+}
+
+build_lib() {
+  local name=$1 pkg=$2 dir
+  if built "$name"; then
+    echo "== $name: built ($(cat "$prefix/.built-$name"))"
+    return
+  fi
+  dir=$(fetch_source "$pkg")
+  echo "== $name: building from $(basename "$dir")"
+  local t0=$SECONDS
+  "build_$name" "$dir"
+  stamp "$name" "$(basename "$dir")"
+  echo "== $name: done in $((SECONDS - t0)) s"
+}
+
+build_zlib() {
+  local b=$work/zlib
+  rm -rf "$b" && cp -a "$1" "$b"
+  (cd "$b" && emconfigure ./configure --static --prefix="$prefix" >"$work/zlib.configure.log" &&
+    emmake make -j "$jobs" libz.a >"$work/zlib.build.log" &&
+    emmake make install >"$work/zlib.install.log")
+}
+
+build_libpng() {
+  emcmake_build libpng "$1" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
+    -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF -DSKIP_INSTALL_PROGRAMS=ON \
+    -DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a"
+}
+
+build_freetype() {
+  # Fonts are plain TTF files read from the pack: no compressed fonts, no shaping.
+  emcmake_build freetype "$1" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+}
+
+build_sdl2() {
+  emcmake_build sdl2 "$1" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON
+}
+
+build_sdl2_image() {
+  emcmake_build sdl2_image "$1" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
+    -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_BACKEND_STB=OFF \
+    -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF \
+    -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF \
+    -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF \
+    -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
+    -DSDL2IMAGE_XV=OFF -DPNG_PNG_INCLUDE_DIR="$prefix/include" \
+    -DPNG_LIBRARY="$prefix/lib/libpng16.a" \
+    -DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a"
+}
+
+build_sdl2_ttf() {
+  emcmake_build sdl2_ttf "$1" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
+    -DSDL2TTF_SAMPLES=OFF -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2" \
+    -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a"
+}
+
+build_sdl2_mixer() {
+  # The game's sounds are WAV files; nothing else is decoded.
+  emcmake_build sdl2_mixer "$1" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
+    -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_FLAC=OFF \
+    -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OGG=OFF \
+    -DSDL2MIXER_OPUS=OFF
+}
+
+t_all=$SECONDS
+build_lib zlib zlib
+build_lib libpng libpng1.6
+build_lib freetype freetype
+build_lib sdl2 libsdl2
+build_lib sdl2_image libsdl2-image
+build_lib sdl2_ttf libsdl2-ttf
+build_lib sdl2_mixer libsdl2-mixer
+echo "== libraries ready in $prefix ($((SECONDS - t_all)) s)"
