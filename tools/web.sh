@@ -20,6 +20,8 @@ work=$cache/build
 prefix=$cache/prefix
 mkdir -p "$src" "$work" "$prefix"
 jobs=${MOSSGROVE_WEB_JOBS:-4}
+# Emscripten's JavaScript tools need Debian's Node modules, which a Node from elsewhere won't find.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 # --- what the build needs from Debian ------------------------------------------------------------
 
@@ -114,10 +116,11 @@ fetch_source() {
 
 # --- building each with emscripten -------------------------------------------------------------------
 
-# Stamps name what was built from which source folder; a library is built again only when its
-# stamp is missing.
-built() { [ -f "$prefix/.built-$1" ]; }
-stamp() { echo "$2" >"$prefix/.built-$1"; }
+# A stamp names the source folder and the recipe (the build function's own text) that a library
+# was built with; it is built again when either changes.
+recipe() { echo "$1 $(declare -f "build_$2" | sha1sum | cut -c1-12)"; }
+built() { [ -f "$prefix/.built-$1" ] && [ "$(cat "$prefix/.built-$1")" = "$(recipe "$2" "$1")" ]; }
+stamp() { recipe "$2" "$1" >"$prefix/.built-$1"; }
 
 emcmake_build() {
   local name=$1 dir=$2
@@ -133,11 +136,11 @@ emcmake_build() {
 
 build_lib() {
   local name=$1 pkg=$2 dir
-  if built "$name"; then
+  dir=$(fetch_source "$pkg")
+  if built "$name" "$(basename "$dir")"; then
     echo "== $name: built ($(cat "$prefix/.built-$name"))"
     return
   fi
-  dir=$(fetch_source "$pkg")
   echo "== $name: building from $(basename "$dir")"
   local t0=$SECONDS
   "build_$name" "$dir"
@@ -160,9 +163,11 @@ build_libpng() {
 }
 
 build_freetype() {
-  # Fonts are plain TTF files read from the pack: no compressed fonts, no shaping.
-  emcmake_build freetype "$1" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  # The font is a plain file read from the pack: no shaping, no colour glyphs. Gzip goes through
+  # our zlib, since FreeType's own copy would clash with it at the link.
+  emcmake_build freetype "$1" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
+    -DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a"
 }
 
 build_sdl2() {
@@ -204,3 +209,46 @@ build_lib sdl2_image libsdl2-image
 build_lib sdl2_ttf libsdl2-ttf
 build_lib sdl2_mixer libsdl2-mixer
 echo "== libraries ready in $prefix ($((SECONDS - t_all)) s)"
+
+# --- the proof: the libraries at work in a real browser ----------------------------------------------
+
+emflags=(-I"$prefix/include" -I"$prefix/include/SDL2" -L"$prefix/lib")
+# By full path: emcc reads -lSDL2 and its kin as a request for its own ports.
+weblibs=()
+for l in SDL2_image SDL2_ttf SDL2_mixer SDL2 freetype png16 z; do weblibs+=("$prefix/lib/lib$l.a"); done
+# Debian's emscripten fails minifying its page (it hands htmlmin a list): the page stays as written.
+# SDL's audio and callbacks call two of emscripten's JavaScript helpers, which only the port
+# would pull in; the first resumes the sound on the first touch, as browsers require.
+linkflags=(-sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0
+  '-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=["$autoResumeAudioContext","$dynCall"]')
+font=/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf
+
+# The client that drives the browser, from the lock file; it never downloads a browser.
+node_deps() {
+  (cd "$root/tools/web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --silent)
+}
+
+if [ "$what" = proof ]; then
+  out=$root/build-web/proof
+  fix=$(mktemp -d)
+  trap 'rm -rf "$fix"' EXIT
+  mkdir -p "$out"
+  # A 2x2 picture: red, green / blue, white.
+  python3 - "$fix/fixture.png" <<'PY'
+import struct, sys, zlib
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+rows = b"\0\xff\0\0\0\xff\0" + b"\0\0\0\xff\xff\xff\xff"
+png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 2, 2, 8, 2, 0, 0, 0))
+png += chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
+open(sys.argv[1], "wb").write(png)
+PY
+  cp "$font" "$fix/font.otf"
+  t0=$SECONDS
+  emcc -O2 "$root/tools/web/proof.c" "${emflags[@]}" "${weblibs[@]}" "${linkflags[@]}" \
+    --preload-file "$fix/fixture.png@/fixture.png" --preload-file "$fix/font.otf@/font.otf" \
+    -o "$out/proof.html"
+  echo "== proof built in $((SECONDS - t0)) s: $(du -sh "$out" | cut -f1)"
+  node_deps
+  node "$root/tools/web/proof.mjs" "$out"
+fi
