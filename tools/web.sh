@@ -3,7 +3,8 @@
 # source packages, built with Debian's emscripten into static libraries under a cache, so a second
 # run builds nothing it already has. Emscripten's own ports are never used: they download.
 #
-#   bash tools/web.sh          the libraries
+#   bash tools/web.sh          the libraries, then the game: build-web/mossgrove.html (+ .js,
+#                              .wasm, .data)
 #   bash tools/web.sh proof    the libraries, then the small page that checks them in the browser
 #
 # MOSSGROVE_WEB_CACHE moves the cache (default build-web/deps).
@@ -217,10 +218,9 @@ emflags=(-I"$prefix/include" -I"$prefix/include/SDL2" -L"$prefix/lib")
 weblibs=()
 for l in SDL2_image SDL2_ttf SDL2_mixer SDL2 freetype png16 z; do weblibs+=("$prefix/lib/lib$l.a"); done
 # Debian's emscripten fails minifying its page (it hands htmlmin a list): the page stays as written.
-# SDL's audio and callbacks call two of emscripten's JavaScript helpers, which only the port
-# would pull in; the first resumes the sound on the first touch, as browsers require.
-linkflags=(-sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0
-  '-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=["$autoResumeAudioContext","$dynCall"]')
+# web/sdl_helpers.js: the JavaScript helpers SDL calls.
+linkflags=(-sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 --js-library "$root/web/sdl_helpers.js"
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=mossgrove_sdl_helpers)
 font=/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf
 
 # The client that drives the browser, from the lock file; it never downloads a browser.
@@ -251,4 +251,32 @@ PY
   echo "== proof built in $((SECONDS - t0)) s: $(du -sh "$out" | cut -f1)"
   node_deps
   node "$root/tools/web/proof.mjs" "$out"
+fi
+
+# --- the game ------------------------------------------------------------------------------------------
+
+if [ "$what" = deps ]; then
+  # The asset pack is made by the desktop build's own tools, so a desktop build comes first.
+  bash "$root/tools/deps.sh"
+  native=$root/build-web/native
+  t0=$SECONDS
+  cmake -S "$root" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMOSSGROVE_TESTS=OFF >/dev/null
+  ninja -C "$native" -j "$jobs" asset_pack >"$native/pack.log"
+  echo "== asset pack ready in $((SECONDS - t0)) s"
+  t0=$SECONDS
+  game=$root/build-web/game
+  emcmake cmake -S "$root" -B "$game" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMOSSGROVE_WERROR=ON \
+    -DMOSSGROVE_WEB_PREFIX="$prefix" -DMOSSGROVE_WEB_PACK="$native/assets" >/dev/null
+  ninja -C "$game" -j "$jobs" mossgrove_web
+  for f in mossgrove.html mossgrove.js mossgrove.wasm mossgrove.data; do
+    cp "$game/$f" "$root/build-web/$f"
+  done
+  echo "== game built in $((SECONDS - t0)) s"
+  # What a server sends: each file as it is and gzipped.
+  for f in mossgrove.html mossgrove.js mossgrove.wasm mossgrove.data; do
+    printf '   %-16s %9d bytes, %9d gzipped\n' "$f" "$(stat -c %s "$root/build-web/$f")" \
+      "$(gzip -9c "$root/build-web/$f" | wc -c)"
+  done
+  echo "== serve it: python3 -m http.server -b 127.0.0.1 -d build-web 8000, then open"
+  echo "   http://127.0.0.1:8000/mossgrove.html"
 fi

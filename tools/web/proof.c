@@ -12,28 +12,28 @@
 #define W 320
 #define H 120
 
-static int fail(const char *step, const char *why) {
+static int fail(const char* step, const char* why) {
     printf("fail %s: %s\n", step, why);
     return 1;
 }
 
 /* The pixel at (x, y) of what has been drawn so far, as 0xRRGGBB. */
-static Uint32 pixel_at(SDL_Renderer *r, int x, int y) {
+static Uint32 pixel_at(SDL_Renderer* r, int x, int y) {
     SDL_Rect one = {x, y, 1, 1};
     Uint32 p = 0;
-    if (SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGB888, &p, 4) != 0)
-        return 0xffffffffu;
+    if (SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGB888, &p, 4) != 0) return 0xffffffffu;
     return p & 0xffffffu;
 }
 
 /* A short mono 16-bit tone as a WAV file in memory. */
-static size_t make_wav(unsigned char *out, size_t cap) {
+static size_t make_wav(unsigned char* out, size_t cap) {
     const Uint32 rate = 22050, samples = 2205, data = samples * 2;
-    if (cap < 44 + data)
-        return 0;
-    unsigned char *p = out;
+    if (cap < 44 + data) return 0;
+    unsigned char* p = out;
 #define PUT4(s) (memcpy(p, s, 4), p += 4)
-#define PUT32(v) (p[0] = (v)&0xff, p[1] = ((v) >> 8) & 0xff, p[2] = ((v) >> 16) & 0xff, p[3] = ((v) >> 24) & 0xff, p += 4)
+#define PUT32(v)                                                                                   \
+    (p[0] = (v)&0xff, p[1] = ((v) >> 8) & 0xff, p[2] = ((v) >> 16) & 0xff,                         \
+     p[3] = ((v) >> 24) & 0xff, p += 4)
 #define PUT16(v) (p[0] = (v)&0xff, p[1] = ((v) >> 8) & 0xff, p += 2)
     PUT4("RIFF");
     PUT32(36 + data);
@@ -56,27 +56,22 @@ static size_t make_wav(unsigned char *out, size_t cap) {
 }
 
 int main(void) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0)
-        return fail("video", SDL_GetError());
-    SDL_Window *win = SDL_CreateWindow("proof", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, W,
-                                       H, 0);
-    if (!win)
-        return fail("video", SDL_GetError());
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) return fail("video", SDL_GetError());
+    SDL_Window* win =
+        SDL_CreateWindow("proof", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, W, H, 0);
+    if (!win) return fail("video", SDL_GetError());
     printf("ok video %s\n", SDL_GetCurrentVideoDriver());
 
-    SDL_Renderer *r = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED);
-    if (!r)
-        return fail("renderer", SDL_GetError());
+    SDL_Renderer* r = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED);
+    if (!r) return fail("renderer", SDL_GetError());
     SDL_RendererInfo info;
     SDL_GetRendererInfo(r, &info);
     printf("ok renderer %s\n", info.name);
 
     /* The fixture is a 2x2 picture: red, green / blue, white. */
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
-        return fail("png", IMG_GetError());
-    SDL_Texture *pic = IMG_LoadTexture(r, "/fixture.png");
-    if (!pic)
-        return fail("png", IMG_GetError());
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) return fail("png", IMG_GetError());
+    SDL_Texture* pic = IMG_LoadTexture(r, "/fixture.png");
+    if (!pic) return fail("png", IMG_GetError());
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     SDL_Rect big = {0, 0, 40, 40};
@@ -89,16 +84,13 @@ int main(void) {
     }
     printf("ok png\n");
 
-    if (TTF_Init() != 0)
-        return fail("ttf", TTF_GetError());
-    TTF_Font *font = TTF_OpenFont("/font.otf", 40);
-    if (!font)
-        return fail("ttf", TTF_GetError());
+    if (TTF_Init() != 0) return fail("ttf", TTF_GetError());
+    TTF_Font* font = TTF_OpenFont("/font.otf", 40);
+    if (!font) return fail("ttf", TTF_GetError());
     SDL_Color white = {255, 255, 255, 255};
-    SDL_Surface *text = TTF_RenderUTF8_Blended(font, "Mossgrove", white);
-    if (!text)
-        return fail("ttf", TTF_GetError());
-    SDL_Texture *tt = SDL_CreateTextureFromSurface(r, text);
+    SDL_Surface* text = TTF_RenderUTF8_Blended(font, "Mossgrove", white);
+    if (!text) return fail("ttf", TTF_GetError());
+    SDL_Texture* tt = SDL_CreateTextureFromSurface(r, text);
     SDL_Rect at = {60, 20, text->w, text->h};
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
@@ -115,16 +107,13 @@ int main(void) {
     printf("ok ttf %dx%d\n", text->w, text->h);
     SDL_RenderPresent(r);
 
-    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) != 0)
-        return fail("mixer", Mix_GetError());
+    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) != 0) return fail("mixer", Mix_GetError());
     printf("ok mixer\n");
     static unsigned char wav[8192];
     size_t n = make_wav(wav, sizeof wav);
-    Mix_Chunk *chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav, (int)n), 1);
-    if (!chunk)
-        return fail("wav", Mix_GetError());
-    if (Mix_PlayChannel(-1, chunk, 0) < 0)
-        return fail("wav", Mix_GetError());
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav, (int)n), 1);
+    if (!chunk) return fail("wav", Mix_GetError());
+    if (Mix_PlayChannel(-1, chunk, 0) < 0) return fail("wav", Mix_GetError());
     printf("ok wav %u bytes\n", chunk->alen);
 
     printf("proof done\n");
