@@ -6,12 +6,13 @@
 #   bash tools/web.sh          the libraries, then the game: build-web/mossgrove.html (+ .js,
 #                              .wasm, .data)
 #   bash tools/web.sh proof    the libraries, then the small page that checks them in the browser
+#   bash tools/web.sh test     the game, then its checks in the browser (tools/web/game.mjs)
 #
 # MOSSGROVE_WEB_CACHE moves the cache (default build-web/deps).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-what=${1:-deps}
+what=${1:-game}
 
 cache=${MOSSGROVE_WEB_CACHE:-$root/build-web/deps}
 mkdir -p "$cache"
@@ -34,7 +35,7 @@ for p in "${packages[@]}"; do
   fi
 done
 # Node and a browser may come from elsewhere than Debian: what counts is that they run.
-if [ "$what" = proof ]; then
+if [ "$what" = proof ] || [ "$what" = test ]; then
   command -v node >/dev/null || missing+=(nodejs)
   command -v npm >/dev/null || missing+=(npm)
   [ -n "${MOSSGROVE_CHROMIUM:-}" ] || command -v chromium >/dev/null || missing+=(chromium)
@@ -255,7 +256,7 @@ fi
 
 # --- the game ------------------------------------------------------------------------------------------
 
-if [ "$what" = deps ]; then
+if [ "$what" = game ] || [ "$what" = test ]; then
   # The asset pack is made by the desktop build's own tools, so a desktop build comes first.
   bash "$root/tools/deps.sh"
   native=$root/build-web/native
@@ -279,4 +280,18 @@ if [ "$what" = deps ]; then
   done
   echo "== serve it: python3 -m http.server -b 127.0.0.1 -d build-web 8000, then open"
   echo "   http://127.0.0.1:8000/mossgrove.html"
+fi
+
+# --- the game's checks in the browser ------------------------------------------------------------------
+
+if [ "$what" = test ]; then
+  at=8
+  shots=$(mktemp -d)
+  trap 'rm -rf "$shots"' EXIT
+  ninja -C "$native" -j "$jobs" mossgrove >/dev/null
+  "$native/mossgrove" --screenshot "$shots/menu.png" --at $at
+  node_deps
+  t0=$SECONDS
+  node "$root/tools/web/game.mjs" "$root/build-web" "$shots/menu.png" $at
+  echo "== browser checks passed in $((SECONDS - t0)) s"
 fi

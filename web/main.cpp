@@ -3,9 +3,12 @@
 // call: events, the owed 1/60 s steps of game time, the drawing.
 //
 // The page passes its address's query as the command line (?level=1&autoplay&seed=3 reads as
-// --level 1 --autoplay --seed 3). The settings store lives in the browser's storage, under
-// /persist, which the page loads before the game starts and saves after each write.
+// --level 1 --autoplay --seed 3); with --at S, game time stops at S seconds from launch, the
+// moment a desktop --screenshot --at S shows. The page's checks read mossgrove_state(), the
+// headless driver's dump of the running scene. The settings store lives in the browser's storage,
+// under /persist, which the page loads before the game starts and saves after each write.
 #include "app/autoplay_report.h"
+#include "app/driver.h"
 #include "app/launch.h"
 #include "app/options.h"
 
@@ -23,6 +26,8 @@
 #include <SDL2/SDL.h>
 #include <emscripten.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -45,6 +50,8 @@ struct Game {
     engine::Sprite* mark = nullptr;
     bool reported = false;
     double last = 0, owed = 0;
+    // Frames of game time so far, and where --at stops them (none when negative).
+    long frames = 0, lastFrame = -1;
     std::filesystem::file_time_type saved{};
 };
 
@@ -131,11 +138,13 @@ void frame() {
     g.owed += now - g.last;
     g.last = now;
     int steps = 0;
-    while (g.owed >= dt && steps < kMaxCatchUp && !d.platform().exitRequested()) {
+    while (g.owed >= dt && steps < kMaxCatchUp && !d.platform().exitRequested() &&
+           (g.lastFrame < 0 || g.frames < g.lastFrame)) {
         if (g.window->beforeFrame) g.window->beforeFrame();
         d.tick(dt);
         g.owed -= dt;
         ++steps;
+        ++g.frames;
     }
     if (steps == kMaxCatchUp) g.owed = 0;
     g.window->present();
@@ -144,9 +153,23 @@ void frame() {
 
 } // namespace
 
+extern "C" EMSCRIPTEN_KEEPALIVE const char* mossgrove_state() {
+    static std::string state;
+    state = app::dumpScene();
+    return state.c_str();
+}
+
 int main(int argc, char** argv) {
     Game& g = theGame();
     std::vector<std::string> args(argv, argv + argc);
+    // --at is the page's own here: the desktop takes it only with --screenshot.
+    double at = 0;
+    for (std::size_t i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] != "--at") continue;
+        at = std::atof(args[i + 1].c_str());
+        args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+        break;
+    }
     if (!app::parseOptions(args, &g.options, std::cerr)) return 2;
 
     Director& d = Director::instance();
@@ -170,6 +193,7 @@ int main(int argc, char** argv) {
     app::launch(g.delegate);
     if (g.options.level) app::openLevel(g.options.level);
     if (g.options.autoplay) startAutoplay(g);
+    if (at > 0) g.lastFrame = std::lround(at / d.animationInterval());
     g.last = seconds();
     // The browser calls frame() at its own rate; main returns into the page, which keeps the
     // game (all of it static) alive.

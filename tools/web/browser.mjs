@@ -46,7 +46,7 @@ export async function launch() {
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: findChromium(), headless: true, args,
-    viewport: { width: 1024, height: 768 },
+    viewport: { width: 1024, height: 768 }, hasTouch: true,
   });
   return {
     context,
