@@ -262,7 +262,7 @@ if [ "$what" = game ] || [ "$what" = test ]; then
   native=$root/build-web/native
   t0=$SECONDS
   cmake -S "$root" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMOSSGROVE_TESTS=OFF >/dev/null
-  ninja -C "$native" -j "$jobs" asset_pack >"$native/pack.log"
+  ninja -C "$native" -j "$jobs" asset_pack desktop_icons >"$native/pack.log"
   echo "== asset pack ready in $((SECONDS - t0)) s"
   t0=$SECONDS
   game=$root/build-web/game
@@ -272,6 +272,11 @@ if [ "$what" = game ] || [ "$what" = test ]; then
   for f in mossgrove.html mossgrove.js mossgrove.wasm mossgrove.data; do
     cp "$game/$f" "$root/build-web/$f"
   done
+  # What a tablet needs to keep the page on its home screen and play it offline.
+  cp "$root/web/manifest.webmanifest" "$root/build-web/"
+  for s in 256 512; do cp "$native/packaging/icons/icon-$s.png" "$root/build-web/"; done
+  stamp=$(cat "$root"/build-web/mossgrove.* "$root/build-web/manifest.webmanifest" | sha1sum | cut -c1-12)
+  sed "s/@BUILD@/$stamp/" "$root/web/sw.js" >"$root/build-web/sw.js"
   echo "== game built in $((SECONDS - t0)) s"
   # What a server sends: each file as it is and gzipped.
   for f in mossgrove.html mossgrove.js mossgrove.wasm mossgrove.data; do

@@ -1,7 +1,8 @@
 // The web build in a real browser: node game.mjs BUILD_WEB_DIR NATIVE_SCREENSHOT AT_SECONDS
 //  1. the page stopped at AT_SECONDS shows what the desktop's --screenshot --at shows;
 //  2. from the menu, a tap with touch events on Play reaches the level map;
-//  3. level 1 by autoplay in the page finishes, with no hint mismatch.
+//  3. level 1 by autoplay in the page finishes, with no hint mismatch;
+//  4. with the network cut off, a reload reaches the menu again.
 import { readFileSync } from 'node:fs';
 import { serve, launch } from './browser.mjs';
 
@@ -85,6 +86,21 @@ try {
     check('level 1 plays to its end by autoplay', r && r.finished && r.hintMismatches.length === 0,
       r ? `${r.scene}, ${r.t.toFixed(1)} s of game time, ${r.gestures} gestures` : 'no report');
     await page.close();
+  }
+  {
+    // Offline after the first visit: the service worker has kept every file.
+    const page = await open('');
+    await waitFor(page, 'menu', (s) => s.scene === 'Main_screen', 60);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await browser.context.setOffline(true);
+    try {
+      await page.reload();
+      const s = await waitFor(page, 'menu offline', (s) => s.scene === 'Main_screen', 60);
+      check('with the network cut off, a reload reaches the menu again', true, `at ${s.t} s`);
+    } finally {
+      await browser.context.setOffline(false);
+      await page.close();
+    }
   }
 } catch (e) {
   check('the checks ran', false, e.message);
