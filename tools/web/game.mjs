@@ -85,18 +85,28 @@ try {
     const r = await Promise.race([report, new Promise((r) => setTimeout(() => r(null), 600000))]);
     check('level 1 plays to its end by autoplay', r && r.finished && r.hintMismatches.length === 0,
       r ? `${r.scene}, ${r.t.toFixed(1)} s of game time, ${r.gestures} gestures` : 'no report');
+    // The page's memory then: the game's own (its linear memory) and the page's script heap.
+    const mb = (n) => (n / 1048576).toFixed(1);
+    const m = await page.evaluate(() => [HEAP8.length, performance.memory?.usedJSHeapSize ?? 0]);
+    console.log(`     memory after level 1: game ${mb(m[0])} MiB, script heap ${mb(m[1])} MiB`);
     await page.close();
   }
   {
     // Offline after the first visit: the service worker has kept every file.
     const page = await open('');
     await waitFor(page, 'menu', (s) => s.scene === 'Main_screen', 60);
-    await page.evaluate(() => navigator.serviceWorker.ready);
+    const kept = await page.evaluate(() => Promise.race([
+      navigator.serviceWorker.ready.then(() => true),
+      new Promise((r) => setTimeout(() => r(false), 30000))]));
     await browser.context.setOffline(true);
     try {
-      await page.reload();
-      const s = await waitFor(page, 'menu offline', (s) => s.scene === 'Main_screen', 60);
-      check('with the network cut off, a reload reaches the menu again', true, `at ${s.t} s`);
+      let s = null;
+      if (kept) {
+        await page.reload();
+        s = await waitFor(page, 'menu offline', (s) => s.scene === 'Main_screen', 60);
+      }
+      check('with the network cut off, a reload reaches the menu again', kept,
+        kept ? `at ${s.t} s` : 'no service worker took charge');
     } finally {
       await browser.context.setOffline(false);
       await page.close();
