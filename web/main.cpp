@@ -159,6 +159,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* mossgrove_state() {
     return state.c_str();
 }
 
+// The page calls this as it goes away or is hidden: the browser may not run another frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void mossgrove_save() {
+    Director::instance().settings().flush();
+    saveSettings(theGame());
+}
+
 int main(int argc, char** argv) {
     Game& g = theGame();
     std::vector<std::string> args(argv, argv + argc);

@@ -95,6 +95,24 @@ try {
     // Offline after the first visit: the service worker has kept every file.
     const page = await open('');
     await waitFor(page, 'menu', (s) => s.scene === 'Main_screen', 60);
+    // The settings the game wrote at launch are in the browser's own storage.
+    await page.waitForTimeout(1000);
+    const stored = await page.evaluate(() => new Promise((done) => {
+      const req = indexedDB.open('/persist');
+      req.onerror = () => done(null);
+      req.onsuccess = () => {
+        try {
+          const get = req.result.transaction('FILE_DATA').objectStore('FILE_DATA')
+            .get('/persist/mossgrove/settings');
+          get.onsuccess = () => done(get.result && get.result.contents
+            ? new TextDecoder().decode(get.result.contents) : null);
+          get.onerror = () => done(null);
+        } catch { done(null); }
+      };
+    }));
+    check('the settings store is kept in the browser\'s storage',
+      stored !== null && stored.includes('isRequestedHint'),
+      stored === null ? 'nothing stored' : `${stored.split('\n').length} lines`);
     const kept = await page.evaluate(() => Promise.race([
       navigator.serviceWorker.ready.then(() => true),
       new Promise((r) => setTimeout(() => r(false), 30000))]));
