@@ -94,6 +94,13 @@ if [ ${#missing[@]} -gt 0 ] || [ $need_src -eq 1 ]; then
   fi
 fi
 
+# Runs a step with its output in a log, shown only when the step fails.
+quiet() {
+  local log=$1
+  shift
+  "$@" >"$log" 2>&1 || { tail -n 40 "$log" >&2; echo "failed: $* (log: $log)" >&2; exit 1; }
+}
+
 # --- Debian's sources ------------------------------------------------------------------------------
 
 # Fetches a source package into the cache once; prints the folder it unpacked to. Where the
@@ -106,7 +113,9 @@ fetch_source() {
   fi
   local before after
   before=$(ls "$src")
-  (cd "$src" && { apt-get source -q "$pkg" >&2 || apt-get source -q "$pkg/bookworm" >&2; })
+  (cd "$src" && { apt-get source -q "$pkg" >"$pkg.log" 2>&1 ||
+    apt-get source -q "$pkg/bookworm" >>"$pkg.log" 2>&1; }) ||
+    { tail -n 20 "$src/$pkg.log" >&2; echo "apt-get source $pkg failed" >&2; exit 1; }
   after=$(ls "$src")
   dir=$(comm -13 <(echo "$before") <(echo "$after") | while read -r d; do
     [ -d "$src/$d" ] && echo "$d"
@@ -118,9 +127,9 @@ fetch_source() {
 
 # --- building each with emscripten -------------------------------------------------------------------
 
-# A stamp names the source folder and the recipe (the build function's own text) that a library
-# was built with; it is built again when either changes.
-recipe() { echo "$1 $(declare -f "build_$2" | sha1sum | cut -c1-12)"; }
+# A stamp names the source folder and the recipe (the text of the functions that build it) that
+# a library was built with; it is built again when either changes.
+recipe() { echo "$1 $(declare -f "build_$2" emcmake_build quiet | sha1sum | cut -c1-12)"; }
 built() { [ -f "$prefix/.built-$1" ] && [ "$(cat "$prefix/.built-$1")" = "$(recipe "$2" "$1")" ]; }
 stamp() { recipe "$2" "$1" >"$prefix/.built-$1"; }
 
@@ -129,11 +138,11 @@ emcmake_build() {
   shift 2
   local b=$work/$name
   rm -rf "$b"
-  emcmake cmake -S "$dir" -B "$b" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
-    -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$work/$name.configure.log"
-  ninja -C "$b" -j "$jobs" >"$work/$name.build.log"
-  ninja -C "$b" install >"$work/$name.install.log"
+  quiet "$work/$name.configure.log" emcmake cmake -S "$dir" -B "$b" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@"
+  quiet "$work/$name.build.log" ninja -C "$b" -j "$jobs"
+  quiet "$work/$name.install.log" ninja -C "$b" install
 }
 
 build_lib() {
@@ -153,9 +162,11 @@ build_lib() {
 build_zlib() {
   local b=$work/zlib
   rm -rf "$b" && cp -a "$1" "$b"
-  (cd "$b" && emconfigure ./configure --static --prefix="$prefix" >"$work/zlib.configure.log" &&
-    emmake make -j "$jobs" libz.a >"$work/zlib.build.log" &&
-    emmake make install >"$work/zlib.install.log")
+  cd "$b"
+  quiet "$work/zlib.configure.log" emconfigure ./configure --static --prefix="$prefix"
+  quiet "$work/zlib.build.log" emmake make -j "$jobs" libz.a
+  quiet "$work/zlib.install.log" emmake make install
+  cd "$root"
 }
 
 build_libpng() {
@@ -261,14 +272,17 @@ if [ "$what" = game ] || [ "$what" = test ]; then
   bash "$root/tools/deps.sh"
   native=$root/build-web/native
   t0=$SECONDS
-  cmake -S "$root" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMOSSGROVE_TESTS=OFF >/dev/null
-  ninja -C "$native" -j "$jobs" asset_pack desktop_icons >"$native/pack.log"
+  mkdir -p "$native"
+  quiet "$native.configure.log" cmake -S "$root" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DMOSSGROVE_TESTS=OFF
+  quiet "$native.build.log" ninja -C "$native" -j "$jobs" asset_pack desktop_icons
   echo "== asset pack ready in $((SECONDS - t0)) s"
   t0=$SECONDS
   game=$root/build-web/game
-  emcmake cmake -S "$root" -B "$game" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMOSSGROVE_WERROR=ON \
-    -DMOSSGROVE_WEB_PREFIX="$prefix" -DMOSSGROVE_WEB_PACK="$native/assets" >/dev/null
-  ninja -C "$game" -j "$jobs" mossgrove_web
+  quiet "$game.configure.log" emcmake cmake -S "$root" -B "$game" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release -DMOSSGROVE_WERROR=ON -DMOSSGROVE_WEB_PREFIX="$prefix" \
+    -DMOSSGROVE_WEB_PACK="$native/assets"
+  quiet "$game.build.log" ninja -C "$game" -j "$jobs" mossgrove_web
   for f in mossgrove.html mossgrove.js mossgrove.wasm mossgrove.data; do
     cp "$game/$f" "$root/build-web/$f"
   done
@@ -293,7 +307,7 @@ if [ "$what" = test ]; then
   at=8
   shots=$(mktemp -d)
   trap 'rm -rf "$shots"' EXIT
-  ninja -C "$native" -j "$jobs" mossgrove >/dev/null
+  quiet "$native.build.log" ninja -C "$native" -j "$jobs" mossgrove
   "$native/mossgrove" --screenshot "$shots/menu.png" --at $at
   node_deps
   t0=$SECONDS
