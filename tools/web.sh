@@ -309,6 +309,10 @@ if [ "$what" = test ]; then
   trap 'rm -rf "$shots"' EXIT
   quiet "$native.build.log" ninja -C "$native" -j "$jobs" mossgrove
   "$native/mossgrove" --screenshot "$shots/menu.png" --at $at
+  # The web build's own floating-point text conversions (web/charconv.h), under node.
+  em++ -std=c++20 -O1 -sSINGLE_FILE=1 -include "$root/web/charconv.h" \
+    "$root/tools/web/charconv_check.cpp" -o "$shots/charconv.js"
+  node "$shots/charconv.js"
   node_deps
   t0=$SECONDS
   node "$root/tools/web/game.mjs" "$root/build-web" "$shots/menu.png" $at
