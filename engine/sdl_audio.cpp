@@ -46,6 +46,7 @@ sdl::ChunkPtr resampled(const Mix_Chunk& src, int channels, float pitch) {
     return chunk;
 }
 
+#ifdef __linux__
 void ignoreAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 // ALSA prints its own lines when there is no sound card; the one line we print is enough.
@@ -57,6 +58,10 @@ void quietAlsa() {
     if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
         set(ignoreAlsa);
 }
+#else
+// Only Linux has ALSA (the web build's sound goes through the browser).
+void quietAlsa() {}
+#endif
 
 } // namespace
 

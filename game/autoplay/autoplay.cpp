@@ -263,6 +263,7 @@ void Autoplay::checkHint(const levels::TaskLayer& layer, const levels::Step& ste
     // A little slack: the hand's start may sit on the edge of what it shows. Its end has none:
     // the finger exactly there does the work.
     const Rect pressed = grown(aim.box, 6);
+    // `to` by copy: clang (the fuzz and web builds) cannot capture a structured binding.
     auto works = [&, to = to](const engine::Sprite* carried, const engine::Sprite* on) {
         return step.worksAt(layer, carried, to, on).value_or(false);
     };
