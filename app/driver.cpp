@@ -30,20 +30,34 @@ Driver::Driver(std::ostream& out, engine::Application* app, unsigned seed)
 
 Driver::~Driver() = default;
 
+bool Driver::openOffscreen() {
+    if (offscreen_) return true;
+    useOffscreenVideo();
+    engine::WindowOptions wo;
+    wo.hidden = true;
+    std::string why;
+    offscreen_ = engine::Window::open(
+        app_ ? app_->surfaceAttributes() : engine::SurfaceAttributes{}, wo, &why);
+    if (!offscreen_) std::cerr << "mossgrove: cannot draw without a display (" << why << ")\n";
+    return offscreen_ != nullptr;
+}
+
+bool Driver::timeFrames() {
+    if (!openOffscreen()) return false;
+    if (!stats_) stats_ = std::make_unique<FrameStats>();
+    return true;
+}
+
+void Driver::drawn() {
+    if (!stats_) return;
+    offscreen_->present();
+    offscreen_->finishDrawing();
+    stats_->framePresented();
+}
+
 void Driver::screenshot(const std::string& file) {
     Director& d = Director::instance();
-    if (!offscreen_) {
-        useOffscreenVideo();
-        engine::WindowOptions wo;
-        wo.hidden = true;
-        std::string why;
-        offscreen_ = engine::Window::open(
-            app_ ? app_->surfaceAttributes() : engine::SurfaceAttributes{}, wo, &why);
-        if (!offscreen_) {
-            std::cerr << "mossgrove: cannot draw without a display (" << why << ")\n";
-            return;
-        }
-    }
+    if (!openOffscreen()) return;
     const bool ok = offscreen_->screenshot(file);
     Json j;
     j.beginObject().key("screenshot").value(file).key("written").value(ok);
@@ -56,6 +70,7 @@ void Driver::frames(long n) {
     Director& d = Director::instance();
     for (long i = 0; i < n && !d.platform().exitRequested(); ++i) {
         d.tick(d.animationInterval());
+        drawn();
         watch_.afterFrame();
         if (watch_.fault() != Watch::Fault::None) break;
     }
@@ -103,6 +118,7 @@ void Driver::autoplay(double seconds, int level, bool record) {
     for (long i = 0; i < frames && !play.over() && !d.platform().exitRequested(); ++i) {
         play.step();
         d.tick(d.animationInterval());
+        drawn();
         ++idle;
     }
     play.stop();
@@ -403,6 +419,7 @@ int runHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostr
 
     AppDelegate delegate;
     Driver driver(out, &delegate, o.seed);
+    if (o.frameStats && !driver.timeFrames()) return 1;
     launch(delegate);
     if (o.level) {
         openLevel(o.level);
@@ -427,6 +444,7 @@ int runHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostr
     }
     int status = d.platform().exitRequested() ? d.platform().exitStatus() : 0;
     if (driver.failed()) status = 1;
+    if (const FrameStats* stats = driver.frameStats()) out << stats->report() << '\n';
     d.settings().flush();
     d.reset();
     return status;

@@ -67,6 +67,9 @@ const Option kOptions[] = {
          *why = "--at needs 0 to 3600 seconds, not \"" + v + "\"";
          return false;
      }},
+    {{"--frame-stats", nullptr,
+      "draw every frame; at exit print frame times and how long each screen took to open"},
+     [](Options& o, const std::string&, std::string*) { return o.frameStats = true; }},
     {{"--check-assets", nullptr, "list every asset the game uses that the pack lacks"},
      [](Options& o, const std::string&, std::string*) { return o.checkAssets = true; }},
     {{"--help", nullptr, "print this and exit"},
@@ -85,9 +88,12 @@ std::vector<OptionInfo> optionTable() {
 }
 
 const char* usage() {
-    return "usage: mossgrove [--autoplay] [--level N] [--seed N] [--settings FILE]\n"
-           "       mossgrove --headless [--level N] [--seed N] [--settings FILE] [--script FILE]\n"
-           "       mossgrove --screenshot FILE [--at S] [--level N] [--seed N] [--settings FILE]\n"
+    return "usage: mossgrove [--autoplay] [--level N] [--seed N] [--settings FILE] "
+           "[--frame-stats]\n"
+           "       mossgrove --headless [--level N] [--seed N] [--settings FILE] [--script FILE] "
+           "[--frame-stats]\n"
+           "       mossgrove --screenshot FILE [--at S] [--level N] [--seed N] [--settings FILE] "
+           "[--frame-stats]\n"
            "       mossgrove --check-assets | --help | --version\n";
 }
 

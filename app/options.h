@@ -22,6 +22,8 @@ struct Options {
     double at = 0;
     // --level N: straight into a level, skipping splash, menu and map.
     int level = 0;
+    // --frame-stats: every frame drawn is timed, and the figures printed at exit.
+    bool frameStats = false;
 };
 
 struct OptionInfo {

@@ -1,6 +1,7 @@
 #include "app/windowed.h"
 
 #include "app/autoplay_report.h"
+#include "app/frame_stats.h"
 #include "app/launch.h"
 
 #include "engine/director.h"
@@ -134,11 +135,18 @@ int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
     s.window->installView();
     launch(delegate);
     if (o.level) openLevel(o.level);
-    if (o.autoplay) return runAutoplay(o, *s.window, delegate, out);
-    return s.window->run(delegate);
+    FrameStats stats;
+    if (o.frameStats) {
+        s.window->frameStarted = [&] { stats.frameStarted(); };
+        s.window->framePresented = [&] { stats.framePresented(); };
+    }
+    const int status =
+        o.autoplay ? runAutoplay(o, *s.window, delegate, out) : s.window->run(delegate);
+    if (o.frameStats) out << stats.report() << std::endl;
+    return status;
 }
 
-int runScreenshot(const Options& o, std::ostream& err) {
+int runScreenshot(const Options& o, std::ostream& out, std::ostream& err) {
     useOffscreenVideo();
     Director& d = Director::instance();
     d.reset();
@@ -160,10 +168,17 @@ int runScreenshot(const Options& o, std::ostream& err) {
     launch(delegate);
     if (o.level) openLevel(o.level);
     const long frames = std::lround(o.at / d.animationInterval());
-    for (long i = 0; i < frames && !d.platform().exitRequested(); ++i)
+    FrameStats stats;
+    for (long i = 0; i < frames && !d.platform().exitRequested(); ++i) {
         d.tick(d.animationInterval());
+        if (!o.frameStats) continue;
+        s.window->present();
+        s.window->finishDrawing();
+        stats.framePresented();
+    }
     const bool ok = s.window->screenshot(o.screenshot);
     d.settings().flush();
+    if (o.frameStats) out << stats.report() << std::endl;
     return ok ? 0 : 1;
 }
 

@@ -3,12 +3,14 @@
 #include "engine/assets.h"
 #include "engine/director.h"
 #include "engine/particles.h"
+#include "engine/picture_loader.h"
 #include "engine/text.h"
 
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 
@@ -97,9 +99,36 @@ sdl::TexturePtr Renderer::fromSurface(SDL_Surface* surface) {
     return t;
 }
 
+void Renderer::preload(const std::vector<std::string>& names) {
+    std::vector<std::string> wanted;
+    std::vector<std::filesystem::path> files;
+    for (const std::string& name : names) {
+        if (pictures_.count(name)) continue;
+        if (const auto path = Assets::instance().locate(name)) {
+            wanted.push_back(name);
+            files.push_back(*path);
+        } else {
+            Assets::instance().report(name, "missing from the asset pack");
+        }
+        pictures_[name] = nullptr;
+    }
+    std::vector<sdl::SurfacePtr> decoded = decodePictures(files);
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        sdl::TexturePtr t = decoded[i] ? fromSurface(decoded[i].get()) : nullptr;
+        if (!t) Assets::instance().report(wanted[i], "is not a readable PNG picture");
+        pictures_[wanted[i]] = std::move(t);
+    }
+}
+
 SDL_Texture* Renderer::picture(const std::string& name) {
     if (auto it = pictures_.find(name); it != pictures_.end())
         return it->second ? it->second.get() : placeholder_.get();
+    if (const Node* root = std::exchange(drawing_, nullptr)) {
+        preload(picturesOf(*root));
+        drawing_ = root;
+        if (auto it = pictures_.find(name); it != pictures_.end())
+            return it->second ? it->second.get() : placeholder_.get();
+    }
     sdl::TexturePtr t;
     if (const auto path = Assets::instance().locate(name)) {
         sdl::SurfacePtr s(IMG_Load(path->c_str()));
@@ -269,11 +298,13 @@ void Renderer::drawFrame(const Node* root, int width, int height) {
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_RenderClear(sdl_);
+    drawing_ = root;
     if (root)
         visit(*root,
               flipY(design.width, design.height, static_cast<float>(width),
                     static_cast<float>(height)),
               false);
+    drawing_ = nullptr;
     flush();
     lastDrawCalls_ = drawCalls_;
     // Pictures of labels that are gone.

@@ -41,6 +41,9 @@ class Renderer : public CanvasBackend {
     int drawCalls() const { return lastDrawCalls_; }
     // Sends what is batched to SDL.
     void flush();
+    // Reads every one of these pictures that is not read yet, several at once. A frame that
+    // meets a picture not read yet first reads all its tree's pictures this way.
+    void preload(const std::vector<std::string>& names);
 
     // The canvas backend.
     void clear(Canvas& canvas) override;
@@ -71,6 +74,8 @@ class Renderer : public CanvasBackend {
     sdl::TexturePtr fromSurface(SDL_Surface* surface);
 
     SDL_Renderer* sdl_;
+    // What is being drawn, whose pictures are read together at the first that is missing.
+    const Node* drawing_ = nullptr;
     sdl::TexturePtr placeholder_;
     std::map<std::string, sdl::TexturePtr> pictures_;
     std::map<std::string, sdl::TexturePtr> particleTextures_;

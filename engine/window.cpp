@@ -314,6 +314,13 @@ void Window::present() {
     SDL_RenderPresent(sdlRenderer_.get());
 }
 
+void Window::finishDrawing() {
+    // Reading a pixel back can only answer once the drawing before it is done.
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(sdlRenderer_.get(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+}
+
 bool Window::screenshot(const std::filesystem::path& file) {
     return renderer_->screenshot(Director::instance().runningScene(), file);
 }
@@ -328,6 +335,7 @@ int Window::run(Application& app) {
     double owed = 0;
     bool running = true;
     while (running && !d.platform().exitRequested()) {
+        if (frameStarted) frameStarted();
         SDL_Event e;
         while (running && SDL_PollEvent(&e))
             running = handle(e, app);
@@ -351,6 +359,7 @@ int Window::run(Application& app) {
         }
         if (steps == kMaxCatchUp) owed = 0;
         present();
+        if (framePresented) framePresented();
         if (!vsync_) {
             const auto next = now + frame;
             if (Clock::now() < next) std::this_thread::sleep_until(next);

@@ -58,6 +58,8 @@ class Window {
     bool handle(const SDL_Event& event, Application& app);
     // Draws the running scene and shows it.
     void present();
+    // Waits until what was drawn is done (drawing may run on after present() returns).
+    void finishDrawing();
     // The running scene as a 1024 x 768 PNG.
     bool screenshot(const std::filesystem::path& file);
     void toggleFullscreen();
@@ -75,6 +77,8 @@ class Window {
     std::function<void()> onPlayerInput;
     // Called before each frame of game time.
     std::function<void()> beforeFrame;
+    // Called as each turn of the loop begins (before its input) and after its frame is shown.
+    std::function<void()> frameStarted, framePresented;
     // Drawn over the scene, in design points; not part of it.
     void setOverlay(const Node* overlay) { overlay_ = overlay; }
 
