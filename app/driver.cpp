@@ -14,6 +14,7 @@
 #include "game/shell/globals.h"
 #include "game/shell/screen.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -156,7 +157,21 @@ void Driver::step(const Command& c) {
     default:
         history_.push_back(c.line);
     }
+    const double t0 = Director::instance().time();
+    const auto start = std::chrono::steady_clock::now();
     execute(c);
+    seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    gameSeconds_ += Director::instance().time() - t0;
+}
+
+std::string Driver::speed() const {
+    Json j;
+    j.beginObject().key("speed").beginObject();
+    j.key("gameSeconds").value(std::round(gameSeconds_ * 1e3) / 1e3);
+    j.key("seconds").value(std::round(seconds_ * 1e6) / 1e6);
+    j.key("realTime").value(seconds_ > 0 ? std::round(gameSeconds_ / seconds_) : 0.0);
+    j.endObject().endObject();
+    return j.str();
 }
 
 std::string Driver::replay(const std::string& script, unsigned seed) {
@@ -445,6 +460,7 @@ int runHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostr
     int status = d.platform().exitRequested() ? d.platform().exitStatus() : 0;
     if (driver.failed()) status = 1;
     if (const FrameStats* stats = driver.frameStats()) out << stats->report() << '\n';
+    if (o.speed) out << driver.speed() << '\n';
     d.settings().flush();
     d.reset();
     return status;

@@ -49,6 +49,9 @@ class Driver : public MonkeyHost {
     bool timeFrames();
     // The figures so far; null unless frames are timed.
     const FrameStats* frameStats() const { return stats_.get(); }
+    // {"speed": {"gameSeconds", "seconds", "realTime"}}: the game time the commands ran, the
+    // time they took, and the one over the other.
+    std::string speed() const;
 
   private:
     void execute(const Command& c);
@@ -69,6 +72,7 @@ class Driver : public MonkeyHost {
     Watch watch_;
     bool failed_ = false;
     long commands_ = 0;
+    double gameSeconds_ = 0, seconds_ = 0;
 };
 
 // The game with no window from launch, driven by the script o.script or else by the lines of

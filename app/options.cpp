@@ -70,6 +70,8 @@ const Option kOptions[] = {
     {{"--frame-stats", nullptr,
       "draw every frame; at exit print frame times and how long each screen took to open"},
      [](Options& o, const std::string&, std::string*) { return o.frameStats = true; }},
+    {{"--speed", nullptr, "headless: at exit print how many times faster than real time it ran"},
+     [](Options& o, const std::string&, std::string*) { return o.speed = true; }},
     {{"--check-assets", nullptr, "list every asset the game uses that the pack lacks"},
      [](Options& o, const std::string&, std::string*) { return o.checkAssets = true; }},
     {{"--help", nullptr, "print this and exit"},
@@ -91,7 +93,7 @@ const char* usage() {
     return "usage: mossgrove [--autoplay] [--level N] [--seed N] [--settings FILE] "
            "[--frame-stats]\n"
            "       mossgrove --headless [--level N] [--seed N] [--settings FILE] [--script FILE] "
-           "[--frame-stats]\n"
+           "[--frame-stats] [--speed]\n"
            "       mossgrove --screenshot FILE [--at S] [--level N] [--seed N] [--settings FILE] "
            "[--frame-stats]\n"
            "       mossgrove --check-assets | --help | --version\n";

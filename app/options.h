@@ -24,6 +24,8 @@ struct Options {
     int level = 0;
     // --frame-stats: every frame drawn is timed, and the figures printed at exit.
     bool frameStats = false;
+    // --speed: headless, at exit how many times faster than real time the game ran.
+    bool speed = false;
 };
 
 struct OptionInfo {
