@@ -42,28 +42,31 @@ WindowSize fitToDesktop(int usableW, int usableH, int frameW, int frameH) {
 
 namespace {
 
-// Sizes a shown window to the display it opens on and centres it, frame included. The frame
-// is known only once the window is up, so the size is taken again then.
-void fitWindow(SDL_Window* window) {
+struct Frame {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    bool known() const { return top + left + bottom + right > 0; }
+};
+
+// The frame the window manager has put round the window so far; none where the display cannot
+// tell (`told` false) or where nothing frames it (yet).
+Frame frameOf(SDL_Window* window, bool* told = nullptr) {
+    Frame f;
+    const bool ok = SDL_GetWindowBordersSize(window, &f.top, &f.left, &f.bottom, &f.right) == 0;
+    if (!ok) f = {};
+    if (told) *told = ok;
+    return f;
+}
+
+// Sizes a shown window to the display it opens on and centres it, with its frame.
+WindowSize fitWindow(SDL_Window* window, const Frame& f) {
     SDL_Rect usable;
     const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
-    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
-    // The window manager frames the window a moment after it is shown: wait for it a little
-    // (a display that cannot tell the frame says so at once).
-    int top = 0, left = 0, bottom = 0, right = 0;
-    for (int tries = 0; tries < 30; ++tries) {
-        SDL_PumpEvents();
-        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) {
-            top = left = bottom = right = 0;
-            break;
-        }
-        if (top + left + bottom + right > 0) break;
-        SDL_Delay(10);
-    }
-    const WindowSize s = fitToDesktop(usable.w, usable.h, left + right, top + bottom);
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return {};
+    const WindowSize s = fitToDesktop(usable.w, usable.h, f.left + f.right, f.top + f.bottom);
     SDL_SetWindowSize(window, s.width, s.height);
-    SDL_SetWindowPosition(window, usable.x + left + (usable.w - left - right - s.width) / 2,
-                          usable.y + top + (usable.h - top - bottom - s.height) / 2);
+    SDL_SetWindowPosition(window, usable.x + f.left + (usable.w - f.left - f.right - s.width) / 2,
+                          usable.y + f.top + (usable.h - f.top - f.bottom - s.height) / 2);
+    return s;
 }
 
 } // namespace
@@ -101,7 +104,16 @@ std::unique_ptr<Window> Window::open(const SurfaceAttributes& surface, const Win
         if (error) *error = std::string("no window: ") + SDL_GetError();
         return nullptr;
     }
-    if (!options.hidden) fitWindow(w->window_.get());
+    if (!options.hidden) {
+        // A window manager frames the window a moment after it is shown, and where there is
+        // none nothing ever comes: the window is fitted at once with what is known, and again
+        // when a frame shows up (see handle()).
+        SDL_PumpEvents();
+        bool told = false;
+        const Frame f = frameOf(w->window_.get(), &told);
+        w->fitted_ = fitWindow(w->window_.get(), f);
+        w->awaitingFrame_ = told && !f.known();
+    }
 
     const Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     for (const char* name : {"opengl", "opengles2"}) {
@@ -190,6 +202,7 @@ bool Window::handle(const SDL_Event& e, Application& app) {
         toForeground(app);
         break;
     case SDL_WINDOWEVENT:
+        if (awaitingFrame_) refitWhenFramed();
         switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             if (View* v = Director::instance().openGLView())
@@ -275,6 +288,16 @@ bool Window::handle(const SDL_Event& e, Application& app) {
         break;
     }
     return true;
+}
+
+void Window::refitWhenFramed() {
+    const Frame f = frameOf(window_.get());
+    if (!f.known()) return;
+    awaitingFrame_ = false;
+    // Unless the player has sized the window already.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    if (WindowSize{w, h} == fitted_) fitted_ = fitWindow(window_.get(), f);
 }
 
 void Window::playerInput() {

@@ -92,6 +92,8 @@ class Window {
     void touch(int phase, Vec2 windowPixel);
     void toBackground(Application& app);
     void toForeground(Application& app);
+    // The window manager's frame has come: the window is fitted again to hold it.
+    void refitWhenFramed();
 
     std::unique_ptr<sdl::Subsystem> video_;
     sdl::WindowPtr window_;
@@ -104,6 +106,9 @@ class Window {
     const Node* overlay_ = nullptr;
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
+    // The size the window was fitted to, and whether a window manager's frame may still come.
+    WindowSize fitted_;
+    bool awaitingFrame_ = false;
 };
 
 } // namespace engine
