@@ -13,6 +13,7 @@
 #include "game/shell/app_delegate.h"
 #include "game/shell/bridge.h"
 #include "game/shell/helpers.h"
+#include "game/shell/preload.h"
 
 #include <SDL2/SDL.h>
 
@@ -122,6 +123,7 @@ int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
     AppDelegate delegate;
     Session s;
     std::string why;
+    game::launching();
     s.window = engine::Window::open(delegate.surfaceAttributes(), {}, &why);
     if (!s.window) {
         err << "mossgrove: cannot open a window (" << why << "); try --headless\n";

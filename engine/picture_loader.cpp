@@ -1,9 +1,15 @@
 #include "engine/picture_loader.h"
 
+#include "engine/assets.h"
+
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -45,6 +51,117 @@ std::vector<sdl::SurfacePtr> decodePictures(const std::vector<std::filesystem::p
     work();
     for (std::thread& t : threads)
         t.join();
+    return out;
+}
+
+namespace {
+
+// The pictures being decoded ahead and those done. Each batch has a thread of its own, joined
+// when the next batch starts after it is done, or at exit.
+struct Ahead {
+    std::mutex m;
+    std::condition_variable doneOne;
+    std::map<std::string, sdl::SurfacePtr> done;
+    // Name to batch; a batch let go keeps decoding, but what it makes is dropped.
+    std::map<std::string, unsigned> pending;
+    unsigned batch = 0;
+    bool allowed = false;
+    struct Job {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> finished;
+    };
+    std::vector<Job> jobs;
+    ~Ahead() {
+        for (Job& j : jobs)
+            j.thread.join();
+    }
+};
+
+Ahead& ahead() {
+    static Ahead a;
+    return a;
+}
+
+} // namespace
+
+void allowDecodeAhead(bool on) {
+    Ahead& a = ahead();
+    std::lock_guard lock(a.m);
+    a.allowed = on;
+    if (on) return;
+    a.done.clear();
+    a.pending.clear();
+    a.doneOne.notify_all();
+}
+
+void decodeAhead(const std::vector<std::string>& names, bool replace) {
+    Ahead& a = ahead();
+    std::vector<std::pair<std::string, std::filesystem::path>> files;
+    std::unique_lock lock(a.m);
+    if (!a.allowed) return;
+    std::erase_if(a.jobs, [](Ahead::Job& j) {
+        if (!*j.finished) return false;
+        j.thread.join();
+        return true;
+    });
+    if (replace) {
+        a.done.clear();
+        a.pending.clear();
+    }
+    const unsigned batch = ++a.batch;
+    for (const std::string& name : names) {
+        if (a.done.count(name) || a.pending.count(name)) continue;
+        if (const auto path = Assets::instance().locate(name)) {
+            files.emplace_back(name, *path);
+            a.pending[name] = batch;
+        }
+    }
+    lock.unlock();
+    if (files.empty()) return;
+    IMG_Init(IMG_INIT_PNG);
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    std::thread t([files = std::move(files), batch, finished] {
+        Ahead& a = ahead();
+        for (const auto& [name, path] : files) {
+            sdl::SurfacePtr s(IMG_Load(path.c_str()));
+            std::lock_guard held(a.m);
+            const auto it = a.pending.find(name);
+            if (it == a.pending.end() || it->second != batch) continue;
+            a.pending.erase(it);
+            // A picture that cannot be decoded is left to the renderer, which says so.
+            if (s) a.done[name] = std::move(s);
+            a.doneOne.notify_all();
+        }
+        *finished = true;
+    });
+    lock.lock();
+    a.jobs.push_back({std::move(t), finished});
+}
+
+sdl::SurfacePtr takeDecodedAhead(const std::string& name) {
+    Ahead& a = ahead();
+    std::unique_lock lock(a.m);
+    a.doneOne.wait(lock, [&] { return !a.pending.count(name); });
+    const auto it = a.done.find(name);
+    if (it == a.done.end()) return nullptr;
+    sdl::SurfacePtr s = std::move(it->second);
+    a.done.erase(it);
+    return s;
+}
+
+std::vector<std::string> packPictures(const std::vector<std::string>& prefixes) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(Assets::instance().root(), ec)) {
+        const std::string name = e.path().filename().string();
+        if (!name.ends_with(".png")) continue;
+        for (const std::string& p : prefixes)
+            if (name.starts_with(p)) {
+                out.push_back(name);
+                break;
+            }
+    }
+    std::sort(out.begin(), out.end());
     return out;
 }
 

@@ -18,4 +18,17 @@ std::vector<std::string> picturesOf(const Node& root);
 // Every file decoded, in order; null for one that cannot be. Thread-safe for distinct files.
 std::vector<sdl::SurfacePtr> decodePictures(const std::vector<std::filesystem::path>& files);
 
+// Decoding ahead is only for a game that draws: off (and what was decoded let go) by default.
+void allowDecodeAhead(bool on);
+
+// Where the game waits before a screen (a loading overlay, the pause between scenes), its
+// pictures are decoded meanwhile on threads of their own, to be taken when first drawn.
+// `replace`: what was decoded ahead and not taken yet is let go first.
+void decodeAhead(const std::vector<std::string>& names, bool replace = false);
+// Every picture of the pack whose name starts with one of the prefixes.
+std::vector<std::string> packPictures(const std::vector<std::string>& prefixes);
+// A picture decoded ahead (waiting for it while it is still being decoded), or null when it
+// was not asked for.
+sdl::SurfacePtr takeDecodedAhead(const std::string& name);
+
 } // namespace engine

@@ -84,10 +84,12 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
     }
     Canvas::setBackend(this);
     text::installLabelMeasure();
+    allowDecodeAhead(true);
 }
 
 Renderer::~Renderer() {
     if (Canvas::backend() == this) Canvas::setBackend(nullptr);
+    allowDecodeAhead(false);
 }
 
 sdl::TexturePtr Renderer::fromSurface(SDL_Surface* surface) {
@@ -104,6 +106,10 @@ void Renderer::preload(const std::vector<std::string>& names) {
     std::vector<std::filesystem::path> files;
     for (const std::string& name : names) {
         if (pictures_.count(name)) continue;
+        if (sdl::SurfacePtr s = takeDecodedAhead(name)) {
+            pictures_[name] = fromSurface(s.get());
+            continue;
+        }
         if (const auto path = Assets::instance().locate(name)) {
             wanted.push_back(name);
             files.push_back(*path);
@@ -130,7 +136,9 @@ SDL_Texture* Renderer::picture(const std::string& name) {
             return it->second ? it->second.get() : placeholder_.get();
     }
     sdl::TexturePtr t;
-    if (const auto path = Assets::instance().locate(name)) {
+    if (sdl::SurfacePtr s = takeDecodedAhead(name)) {
+        t = fromSurface(s.get());
+    } else if (const auto path = Assets::instance().locate(name)) {
         sdl::SurfacePtr s(IMG_Load(path->c_str()));
         if (s) t = fromSurface(s.get());
         if (!t) Assets::instance().report(name, "is not a readable PNG picture");
