@@ -56,8 +56,8 @@ std::vector<sdl::SurfacePtr> decodePictures(const std::vector<std::filesystem::p
 
 namespace {
 
-// The pictures being decoded ahead and those done. Each batch has a thread of its own, joined
-// when the next batch starts after it is done, or at exit.
+// The pictures being decoded ahead and those done. Each batch has threads of its own, joined
+// when a later batch starts after they are done, or at exit.
 struct Ahead {
     std::mutex m;
     std::condition_variable doneOne;
@@ -119,23 +119,33 @@ void decodeAhead(const std::vector<std::string>& names, bool replace) {
     lock.unlock();
     if (files.empty()) return;
     IMG_Init(IMG_INIT_PNG);
-    auto finished = std::make_shared<std::atomic<bool>>(false);
-    std::thread t([files = std::move(files), batch, finished] {
-        Ahead& a = ahead();
-        for (const auto& [name, path] : files) {
-            sdl::SurfacePtr s(IMG_Load(path.c_str()));
-            std::lock_guard held(a.m);
-            const auto it = a.pending.find(name);
-            if (it == a.pending.end() || it->second != batch) continue;
-            a.pending.erase(it);
-            // A picture that cannot be decoded is left to the renderer, which says so.
-            if (s) a.done[name] = std::move(s);
-            a.doneOne.notify_all();
-        }
-        *finished = true;
-    });
+    // A few threads a batch: a level's pictures are ready within the map's short pause.
+    const std::size_t threads = std::min<std::size_t>(
+        {files.size(), std::max(1u, std::thread::hardware_concurrency() / 2), 4});
+    auto shared =
+        std::make_shared<const std::vector<std::pair<std::string, std::filesystem::path>>>(
+            std::move(files));
+    auto next = std::make_shared<std::atomic<std::size_t>>(0);
     lock.lock();
-    a.jobs.push_back({std::move(t), finished});
+    for (std::size_t k = 0; k < threads; ++k) {
+        auto finished = std::make_shared<std::atomic<bool>>(false);
+        std::thread t([shared, next, batch, finished] {
+            Ahead& a = ahead();
+            for (std::size_t i; (i = (*next)++) < shared->size();) {
+                const auto& [name, path] = (*shared)[i];
+                sdl::SurfacePtr s(IMG_Load(path.c_str()));
+                std::lock_guard held(a.m);
+                const auto it = a.pending.find(name);
+                if (it == a.pending.end() || it->second != batch) continue;
+                a.pending.erase(it);
+                // A picture that cannot be decoded is left to the renderer, which says so.
+                if (s) a.done[name] = std::move(s);
+                a.doneOne.notify_all();
+            }
+            *finished = true;
+        });
+        a.jobs.push_back({std::move(t), finished});
+    }
 }
 
 sdl::SurfacePtr takeDecodedAhead(const std::string& name) {
@@ -147,6 +157,17 @@ sdl::SurfacePtr takeDecodedAhead(const std::string& name) {
     sdl::SurfacePtr s = std::move(it->second);
     a.done.erase(it);
     return s;
+}
+
+bool takeAnyDecodedAhead(std::string* name, sdl::SurfacePtr* picture) {
+    Ahead& a = ahead();
+    std::lock_guard lock(a.m);
+    if (a.done.empty()) return false;
+    auto it = a.done.begin();
+    *name = it->first;
+    *picture = std::move(it->second);
+    a.done.erase(it);
+    return true;
 }
 
 std::vector<std::string> packPictures(const std::vector<std::string>& prefixes) {

@@ -30,5 +30,7 @@ std::vector<std::string> packPictures(const std::vector<std::string>& prefixes);
 // A picture decoded ahead (waiting for it while it is still being decoded), or null when it
 // was not asked for.
 sdl::SurfacePtr takeDecodedAhead(const std::string& name);
+// One picture decoded ahead and not taken yet, whichever is done first; false when none is.
+bool takeAnyDecodedAhead(std::string* name, sdl::SurfacePtr* picture);
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <utility>
 
@@ -124,6 +125,15 @@ void Renderer::preload(const std::vector<std::string>& names) {
         if (!t) Assets::instance().report(wanted[i], "is not a readable PNG picture");
         pictures_[wanted[i]] = std::move(t);
     }
+}
+
+void Renderer::uploadAhead() {
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::milliseconds(3);
+    std::string name;
+    sdl::SurfacePtr s;
+    while (Clock::now() < until && takeAnyDecodedAhead(&name, &s))
+        if (!pictures_.count(name)) pictures_[name] = fromSurface(s.get());
 }
 
 SDL_Texture* Renderer::picture(const std::string& name) {
@@ -314,6 +324,7 @@ void Renderer::drawFrame(const Node* root, int width, int height) {
               false);
     drawing_ = nullptr;
     flush();
+    uploadAhead();
     lastDrawCalls_ = drawCalls_;
     // Pictures of labels that are gone.
     std::erase_if(labels_, [](const auto& e) { return !e.second.used; });

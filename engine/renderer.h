@@ -72,6 +72,8 @@ class Renderer : public CanvasBackend {
     SDL_Texture* labelTexture(const Label& label);
     SDL_Texture* canvasTexture(const Canvas& canvas);
     sdl::TexturePtr fromSurface(SDL_Surface* surface);
+    // Pictures decoded ahead made into textures, a few milliseconds' worth a frame.
+    void uploadAhead();
 
     SDL_Renderer* sdl_;
     // What is being drawn, whose pictures are read together at the first that is missing.
