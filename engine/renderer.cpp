@@ -109,22 +109,16 @@ void Renderer::preload(const std::vector<std::string>& names) {
         if (pictures_.count(name)) continue;
         if (sdl::SurfacePtr s = takeDecodedAhead(name)) {
             pictures_[name] = fromSurface(s.get());
-            continue;
-        }
-        if (const auto path = Assets::instance().locate(name)) {
+        } else if (const auto path = Assets::instance().locate(name)) {
             wanted.push_back(name);
             files.push_back(*path);
-        } else {
-            Assets::instance().report(name, "missing from the asset pack");
         }
-        pictures_[name] = nullptr;
     }
+    // What is missing or cannot be read is left to the first draw, which says so.
     std::vector<sdl::SurfacePtr> decoded = decodePictures(files);
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-        sdl::TexturePtr t = decoded[i] ? fromSurface(decoded[i].get()) : nullptr;
-        if (!t) Assets::instance().report(wanted[i], "is not a readable PNG picture");
-        pictures_[wanted[i]] = std::move(t);
-    }
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+        if (sdl::TexturePtr t = decoded[i] ? fromSurface(decoded[i].get()) : nullptr)
+            pictures_[wanted[i]] = std::move(t);
 }
 
 void Renderer::uploadAhead() {

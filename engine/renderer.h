@@ -41,8 +41,9 @@ class Renderer : public CanvasBackend {
     int drawCalls() const { return lastDrawCalls_; }
     // Sends what is batched to SDL.
     void flush();
-    // Reads every one of these pictures that is not read yet, several at once. A frame that
-    // meets a picture not read yet first reads all its tree's pictures this way.
+    // Reads every one of these pictures that is not read yet, several at once (one missing or
+    // unreadable is said so when first drawn). A frame that meets a picture not read yet first
+    // reads all its tree's pictures this way.
     void preload(const std::vector<std::string>& names);
 
     // The canvas backend.
