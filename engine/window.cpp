@@ -381,6 +381,8 @@ int Window::run(Application& app) {
             ++steps;
         }
         if (steps == kMaxCatchUp) owed = 0;
+        // Not every manager's frame comes with an event of its own.
+        if (awaitingFrame_) refitWhenFramed();
         present();
         if (framePresented) framePresented();
         if (!vsync_) {
