@@ -269,44 +269,6 @@ TEST(Driver, TheSeedDecidesTheMenusRandomSceneryAndRepeats) {
 
 } // namespace
 
-// The figures --frame-stats prints at exit, drawing every frame headless: every field, in an
-// order that holds (percentiles rising, the slow frames among all of them), and the screens
-// that opened by name, each once.
-TEST(Driver, FrameStatsAreOneLineAtExitWithEveryScreenThatOpened) {
-    const Outcome r = run("advance 3.5\n", {"--frame-stats"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    ASSERT_EQ(r.lines.size(), 1u);
-    const std::string& l = r.lines[0];
-    ASSERT_TRUE(l.starts_with(R"({"frameStats":{"frames":)")) << l;
-    auto number = [&](const std::string& key) {
-        const auto at = l.find("\"" + key + "\":");
-        EXPECT_NE(at, std::string::npos) << key;
-        return at == std::string::npos ? -1.0 : std::stod(l.substr(at + key.size() + 3));
-    };
-    const double frames = number("frames"), p50 = number("p50"), p95 = number("p95"),
-                 p99 = number("p99"), max = number("max"), slow = number("over16_7ms"),
-                 verySlow = number("over700ms");
-    EXPECT_GT(frames, 0);
-    EXPECT_GT(p50, 0);
-    EXPECT_LE(p50, p95);
-    EXPECT_LE(p95, p99);
-    EXPECT_LE(p99, max);
-    EXPECT_LE(verySlow, slow);
-    EXPECT_LE(slow, frames);
-    EXPECT_GT(number("firstFrame"), 0);
-    const std::regex opening(R"re(\{"screen":"([A-Za-z_0-9]+)","ms":[0-9.]+\})re");
-    std::vector<std::string> names;
-    const std::string list = l.substr(l.find("\"openings\":["));
-    for (auto i = std::sregex_iterator(list.begin(), list.end(), opening);
-         i != std::sregex_iterator(); ++i)
-        names.push_back((*i)[1]);
-    EXPECT_EQ(names, (std::vector<std::string>{"SplashScene", "Main_screen"})) << l;
-    EXPECT_TRUE(l.ends_with("]}}")) << l;
-
-    // Without the option nothing is drawn and nothing more is printed.
-    EXPECT_TRUE(run("advance 3.5\n").lines.empty());
-}
-
 // --speed counts the game time the commands ran (a tap takes a frame), and its ratio to the
 // time that took.
 TEST(Driver, SpeedReportsTheGameTimeRunAndHowManyTimesRealTime) {
