@@ -11,11 +11,14 @@ namespace {
 using Prefixes = std::vector<std::string>;
 
 // The pack's pictures by their names' prefixes, as the pack names them for each screen.
-const Prefixes kMenu = {"MS_", "ms_", "Exit_", "PlayBtn", "SoundOnBtn", "SoundOffBtn", "Title"};
+const Prefixes kMenu = {"MS_",        "ms_",         "Exit_", "PlayBtn",
+                        "SoundOnBtn", "SoundOffBtn", "Title", "particle"};
 const Prefixes kMap = {"LS_", "Level_BG", "load_ani_", "HomeBtn"};
-// Every level's story, pause popup, hint hand, Done button and dustbin.
-const Prefixes kEveryLevel = {"Common_", "Dustbin", "SV_",           "MenuBtn",
-                              "Popup_",  "popup_",  "HandIndication"};
+// What every level shows (its story, pause popup, hint hand, Done button and dustbin), and the
+// pictures that levels borrow from one another or from the menu.
+const Prefixes kEveryLevel = {
+    "Common_",        "Dustbin", "SV_",           "MenuBtn",       "Popup_",       "popup_",
+    "HandIndication", "MS_bg",   "MS_Character1", "LVR_WaterDirt", "RC_CleanTool", "RT_Brush"};
 
 Prefixes levelPrefixes(int level) {
     switch (level) {
@@ -30,7 +33,7 @@ Prefixes levelPrefixes(int level) {
     case 5:
         return {"KV_"};
     case 6:
-        return {"WS_"};
+        return {"WS1_", "WS2_", "WS3_"};
     case 7:
         return {"GRV_"};
     case 8:
@@ -61,11 +64,16 @@ void screenMade(const std::string& className) {
         engine::decodeAhead(engine::packPictures(kMap));
 }
 
-void levelChosen(int level) {
+std::vector<std::string> levelPictures(int level) {
     Prefixes p = levelPrefixes(level);
-    if (p.empty()) return;
+    if (p.empty()) return {};
     p.insert(p.end(), kEveryLevel.begin(), kEveryLevel.end());
-    engine::decodeAhead(engine::packPictures(p), true);
+    return engine::packPictures(p);
+}
+
+void levelChosen(int level) {
+    if (const std::vector<std::string> names = levelPictures(level); !names.empty())
+        engine::decodeAhead(names, true);
 }
 
 } // namespace game

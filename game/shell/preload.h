@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -11,6 +12,9 @@ namespace game {
 void launching();
 // A screen has been made: the pictures of the one that follows it are decoded meanwhile.
 void screenMade(const std::string& className);
+// What levelChosen decodes: the pack's pictures of the level's every scene and panel, and
+// those every level shows.
+std::vector<std::string> levelPictures(int level);
 // A level was chosen on the map: its pictures are decoded while the map shows its loading,
 // and whatever an earlier choice decoded and did not use is let go.
 void levelChosen(int level);

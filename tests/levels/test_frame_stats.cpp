@@ -4,9 +4,15 @@
 #include "game/menus/level_screen.h"
 #include "game/menus/setting_panel.h"
 #include "game/shell/globals.h"
+#include "game/shell/preload.h"
 #include "play_support.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
 
 namespace {
 
@@ -65,6 +71,29 @@ TEST_F(FrameStatsOpenings, EachScreenAndPanelCountsOnceOnTheFrameThatFirstShowsI
     EXPECT_EQ(names(), (std::vector<std::string>{"Level_screen", "RoomCleaningView1",
                                                  "RoomCleaningView1_Jigsaw"}));
     EXPECT_EQ(stats.frameTimes().size() + 1, 3u + 5 + 1 + 1 + 2 + 2 + 4);
+}
+
+// What a level's choice on the map decodes ahead holds every picture each of its scenes and
+// panels opens with, as their golden trees name them.
+TEST(DecodedAhead, ALevelsChoiceCoversEveryPictureItsScreensOpenWith) {
+    const std::filesystem::path goldens =
+        std::filesystem::path(MOSSGROVE_SOURCE_DIR) / "tests/levels/golden";
+    const std::regex level(R"(level([0-9]+)(-.*)?\.txt)"), picture(R"re(Sprite "([^"]+)")re");
+    int screens = 0;
+    for (const auto& e : std::filesystem::directory_iterator(goldens)) {
+        const std::string file = e.path().filename().string();
+        std::smatch m;
+        if (!std::regex_match(file, m, level)) continue;
+        SCOPED_TRACE(file);
+        ++screens;
+        const std::vector<std::string> ahead = game::levelPictures(std::stoi(m[1]));
+        std::ifstream in(e.path());
+        for (std::string line; std::getline(in, line);) {
+            if (!std::regex_search(line, m, picture)) continue;
+            EXPECT_NE(std::find(ahead.begin(), ahead.end(), m[1].str()), ahead.end()) << m[1];
+        }
+    }
+    EXPECT_GT(screens, 11);
 }
 
 } // namespace
