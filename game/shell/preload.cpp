@@ -54,7 +54,6 @@ Prefixes levelPrefixes(int level) {
 void launching() {
     engine::allowDecodeAhead(true);
     engine::decodeAhead(engine::packPictures({"splash_"}));
-    engine::decodeAhead(engine::packPictures(kMenu));
 }
 
 void screenMade(const std::string& className) {

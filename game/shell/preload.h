@@ -8,7 +8,7 @@
 
 namespace game {
 
-// The window is about to open: the splash's and the menu's pictures are decoded meanwhile.
+// The window is about to open: the splash's picture is decoded meanwhile.
 void launching();
 // A screen has been made: the pictures of the one that follows it are decoded meanwhile.
 void screenMade(const std::string& className);
