@@ -26,9 +26,9 @@ namespace {
 
 // No progress for this long and the level is stuck.
 constexpr double kStuckAfter = 20;
-// Progress is looked for every this many frames: walking the whole tree every frame would cost
+// Progress is looked for once a second: walking the whole tree every frame would cost
 // more than all the rest of the game's work, and being stuck is a matter of seconds.
-constexpr int kProgressEvery = 30;
+constexpr int kProgressEvery = 60;
 
 // A panel open on the room (any task layer on it), the front-most; else the room itself.
 // Asked every frame: the last in drawing order (by z, then arrival, then as added) is found
