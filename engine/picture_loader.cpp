@@ -94,6 +94,12 @@ void allowDecodeAhead(bool on) {
     a.doneOne.notify_all();
 }
 
+bool decodingAhead() {
+    Ahead& a = ahead();
+    std::lock_guard lock(a.m);
+    return a.allowed;
+}
+
 void decodeAhead(const std::vector<std::string>& names, bool replace) {
     Ahead& a = ahead();
     std::vector<std::pair<std::string, std::filesystem::path>> files;

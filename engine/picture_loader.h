@@ -20,6 +20,7 @@ std::vector<sdl::SurfacePtr> decodePictures(const std::vector<std::filesystem::p
 
 // Decoding ahead is only for a game that draws: off (and what was decoded let go) by default.
 void allowDecodeAhead(bool on);
+bool decodingAhead();
 
 // Where the game waits before a screen (a loading overlay, the pause between scenes), its
 // pictures are decoded meanwhile on threads of their own, to be taken when first drawn.

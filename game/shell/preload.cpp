@@ -57,6 +57,8 @@ void launching() {
 }
 
 void screenMade(const std::string& className) {
+    // Headless, nothing is drawn: nothing to make ready.
+    if (!engine::decodingAhead()) return;
     if (className == "SplashScene")
         engine::decodeAhead(engine::packPictures(kMenu));
     else if (className == "Main_screen")
@@ -71,6 +73,7 @@ std::vector<std::string> levelPictures(int level) {
 }
 
 void levelChosen(int level) {
+    if (!engine::decodingAhead()) return;
     if (const std::vector<std::string> names = levelPictures(level); !names.empty())
         engine::decodeAhead(names, true);
 }
