@@ -76,7 +76,7 @@ std::string FrameStats::report() const {
     j.key("p95").value(hundredths(percentile(sorted, 95)));
     j.key("p99").value(hundredths(percentile(sorted, 99)));
     j.key("max").value(hundredths(sorted.empty() ? 0 : sorted.back()));
-    j.key("over16_7ms").value(over(1000.0 / 60));
+    j.key("over16_7ms").value(over(16.7));
     j.key("over700ms").value(over(700));
     j.key("firstFrame").value(hundredths(firstFrame_));
     j.key("openings").beginArray();
