@@ -138,6 +138,10 @@ bool parseOptions(const std::vector<std::string>& args, Options* o, std::ostream
             return false;
         }
     }
+    if (o->speed && (!o->headless || !o->screenshot.empty())) {
+        err << "mossgrove: --speed goes with --headless\n" << usage();
+        return false;
+    }
     if (o->at > 0 && o->screenshot.empty()) {
         err << "mossgrove: --at goes with --screenshot\n" << usage();
         return false;

@@ -98,6 +98,7 @@ TEST(CommandLine, BadValuesAreRefusedWithTheUsage) {
         {{"--screenshot", "x.png", "--at", "3600.5"}, "\"3600.5\""},
         {{"--screenshot", "x.png", "--at", "nan"}, "\"nan\""},
         {{"--at", "2"}, "--at goes with --screenshot"},
+        {{"--screenshot", "x.png", "--speed"}, "--speed goes with --headless"},
         {{"--levels", "1"}, "\"--levels\""},
     };
     for (const auto& c : cases) {
