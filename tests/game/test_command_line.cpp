@@ -162,6 +162,7 @@ TEST(CommandLine, TheReadmeTheHelpAndTheParserAgreeOnEveryOption) {
         std::vector<std::string> args{"mossgrove", o.name};
         if (o.value) args.push_back(std::string(o.value) == "FILE" ? "x" : "1");
         if (std::string(o.name) == "--at") args.insert(args.end(), {"--screenshot", "x.png"});
+        if (std::string(o.name) == "--speed") args.push_back("--headless");
         app::Options parsed;
         std::ostringstream err;
         EXPECT_TRUE(app::parseOptions(args, &parsed, err)) << err.str();
