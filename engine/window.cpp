@@ -73,6 +73,19 @@ WindowSize fitWindow(SDL_Window* window, const Frame& f) {
 
 std::unique_ptr<Window> Window::open(const SurfaceAttributes& surface, const WindowOptions& options,
                                      std::string* error) {
+    // A desktop window opens sooner drawing through EGL than through GLX: tried first, quietly,
+    // unless the choice was made in the environment; where it cannot draw in OpenGL, GLX.
+    if (!options.hidden && !SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL)) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        if (auto w = openWith(surface, options, nullptr, true)) return w;
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+    }
+    return openWith(surface, options, error, false);
+}
+
+std::unique_ptr<Window> Window::openWith(const SurfaceAttributes& surface,
+                                         const WindowOptions& options, std::string* error,
+                                         bool onlyAsAsked) {
     std::unique_ptr<Window> w(new Window());
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -92,6 +105,7 @@ std::unique_ptr<Window> Window::open(const SurfaceAttributes& surface, const Win
     w->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                       SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
     if (!w->window_) {
+        if (onlyAsAsked) return nullptr;
         std::fprintf(stderr,
                      "mossgrove: the display cannot give the drawing surface asked for (%s); "
                      "using its default\n",
@@ -126,6 +140,7 @@ std::unique_ptr<Window> Window::open(const SurfaceAttributes& surface, const Win
         if (w->sdlRenderer_) break;
     }
     if (!w->sdlRenderer_) {
+        if (onlyAsAsked) return nullptr;
         std::fprintf(stderr,
                      "mossgrove: no OpenGL drawing on this display (%s); drawing in "
                      "software\n",
@@ -136,10 +151,6 @@ std::unique_ptr<Window> Window::open(const SurfaceAttributes& surface, const Win
         if (error) *error = std::string("no renderer: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(w->sdlRenderer_.get(), &info) == 0)
-        w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
-                    SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") != 0;
     w->renderer_ = std::make_unique<Renderer>(w->sdlRenderer_.get());
     return w;
 }
@@ -385,10 +396,12 @@ int Window::run(Application& app) {
         if (awaitingFrame_) refitWhenFramed();
         present();
         if (framePresented) framePresented();
-        if (!vsync_) {
-            const auto next = now + frame;
-            if (Clock::now() < next) std::this_thread::sleep_until(next);
-        }
+        // Not every display that says it waits for its refresh does (some draw through EGL
+        // without waiting): a frame shown sooner than the game's own frame would show nothing
+        // new, so the loop keeps to it itself. Where the display waits, this wait is all but
+        // nothing.
+        const auto next = now + frame;
+        if (Clock::now() < next) std::this_thread::sleep_until(next);
     }
     d.settings().flush();
     return d.platform().exitRequested() ? d.platform().exitStatus() : 0;

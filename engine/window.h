@@ -87,6 +87,11 @@ class Window {
 
   private:
     Window() = default;
+    // `onlyAsAsked`: null, saying nothing, where the surface asked for or OpenGL drawing
+    // cannot be had.
+    static std::unique_ptr<Window> openWith(const SurfaceAttributes& surface,
+                                            const WindowOptions& options, std::string* error,
+                                            bool onlyAsAsked);
     void playerInput();
     Size size() const;
     void touch(int phase, Vec2 windowPixel);
@@ -99,7 +104,6 @@ class Window {
     sdl::WindowPtr window_;
     sdl::RendererPtr sdlRenderer_;
     std::unique_ptr<Renderer> renderer_;
-    bool vsync_ = false;
     bool background_ = false;
     bool mouseDown_ = false;
     bool syntheticDown_ = false;
