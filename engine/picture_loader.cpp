@@ -66,6 +66,7 @@ struct Ahead {
     std::map<std::string, unsigned> pending;
     unsigned batch = 0;
     bool allowed = false;
+    std::function<bool(const std::string&)> held;
     struct Job {
         std::thread thread;
         std::shared_ptr<std::atomic<bool>> finished;
@@ -84,10 +85,11 @@ Ahead& ahead() {
 
 } // namespace
 
-void allowDecodeAhead(bool on) {
+void allowDecodeAhead(bool on, std::function<bool(const std::string&)> held) {
     Ahead& a = ahead();
     std::lock_guard lock(a.m);
     a.allowed = on;
+    a.held = std::move(held);
     if (on) return;
     a.done.clear();
     a.pending.clear();
@@ -116,7 +118,7 @@ void decodeAhead(const std::vector<std::string>& names, bool replace) {
     }
     const unsigned batch = ++a.batch;
     for (const std::string& name : names) {
-        if (a.done.count(name) || a.pending.count(name)) continue;
+        if (a.done.count(name) || a.pending.count(name) || (a.held && a.held(name))) continue;
         if (const auto path = Assets::instance().locate(name)) {
             files.emplace_back(name, *path);
             a.pending[name] = batch;
@@ -177,18 +179,17 @@ bool takeAnyDecodedAhead(std::string* name, sdl::SurfacePtr* picture) {
 }
 
 std::vector<std::string> packPictures(const std::vector<std::string>& prefixes) {
-    std::vector<std::string> out;
+    std::vector<std::string> names;
     std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(Assets::instance().root(), ec)) {
-        const std::string name = e.path().filename().string();
-        if (!name.ends_with(".png")) continue;
-        for (const std::string& p : prefixes)
-            if (name.starts_with(p)) {
-                out.push_back(name);
-                break;
-            }
-    }
-    std::sort(out.begin(), out.end());
+    for (const auto& e : std::filesystem::directory_iterator(Assets::instance().root(), ec))
+        if (std::string name = e.path().filename().string(); name.ends_with(".png"))
+            names.push_back(std::move(name));
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> out;
+    std::set<std::string> taken;
+    for (const std::string& p : prefixes)
+        for (const std::string& name : names)
+            if (name.starts_with(p) && taken.insert(name).second) out.push_back(name);
     return out;
 }
 

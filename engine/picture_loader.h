@@ -6,6 +6,7 @@
 #include "engine/sdl_handles.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,14 +20,16 @@ std::vector<std::string> picturesOf(const Node& root);
 std::vector<sdl::SurfacePtr> decodePictures(const std::vector<std::filesystem::path>& files);
 
 // Decoding ahead is only for a game that draws: off (and what was decoded let go) by default.
-void allowDecodeAhead(bool on);
+// `held` tells a picture the drawing already has, not to be decoded again.
+void allowDecodeAhead(bool on, std::function<bool(const std::string&)> held = nullptr);
 bool decodingAhead();
 
 // Where the game waits before a screen (a loading overlay, the pause between scenes), its
 // pictures are decoded meanwhile on threads of their own, to be taken when first drawn.
 // `replace`: what was decoded ahead and not taken yet is let go first.
 void decodeAhead(const std::vector<std::string>& names, bool replace = false);
-// Every picture of the pack whose name starts with one of the prefixes.
+// Every picture of the pack whose name starts with one of the prefixes, in the prefixes' order
+// (so that what is decoded first is what shows first).
 std::vector<std::string> packPictures(const std::vector<std::string>& prefixes);
 // A picture decoded ahead (waiting for it while it is still being decoded), or null when it
 // was not asked for.

@@ -85,7 +85,7 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
     }
     Canvas::setBackend(this);
     text::installLabelMeasure();
-    allowDecodeAhead(true);
+    allowDecodeAhead(true, [this](const std::string& name) { return pictures_.count(name) > 0; });
 }
 
 Renderer::~Renderer() {

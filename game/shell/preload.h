@@ -12,8 +12,8 @@ namespace game {
 void launching();
 // A screen has been made: the pictures of the one that follows it are decoded meanwhile.
 void screenMade(const std::string& className);
-// What levelChosen decodes: the pack's pictures of the level's every scene and panel, and
-// those every level shows.
+// What levelChosen decodes: the pack's pictures of the level's every scene and panel (its first
+// scene's first), then those every level shows.
 std::vector<std::string> levelPictures(int level);
 // A level was chosen on the map: its pictures are decoded while the map shows its loading,
 // and whatever an earlier choice decoded and did not use is let go.
