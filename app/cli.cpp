@@ -55,7 +55,7 @@ int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream
         return 2;
     }
     if (o.checkAssets) return checkAssets(out);
-    if (!o.screenshot.empty()) return runScreenshot(o, err);
+    if (!o.screenshot.empty()) return runScreenshot(o, out, err);
     if (!o.headless) return runWindowed(o, out, err);
     return runHeadless(o, in, out, err);
 }

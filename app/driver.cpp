@@ -14,6 +14,7 @@
 #include "game/shell/globals.h"
 #include "game/shell/screen.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -30,20 +31,34 @@ Driver::Driver(std::ostream& out, engine::Application* app, unsigned seed)
 
 Driver::~Driver() = default;
 
+bool Driver::openOffscreen() {
+    if (offscreen_) return true;
+    useOffscreenVideo();
+    engine::WindowOptions wo;
+    wo.hidden = true;
+    std::string why;
+    offscreen_ = engine::Window::open(
+        app_ ? app_->surfaceAttributes() : engine::SurfaceAttributes{}, wo, &why);
+    if (!offscreen_) std::cerr << "mossgrove: cannot draw without a display (" << why << ")\n";
+    return offscreen_ != nullptr;
+}
+
+bool Driver::timeFrames() {
+    if (!openOffscreen()) return false;
+    if (!stats_) stats_ = std::make_unique<FrameStats>();
+    return true;
+}
+
+void Driver::drawn() {
+    if (!stats_) return;
+    offscreen_->present();
+    offscreen_->finishDrawing();
+    stats_->framePresented();
+}
+
 void Driver::screenshot(const std::string& file) {
     Director& d = Director::instance();
-    if (!offscreen_) {
-        useOffscreenVideo();
-        engine::WindowOptions wo;
-        wo.hidden = true;
-        std::string why;
-        offscreen_ = engine::Window::open(
-            app_ ? app_->surfaceAttributes() : engine::SurfaceAttributes{}, wo, &why);
-        if (!offscreen_) {
-            std::cerr << "mossgrove: cannot draw without a display (" << why << ")\n";
-            return;
-        }
-    }
+    if (!openOffscreen()) return;
     if (inspect_) inspector_.update();
     const bool ok = offscreen_->screenshot(file, inspect_ ? inspector_.overlay() : nullptr);
     Json j;
@@ -57,6 +72,7 @@ void Driver::frames(long n) {
     Director& d = Director::instance();
     for (long i = 0; i < n && !d.platform().exitRequested(); ++i) {
         d.tick(d.animationInterval());
+        drawn();
         watch_.afterFrame();
         if (watch_.fault() != Watch::Fault::None) break;
     }
@@ -104,6 +120,7 @@ void Driver::autoplay(double seconds, int level, bool record) {
     for (long i = 0; i < frames && !play.over() && !d.platform().exitRequested(); ++i) {
         play.step();
         d.tick(d.animationInterval());
+        drawn();
         ++idle;
     }
     play.stop();
@@ -141,7 +158,21 @@ void Driver::step(const Command& c) {
     default:
         history_.push_back(c.line);
     }
+    const double t0 = Director::instance().time();
+    const auto start = std::chrono::steady_clock::now();
     execute(c);
+    seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    gameSeconds_ += Director::instance().time() - t0;
+}
+
+std::string Driver::speed() const {
+    Json j;
+    j.beginObject().key("speed").beginObject();
+    j.key("gameSeconds").value(std::round(gameSeconds_ * 1e3) / 1e3);
+    j.key("seconds").value(std::round(seconds_ * 1e6) / 1e6);
+    j.key("realTime").value(seconds_ > 0 ? std::round(gameSeconds_ / seconds_) : 0.0);
+    j.endObject().endObject();
+    return j.str();
 }
 
 std::string Driver::replay(const std::string& script, unsigned seed) {
@@ -409,6 +440,7 @@ int runHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostr
     AppDelegate delegate;
     Driver driver(out, &delegate, o.seed);
     driver.inspectInScreenshots(o.inspect);
+    if (o.frameStats && !driver.timeFrames()) return 1;
     launch(delegate);
     if (o.level) {
         openLevel(o.level);
@@ -433,6 +465,8 @@ int runHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostr
     }
     int status = d.platform().exitRequested() ? d.platform().exitStatus() : 0;
     if (driver.failed()) status = 1;
+    if (const FrameStats* stats = driver.frameStats()) out << stats->report() << '\n';
+    if (o.speed) out << driver.speed() << '\n';
     d.settings().flush();
     d.reset();
     return status;

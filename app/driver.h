@@ -1,6 +1,7 @@
 // The headless script driver: one command a line, one JSON line for each command that reports.
 #pragma once
 
+#include "app/frame_stats.h"
 #include "app/monkey.h"
 #include "app/options.h"
 #include "app/script.h"
@@ -50,6 +51,13 @@ class Driver : public MonkeyHost {
     bool failed() const { return failed_; }
     // Commands run so far, counting every line a larger command ran.
     long commands() const { return commands_; }
+    // From here on every frame is drawn with no display and timed; false when it cannot draw.
+    bool timeFrames();
+    // The figures so far; null unless frames are timed.
+    const FrameStats* frameStats() const { return stats_.get(); }
+    // {"speed": {"gameSeconds", "seconds", "realTime"}}: the game time the commands ran, the
+    // time they took, and the one over the other.
+    std::string speed() const;
 
   private:
     void execute(const Command& c);
@@ -57,17 +65,22 @@ class Driver : public MonkeyHost {
     void input(const std::function<void()>& deliver, int phase = -1, engine::Vec2 at = {});
     void screenshot(const std::string& file);
     void autoplay(double seconds, int level, bool record);
+    bool openOffscreen();
+    // After each frame of game time: drawn and timed, when frames are.
+    void drawn();
     std::ostream& out_;
     engine::Application* app_;
     unsigned seed_;
     // Opened at the first screenshot, drawing with no display.
     std::unique_ptr<engine::Window> offscreen_;
+    std::unique_ptr<FrameStats> stats_;
     std::vector<std::string> history_;
     Watch watch_;
     bool inspect_ = false;
     game::Inspector inspector_;
     bool failed_ = false;
     long commands_ = 0;
+    double gameSeconds_ = 0, seconds_ = 0;
 };
 
 // The game with no window from launch, driven by the script o.script or else by the lines of

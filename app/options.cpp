@@ -80,6 +80,11 @@ const Option kOptions[] = {
     {{"--parental-gate", nullptr,
       "a grown-up answers a sum or holds a button before a page outside the game opens"},
      [](Options& o, const std::string&, std::string*) { return o.parentalGate = true; }},
+    {{"--frame-stats", nullptr,
+      "draw every frame; at exit print frame times and how long each screen took to open"},
+     [](Options& o, const std::string&, std::string*) { return o.frameStats = true; }},
+    {{"--speed", nullptr, "headless: at exit print how many times faster than real time it ran"},
+     [](Options& o, const std::string&, std::string*) { return o.speed = true; }},
     {{"--check-assets", nullptr, "list every asset the game uses that the pack lacks"},
      [](Options& o, const std::string&, std::string*) { return o.checkAssets = true; }},
     {{"--help", nullptr, "print this and exit"},
@@ -99,9 +104,11 @@ std::vector<OptionInfo> optionTable() {
 
 const char* usage() {
     return "usage: mossgrove [--autoplay] [--level N] [--seed N] [--settings FILE] [--record "
-           "FILE]\n"
-           "       mossgrove --headless [--level N] [--seed N] [--settings FILE] [--script FILE]\n"
-           "       mossgrove --screenshot FILE [--at S] [--level N] [--seed N] [--settings FILE]\n"
+           "FILE] [--frame-stats]\n"
+           "       mossgrove --headless [--level N] [--seed N] [--settings FILE] [--script FILE] "
+           "[--frame-stats] [--speed]\n"
+           "       mossgrove --screenshot FILE [--at S] [--level N] [--seed N] [--settings FILE] "
+           "[--frame-stats]\n"
            "       mossgrove --check-assets | --help | --version\n";
 }
 
@@ -143,6 +150,10 @@ bool parseOptions(const std::vector<std::string>& args, Options* o, std::ostream
             err << "mossgrove: " << why << '\n' << usage();
             return false;
         }
+    }
+    if (o->speed && (!o->headless || !o->screenshot.empty())) {
+        err << "mossgrove: --speed goes with --headless\n" << usage();
+        return false;
     }
     if (o->at > 0 && o->screenshot.empty()) {
         err << "mossgrove: --at goes with --screenshot\n" << usage();

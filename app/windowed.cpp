@@ -1,6 +1,7 @@
 #include "app/windowed.h"
 
 #include "app/autoplay_report.h"
+#include "app/frame_stats.h"
 #include "app/launch.h"
 #include "app/record.h"
 
@@ -14,6 +15,7 @@
 #include "game/shell/app_delegate.h"
 #include "game/shell/bridge.h"
 #include "game/shell/helpers.h"
+#include "game/shell/preload.h"
 
 #include <SDL2/SDL.h>
 
@@ -127,6 +129,7 @@ int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
     AppDelegate delegate;
     Session s;
     std::string why;
+    game::launching();
     s.window = engine::Window::open(delegate.surfaceAttributes(), {}, &why);
     if (!s.window) {
         err << "mossgrove: cannot open a window (" << why << "); try --headless\n";
@@ -165,8 +168,14 @@ int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
     s.window->beforeDraw = [&] {
         if (inspecting) inspector.update();
     };
+    FrameStats stats;
+    if (o.frameStats) {
+        s.window->frameStarted = [&] { stats.frameStarted(); };
+        s.window->framePresented = [&] { stats.framePresented(); };
+    }
     const int status =
         o.autoplay ? runAutoplay(o, *s.window, delegate, out) : s.window->run(delegate);
+    if (o.frameStats) out << stats.report() << std::endl;
     if (!o.record.empty()) recording.finish(*s.window);
     s.window->removeOverlay(inspector.overlay());
     s.window->ownKey = nullptr;
@@ -174,7 +183,7 @@ int runWindowed(const Options& o, std::ostream& out, std::ostream& err) {
     return status;
 }
 
-int runScreenshot(const Options& o, std::ostream& err) {
+int runScreenshot(const Options& o, std::ostream& out, std::ostream& err) {
     useOffscreenVideo();
     Director& d = Director::instance();
     d.reset();
@@ -196,12 +205,19 @@ int runScreenshot(const Options& o, std::ostream& err) {
     launch(delegate);
     if (o.level) openLevel(o.level);
     const long frames = std::lround(o.at / d.animationInterval());
-    for (long i = 0; i < frames && !d.platform().exitRequested(); ++i)
+    FrameStats stats;
+    for (long i = 0; i < frames && !d.platform().exitRequested(); ++i) {
         d.tick(d.animationInterval());
+        if (!o.frameStats) continue;
+        s.window->present();
+        s.window->finishDrawing();
+        stats.framePresented();
+    }
     game::Inspector inspector;
     if (o.inspect) inspector.update();
     const bool ok = s.window->screenshot(o.screenshot, o.inspect ? inspector.overlay() : nullptr);
     d.settings().flush();
+    if (o.frameStats) out << stats.report() << std::endl;
     return ok ? 0 : 1;
 }
 

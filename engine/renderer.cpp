@@ -4,14 +4,17 @@
 #include "engine/director.h"
 #include "engine/particles.h"
 #include "engine/picture_file.h"
+#include "engine/picture_loader.h"
 #include "engine/text.h"
 
 #include <SDL2/SDL_image.h>
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <set>
+#include <utility>
 
 namespace engine {
 
@@ -93,10 +96,12 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), generation_(++lastGeneration)
     }
     Canvas::setBackend(this);
     text::installLabelMeasure();
+    allowDecodeAhead(true, [this](const std::string& name) { return pictures_.count(name) > 0; });
 }
 
 Renderer::~Renderer() {
     if (Canvas::backend() == this) Canvas::setBackend(nullptr);
+    allowDecodeAhead(false);
 }
 
 sdl::TexturePtr Renderer::fromSurface(SDL_Surface* surface) {
@@ -108,22 +113,68 @@ sdl::TexturePtr Renderer::fromSurface(SDL_Surface* surface) {
     return t;
 }
 
+void Renderer::preload(const std::vector<std::string>& names) {
+    std::vector<std::string> wanted;
+    std::vector<std::filesystem::path> files;
+    for (const std::string& name : names) {
+        if (pictures_.count(name)) continue;
+        if (sdl::SurfacePtr s = takeDecodedAhead(name)) {
+            hold(name, fromSurface(s.get()), *s);
+        } else if (const auto path = Assets::instance().locate(name)) {
+            wanted.push_back(name);
+            files.push_back(*path);
+        }
+    }
+    // What is missing or cannot be read is left to the first draw, which says so.
+    std::vector<sdl::SurfacePtr> decoded = decodePictures(files);
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+        if (sdl::TexturePtr t = decoded[i] ? fromSurface(decoded[i].get()) : nullptr)
+            hold(wanted[i], std::move(t), *decoded[i]);
+}
+
+void Renderer::uploadAhead() {
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::milliseconds(3);
+    std::string name;
+    sdl::SurfacePtr s;
+    while (Clock::now() < until && takeAnyDecodedAhead(&name, &s))
+        if (!pictures_.count(name)) hold(name, fromSurface(s.get()), *s);
+}
+
 SDL_Texture* Renderer::picture(const std::string& name) {
     ++lookups_;
     if (auto it = pictures_.find(name); it != pictures_.end())
         return it->second.texture ? it->second.texture.get() : placeholder_.get();
-    sdl::TexturePtr t;
-    if (const auto bytes = Assets::instance().readBytes(name)) {
-        std::string why;
-        sdl::SurfacePtr s = decodePicture(bytes->data(), bytes->size(), &why);
-        if (s) t = fromSurface(s.get());
-        if (s && !t) why = std::string("cannot be drawn (") + SDL_GetError() + ")";
-        if (t) heldBytes_ += 4LL * s->w * s->h;
-        if (!t) Assets::instance().report(name, why);
+    if (const Node* root = std::exchange(drawing_, nullptr)) {
+        preload(picturesOf(*root));
+        drawing_ = root;
+        if (auto it = pictures_.find(name); it != pictures_.end())
+            return it->second.texture ? it->second.texture.get() : placeholder_.get();
     }
+    std::string why;
+    sdl::SurfacePtr s = takeDecodedAhead(name);
+    bool found = s != nullptr;
+    if (!s) {
+        if (const auto bytes = Assets::instance().readBytes(name)) {
+            found = true;
+            s = decodePicture(bytes->data(), bytes->size(), &why);
+        }
+    }
+    sdl::TexturePtr t = s ? fromSurface(s.get()) : nullptr;
+    if (s && !t) why = std::string("cannot be drawn (") + SDL_GetError() + ")";
+    if (found && !t) Assets::instance().report(name, why);
     SDL_Texture* raw = t ? t.get() : placeholder_.get();
-    pictures_[name] = {std::move(t), framesDrawn_};
+    if (t)
+        hold(name, std::move(t), *s);
+    else
+        pictures_[name] = {nullptr, framesDrawn_};
     return raw;
+}
+
+void Renderer::hold(const std::string& name, sdl::TexturePtr t, const SDL_Surface& from) {
+    if (!t) return;
+    heldBytes_ += 4LL * from.w * from.h;
+    pictures_[name] = {std::move(t), framesDrawn_};
 }
 
 SDL_Texture* Renderer::spriteTexture(const Sprite& sprite) {
@@ -175,9 +226,11 @@ void Renderer::keepOnlyWhatIsUsed(const Node& root) {
     };
     walk(walk, root);
     // What was loaded since the last frame belongs to the scene coming (drawn into its
-    // canvases as it was set up, say).
+    // canvases as it was set up, say); so does what was decoded ahead for it (its panels).
+    const std::set<std::string> wished = wishedAhead();
     std::erase_if(pictures_, [&](const auto& e) {
-        return !names.contains(e.first) && e.second.loadedAt != framesDrawn_;
+        return !names.contains(e.first) && !wished.contains(e.first) &&
+               e.second.loadedAt != framesDrawn_;
     });
     std::erase_if(particleTextures_, [&](const auto& e) { return !definitions.contains(e.first); });
     generation_ = ++lastGeneration;
@@ -369,8 +422,10 @@ void Renderer::drawFrame(const Node* root, int width, int height) {
     constexpr long long kRegrowth = 1280LL * 768 * 4;
     if (const auto* scene = dynamic_cast<const Scene*>(root);
         scene && (scene->serial() != shownScene_ || heldBytes_ > keptBytes_ + kRegrowth)) {
+        const bool changed = scene->serial() != shownScene_;
         shownScene_ = scene->serial();
         keepOnlyWhatIsUsed(*root);
+        if (changed) forgetWishedAhead();
     }
     for (auto& [label, pic] : labels_)
         pic.used = false;
@@ -379,12 +434,15 @@ void Renderer::drawFrame(const Node* root, int width, int height) {
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_RenderClear(sdl_);
+    drawing_ = root;
     if (root)
         visit(*root,
               flipY(design.width, design.height, static_cast<float>(width),
                     static_cast<float>(height)),
               false);
+    drawing_ = nullptr;
     flush();
+    uploadAhead();
     lastDrawCalls_ = drawCalls_;
     lastLookups_ = lookups_;
     ++framesDrawn_;

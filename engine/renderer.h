@@ -47,6 +47,10 @@ class Renderer : public CanvasBackend {
     int lookupsByName() const { return lastLookups_; }
     // Sends what is batched to SDL.
     void flush();
+    // Reads every one of these pictures that is not read yet, several at once (one missing or
+    // unreadable is said so when first drawn). A frame that meets a picture not read yet first
+    // reads all its tree's pictures this way.
+    void preload(const std::vector<std::string>& names);
 
     // The canvas backend.
     void clear(Canvas& canvas) override;
@@ -105,14 +109,20 @@ class Renderer : public CanvasBackend {
     SDL_Texture* labelTexture(const Label& label);
     SDL_Texture* canvasTexture(const Canvas& canvas);
     sdl::TexturePtr fromSurface(SDL_Surface* surface);
+    // Pictures decoded ahead made into textures, a few milliseconds' worth a frame.
+    void uploadAhead();
 
     SDL_Renderer* sdl_;
+    // What is being drawn, whose pictures are read together at the first that is missing.
+    const Node* drawing_ = nullptr;
     sdl::TexturePtr placeholder_;
     struct Picture {
         sdl::TexturePtr texture;
         // framesDrawn_ when it was loaded.
         unsigned long loadedAt = 0;
     };
+    // A picture made from `from`, held under `name` with what it costs counted.
+    void hold(const std::string& name, sdl::TexturePtr t, const SDL_Surface& from);
     std::map<std::string, Picture> pictures_;
     unsigned long framesDrawn_ = 0;
     std::map<const ParticleDefinition*, ParticlePicture> particleTextures_;

@@ -69,34 +69,50 @@ WindowSize fitToDesktop(int usableW, int usableH, int frameW, int frameH) {
 
 namespace {
 
-// Sizes a shown window to the display it opens on and centres it, frame included. The frame
-// is known only once the window is up, so the size is taken again then.
-void fitWindow(SDL_Window* window) {
+struct Frame {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    bool known() const { return top + left + bottom + right > 0; }
+};
+
+// The frame the window manager has put round the window so far; none where the display cannot
+// tell (`told` false) or where nothing frames it (yet).
+Frame frameOf(SDL_Window* window, bool* told = nullptr) {
+    Frame f;
+    const bool ok = SDL_GetWindowBordersSize(window, &f.top, &f.left, &f.bottom, &f.right) == 0;
+    if (!ok) f = {};
+    if (told) *told = ok;
+    return f;
+}
+
+// Sizes a shown window to the display it opens on and centres it, with its frame.
+WindowSize fitWindow(SDL_Window* window, const Frame& f) {
     SDL_Rect usable;
     const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
-    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
-    // The window manager frames the window a moment after it is shown: wait for it a little
-    // (a display that cannot tell the frame says so at once).
-    int top = 0, left = 0, bottom = 0, right = 0;
-    for (int tries = 0; tries < 30; ++tries) {
-        SDL_PumpEvents();
-        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) {
-            top = left = bottom = right = 0;
-            break;
-        }
-        if (top + left + bottom + right > 0) break;
-        SDL_Delay(10);
-    }
-    const WindowSize s = fitToDesktop(usable.w, usable.h, left + right, top + bottom);
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return {};
+    const WindowSize s = fitToDesktop(usable.w, usable.h, f.left + f.right, f.top + f.bottom);
     SDL_SetWindowSize(window, s.width, s.height);
-    SDL_SetWindowPosition(window, usable.x + left + (usable.w - left - right - s.width) / 2,
-                          usable.y + top + (usable.h - top - bottom - s.height) / 2);
+    SDL_SetWindowPosition(window, usable.x + f.left + (usable.w - f.left - f.right - s.width) / 2,
+                          usable.y + f.top + (usable.h - f.top - f.bottom - s.height) / 2);
+    return s;
 }
 
 } // namespace
 
 std::unique_ptr<Window> Window::open(const SurfaceAttributes& surface, const WindowOptions& options,
                                      std::string* error) {
+    // A desktop window opens sooner drawing through EGL than through GLX: tried first, quietly,
+    // unless the choice was made in the environment; where it cannot draw in OpenGL, GLX.
+    if (!options.hidden && !SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL)) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        if (auto w = openWith(surface, options, nullptr, true)) return w;
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+    }
+    return openWith(surface, options, error, false);
+}
+
+std::unique_ptr<Window> Window::openWith(const SurfaceAttributes& surface,
+                                         const WindowOptions& options, std::string* error,
+                                         bool onlyAsAsked) {
     std::unique_ptr<Window> w(new Window());
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -116,6 +132,7 @@ std::unique_ptr<Window> Window::open(const SurfaceAttributes& surface, const Win
     w->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                       SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
     if (!w->window_) {
+        if (onlyAsAsked) return nullptr;
         std::fprintf(stderr,
                      "mossgrove: the display cannot give the drawing surface asked for (%s); "
                      "using its default\n",
@@ -128,7 +145,16 @@ std::unique_ptr<Window> Window::open(const SurfaceAttributes& surface, const Win
         if (error) *error = std::string("no window: ") + SDL_GetError();
         return nullptr;
     }
-    if (!options.hidden) fitWindow(w->window_.get());
+    if (!options.hidden) {
+        // A window manager frames the window a moment after it is shown, and where there is
+        // none nothing ever comes: the window is fitted at once with what is known, and again
+        // when a frame shows up (see handle()).
+        SDL_PumpEvents();
+        bool told = false;
+        const Frame f = frameOf(w->window_.get(), &told);
+        w->fitted_ = fitWindow(w->window_.get(), f);
+        w->awaitingFrame_ = told && !f.known();
+    }
 
     const Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     for (const char* name : {"opengl", "opengles2"}) {
@@ -141,6 +167,7 @@ std::unique_ptr<Window> Window::open(const SurfaceAttributes& surface, const Win
         if (w->sdlRenderer_) break;
     }
     if (!w->sdlRenderer_) {
+        if (onlyAsAsked) return nullptr;
         std::fprintf(stderr,
                      "mossgrove: no OpenGL drawing on this display (%s); drawing in "
                      "software\n",
@@ -151,10 +178,6 @@ std::unique_ptr<Window> Window::open(const SurfaceAttributes& surface, const Win
         if (error) *error = std::string("no renderer: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(w->sdlRenderer_.get(), &info) == 0)
-        w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
-                    SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") != 0;
     w->renderer_ = std::make_unique<Renderer>(w->sdlRenderer_.get());
     return w;
 }
@@ -222,6 +245,7 @@ bool Window::handle(const SDL_Event& e, Application& app) {
         toForeground(app);
         break;
     case SDL_WINDOWEVENT:
+        if (awaitingFrame_) refitWhenFramed();
         switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             if (View* v = Director::instance().openGLView())
@@ -312,6 +336,16 @@ bool Window::handle(const SDL_Event& e, Application& app) {
     return true;
 }
 
+void Window::refitWhenFramed() {
+    const Frame f = frameOf(window_.get());
+    if (!f.known()) return;
+    awaitingFrame_ = false;
+    // Unless the player has sized the window already.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    if (WindowSize{w, h} == fitted_) fitted_ = fitWindow(window_.get(), f);
+}
+
 void Window::playerInput() {
     // Taken once: the stand-in hands the finger back and goes.
     if (auto hook = std::move(onPlayerInput)) {
@@ -360,6 +394,13 @@ void Window::present() {
     SDL_RenderPresent(sdlRenderer_.get());
 }
 
+void Window::finishDrawing() {
+    // Reading a pixel back can only answer once the drawing before it is done.
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(sdlRenderer_.get(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+}
+
 bool Window::screenshot(const std::filesystem::path& file, const Node* over) {
     return renderer_->screenshot(Director::instance().runningScene(), file, 1024, 768, over);
 }
@@ -374,6 +415,7 @@ int Window::run(Application& app) {
     double owed = 0;
     bool running = true;
     while (running && !d.platform().exitRequested()) {
+        if (frameStarted) frameStarted();
         SDL_Event e;
         while (running && SDL_PollEvent(&e))
             running = handle(e, app);
@@ -396,11 +438,16 @@ int Window::run(Application& app) {
             ++steps;
         }
         if (steps == kMaxCatchUp) owed = 0;
+        // Not every manager's frame comes with an event of its own.
+        if (awaitingFrame_) refitWhenFramed();
         present();
-        if (!vsync_) {
-            const auto next = now + frame;
-            if (Clock::now() < next) std::this_thread::sleep_until(next);
-        }
+        if (framePresented) framePresented();
+        // Not every display that says it waits for its refresh does (some draw through EGL
+        // without waiting): a frame shown sooner than the game's own frame would show nothing
+        // new, so the loop keeps to it itself. Where the display waits, this wait is all but
+        // nothing.
+        const auto next = now + frame;
+        if (Clock::now() < next) std::this_thread::sleep_until(next);
     }
     d.settings().flush();
     return d.platform().exitRequested() ? d.platform().exitStatus() : 0;

@@ -59,6 +59,8 @@ class Window {
     bool handle(const SDL_Event& event, Application& app);
     // Draws the running scene and shows it.
     void present();
+    // Waits until what was drawn is done (drawing may run on after present() returns).
+    void finishDrawing();
     // The running scene as a 1024 x 768 PNG, with `over` drawn over it when given.
     bool screenshot(const std::filesystem::path& file, const Node* over = nullptr);
     void toggleFullscreen();
@@ -81,6 +83,8 @@ class Window {
     std::function<void(EventDispatcher::Phase, Vec2)> touchHeard;
     std::function<void()> backHeard;
     std::function<void(bool)> tripHeard;
+    // Called as each turn of the loop begins (before its input) and after its frame is shown.
+    std::function<void()> frameStarted, framePresented;
     // Drawn over the scene, in design points, in the order added; not part of it.
     void addOverlay(const Node* overlay);
     void removeOverlay(const Node* overlay);
@@ -95,23 +99,32 @@ class Window {
 
   private:
     Window() = default;
+    // `onlyAsAsked`: null, saying nothing, where the surface asked for or OpenGL drawing
+    // cannot be had.
+    static std::unique_ptr<Window> openWith(const SurfaceAttributes& surface,
+                                            const WindowOptions& options, std::string* error,
+                                            bool onlyAsAsked);
     void playerInput();
     Size size() const;
     void touch(int phase, Vec2 windowPixel);
     void toBackground(Application& app);
     void toForeground(Application& app);
+    // The window manager's frame has come: the window is fitted again to hold it.
+    void refitWhenFramed();
 
     std::unique_ptr<sdl::Subsystem> video_;
     sdl::WindowPtr window_;
     sdl::RendererPtr sdlRenderer_;
     std::unique_ptr<Renderer> renderer_;
-    bool vsync_ = false;
     bool background_ = false;
     bool mouseDown_ = false;
     bool syntheticDown_ = false;
     std::vector<const Node*> overlays_;
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
+    // The size the window was fitted to, and whether a window manager's frame may still come.
+    WindowSize fitted_;
+    bool awaitingFrame_ = false;
 };
 
 } // namespace engine

@@ -26,12 +26,27 @@ namespace {
 
 // No progress for this long and the level is stuck.
 constexpr double kStuckAfter = 20;
+// Progress is looked for once a second: walking the whole tree every frame would cost
+// more than all the rest of the game's work, and being stuck is a matter of seconds.
+constexpr int kProgressEvery = 60;
 
 // A panel open on the room (any task layer on it), the front-most; else the room itself.
+// Asked every frame: the last in drawing order (by z, then arrival, then as added) is found
+// without sorting, and only the game's own classes are asked whether they are task layers.
 levels::TaskLayer& topLayer(levels::TaskLayer& room) {
     levels::TaskLayer* top = &room;
-    for (engine::Node* c : room.sortedChildren())
-        if (auto* p = dynamic_cast<levels::TaskLayer*>(c)) top = p;
+    const engine::Node* best = nullptr;
+    for (engine::Node* c : room.children()) {
+        if (!*c->className()) continue;
+        if (best && (c->localZOrder() < best->localZOrder() ||
+                     (c->localZOrder() == best->localZOrder() &&
+                      c->orderOfArrival() < best->orderOfArrival())))
+            continue;
+        if (auto* p = dynamic_cast<levels::TaskLayer*>(c)) {
+            top = p;
+            best = c;
+        }
+    }
     return *top;
 }
 
@@ -163,6 +178,8 @@ void Autoplay::step() {
 }
 
 void Autoplay::watchProgress() {
+    if (progressCountdown_-- > 0) return;
+    progressCountdown_ = kProgressEvery - 1;
     std::size_t h = 0;
     if (const engine::Scene* s = Director::instance().runningScene()) {
         hashInto(h, reinterpret_cast<std::uintptr_t>(s));

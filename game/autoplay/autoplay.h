@@ -111,6 +111,8 @@ class Autoplay {
     const void* leftScene_ = nullptr;
     std::size_t signature_ = 0;
     double lastProgress_ = 0;
+    // Frames until progress is looked for again.
+    int progressCountdown_ = 0;
     // The hint last seen in a phase, to follow while the hand is hidden under the finger.
     const void* hintLayer_ = nullptr;
     int hintPhase_ = -1;

@@ -9,6 +9,7 @@
 #include "game/shell/bridge.h"
 #include "game/shell/globals.h"
 #include "game/shell/helpers.h"
+#include "game/shell/preload.h"
 #include "game/shell/screen.h"
 
 #include <string>
@@ -239,6 +240,7 @@ void Level_screen::select(int level, Vec2 burstAt) {
     selectBurst = contentLayer->addChild(std::move(burst), 20);
     scheduleOnce([this] { EnableTouch(); }, 1, "EnableTouch");
     WhichLevel = level;
+    game::levelChosen(level);
     scheduleOnce([this] { Redirect(); }, 0.3f, "Redirect");
 }
 

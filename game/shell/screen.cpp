@@ -1,6 +1,7 @@
 #include "game/shell/screen.h"
 
 #include "engine/director.h"
+#include "game/shell/preload.h"
 
 namespace game {
 
@@ -16,6 +17,10 @@ void Screen::listenToTouches() {
 void Screen::listenToKeys() {
     engine::Director::instance().events().addKeyListener(
         this, [this](engine::Key k) { onKeyReleased(k); });
+}
+
+void layerMade(const engine::Node& layer) {
+    screenMade(layer.className());
 }
 
 engine::Node* runningScreen() {

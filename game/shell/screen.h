@@ -25,11 +25,15 @@ class Screen : public engine::Layer {
     void listenToKeys();
 };
 
+// A layer was made; what may follow it is made ready meanwhile (preload.h).
+void layerMade(const engine::Node& layer);
+
 // The layer factory: a fresh object (every member at its zero default), set up; nothing when
 // the set-up fails.
 template <class T> std::unique_ptr<T> createLayer() {
     auto layer = std::make_unique<T>();
     if (!layer->init()) return nullptr;
+    layerMade(*layer);
     return layer;
 }
 

@@ -99,6 +99,7 @@ TEST(CommandLine, BadValuesAreRefusedWithTheUsage) {
         {{"--screenshot", "x.png", "--at", "nan"}, "\"nan\""},
         {{"--at", "2"}, "--at goes with --screenshot"},
         {{"--record", "bug.txt"}, "--record is for the window"},
+        {{"--screenshot", "x.png", "--speed"}, "--speed goes with --headless"},
         {{"--levels", "1"}, "\"--levels\""},
     };
     for (const auto& c : cases) {
@@ -162,6 +163,7 @@ TEST(CommandLine, TheReadmeTheHelpAndTheParserAgreeOnEveryOption) {
         std::vector<std::string> args{"mossgrove", o.name};
         if (o.value) args.push_back(std::string(o.value) == "FILE" ? "x" : "1");
         if (std::string(o.name) == "--at") args.insert(args.end(), {"--screenshot", "x.png"});
+        if (std::string(o.name) == "--speed") args.push_back("--headless");
         app::Options parsed;
         std::ostringstream err;
         EXPECT_TRUE(app::parseOptions(args, &parsed, err)) << err.str();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <unistd.h>
 
@@ -317,3 +318,16 @@ TEST(Driver, TheSeedDecidesTheMenusRandomSceneryAndRepeats) {
 }
 
 } // namespace
+
+// --speed counts the game time the commands ran (a tap takes a frame), and its ratio to the
+// time that took.
+TEST(Driver, SpeedReportsTheGameTimeRunAndHowManyTimesRealTime) {
+    const Outcome r = run("advance 2\ntap 10 10\nframes 30\ndump\n", {"--speed"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.lines.size(), 2u);
+    const std::regex speed(
+        R"(\{"speed":\{"gameSeconds":2\.517,"seconds":[0-9.e-]+,"realTime":([0-9]+)\}\})");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(r.lines[1], m, speed)) << r.lines[1];
+    EXPECT_GT(std::stol(m[1]), 0);
+}

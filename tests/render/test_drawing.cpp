@@ -2,6 +2,7 @@
 
 #include "engine/canvas.h"
 #include "engine/particles.h"
+#include "engine/picture_loader.h"
 #include "game/shell/app_delegate.h"
 #include "game/shell/bridge.h"
 
@@ -35,6 +36,30 @@ class Drawing : public render_support::Drawing {
         l->setScaleX(0.8f);
         return l;
     }
+    // The "sprites" golden's scene.
+    void spritesScene() {
+        Layer* room = squeezedLayer();
+        // Turned and mirrored under the squeeze.
+        Sprite* a = put(room, Sprite::create("arrow.png"), {300, 520});
+        a->setRotation(30);
+        a->setScale(-1.5f, 1.5f);
+        // Upside down, half faded, tinted; its child sits behind it and keeps full opacity.
+        Sprite* b = put(room, Sprite::create("arrow.png"), {700, 300});
+        b->setScale(1.5f, -1.5f);
+        b->setOpacity(128);
+        b->setColor({255, 255, 0});
+        Sprite* behind = put(b, Sprite::create("disc.png"), {96, 64}, -1);
+        behind->setScale(2);
+        // An anchor at the lower left corner.
+        Sprite* corner = put(room, Sprite::create("arrow.png"), {512, 600});
+        corner->setAnchorPoint({0, 0});
+        // Hidden with its children.
+        Sprite* hidden = put(room, Sprite::create("wall.png"), {512, 384});
+        hidden->setVisible(false);
+        put(hidden, Sprite::create("disc.png"), {0, 0});
+        // A picture the pack lacks.
+        put(room, Sprite::create("no-such-picture.png"), {150, 150});
+    }
 };
 
 // With the game's own asset pack.
@@ -49,29 +74,35 @@ TEST_F(GameDrawing, SplashAtHalfASecond) {
 }
 
 TEST_F(Drawing, SpritesWithTheirWholeTransform) {
-    Layer* room = squeezedLayer();
-    // Turned and mirrored under the squeeze.
-    Sprite* a = put(room, Sprite::create("arrow.png"), {300, 520});
-    a->setRotation(30);
-    a->setScale(-1.5f, 1.5f);
-    // Upside down, half faded, tinted; its child sits behind it and keeps full opacity.
-    Sprite* b = put(room, Sprite::create("arrow.png"), {700, 300});
-    b->setScale(1.5f, -1.5f);
-    b->setOpacity(128);
-    b->setColor({255, 255, 0});
-    Sprite* behind = put(b, Sprite::create("disc.png"), {96, 64}, -1);
-    behind->setScale(2);
-    // An anchor at the lower left corner.
-    Sprite* corner = put(room, Sprite::create("arrow.png"), {512, 600});
-    corner->setAnchorPoint({0, 0});
-    // Hidden with its children.
-    Sprite* hidden = put(room, Sprite::create("wall.png"), {512, 384});
-    hidden->setVisible(false);
-    put(hidden, Sprite::create("disc.png"), {0, 0});
-    // A picture the pack lacks.
-    put(room, Sprite::create("no-such-picture.png"), {150, 150});
+    spritesScene();
     expectGolden("sprites", capture().get());
     EXPECT_EQ(Assets::instance().reported().count("no-such-picture.png"), 1u);
+}
+
+// Where the game waits, pictures are decoded ahead on threads of their own: each draws as
+// itself, whether it was asked for ahead or not, among others asked for and never drawn.
+TEST_F(Drawing, PicturesDecodedAheadDrawAsThemselves) {
+    decodeAhead({"disc.png", "spark.png", "wall.png"});
+    put(scene, Sprite::create("arrow.png"), {300, 384});
+    put(scene, Sprite::create("wall.png"), {700, 384});
+    put(scene, Sprite::create("disc.png"), {500, 600});
+    auto shot = capture();
+    ASSERT_NE(shot, nullptr);
+    auto near = [](SDL_Color c, SDL_Color want) {
+        return std::abs(c.r - want.r) < 30 && std::abs(c.g - want.g) < 30 &&
+               std::abs(c.b - want.b) < 30;
+    };
+    // Points on the screen, origin at the top left.
+    const struct {
+        int x, y;
+        SDL_Color want;
+    } probes[] = {{270, 398, {220, 40, 40}},   {330, 398, {40, 80, 220}},
+                  {300, 356, {250, 220, 40}},  {500, 168, {255, 255, 255}},
+                  {700, 316, {245, 235, 200}}, {700, 331, {90, 170, 90}}};
+    for (const auto& p : probes) {
+        SCOPED_TRACE(testing::Message() << p.x << ", " << p.y);
+        EXPECT_TRUE(near(pixel(shot.get(), p.x, p.y), p.want));
+    }
 }
 
 TEST_F(Drawing, MissingPictureShowsTheCheckerOnEveryFrame) {

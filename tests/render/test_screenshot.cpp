@@ -3,8 +3,10 @@
 #include "app/cli.h"
 #include "app/driver.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -116,6 +118,52 @@ TEST_F(Screenshot, DriverReportsTheDrawCallsOfTheFrameItDrew) {
     app::Driver driver(out, nullptr);
     driver.run({app::Command::Kind::Screenshot, {}, shot.string()});
     EXPECT_NE(out.str().find("\"written\":true,\"drawCalls\":3,"), std::string::npos) << out.str();
+    expectPicture(shot);
+}
+
+// The figures --frame-stats prints at exit, headless and in a screenshot's run, every frame
+// drawn: every field, in an order that holds (percentiles rising, the slow frames among all of
+// them), and the screens that opened by name, each once.
+TEST_F(Screenshot, FrameStatsAreOneLineAtExitWithEveryScreenThatOpened) {
+    const auto shot = file("stats");
+    const struct {
+        std::vector<std::string> args;
+        std::string script;
+    } runs[] = {{{"mossgrove", "--headless", "--frame-stats"}, "advance 3.5\n"},
+                {{"mossgrove", "--screenshot", shot.string(), "--at", "3.5", "--frame-stats"}, ""}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.args[1]);
+        std::istringstream in(run.script);
+        std::ostringstream out, err;
+        ASSERT_EQ(app::runMain(run.args, in, out, err), 0) << err.str();
+        const std::string l = out.str();
+        ASSERT_TRUE(l.starts_with(R"({"frameStats":{"frames":)")) << l;
+        ASSERT_TRUE(l.ends_with("]}}\n")) << l;
+        EXPECT_EQ(std::count(l.begin(), l.end(), '\n'), 1) << l;
+        auto number = [&](const std::string& key) {
+            const auto at = l.find("\"" + key + "\":");
+            EXPECT_NE(at, std::string::npos) << key;
+            return at == std::string::npos ? -1.0 : std::stod(l.substr(at + key.size() + 3));
+        };
+        const double frames = number("frames"), p50 = number("p50"), p95 = number("p95"),
+                     p99 = number("p99"), max = number("max"), slow = number("over16_7ms"),
+                     verySlow = number("over700ms");
+        EXPECT_GT(frames, 0);
+        EXPECT_GT(p50, 0);
+        EXPECT_LE(p50, p95);
+        EXPECT_LE(p95, p99);
+        EXPECT_LE(p99, max);
+        EXPECT_LE(verySlow, slow);
+        EXPECT_LE(slow, frames);
+        EXPECT_GT(number("firstFrame"), 0);
+        const std::regex opening(R"re(\{"screen":"([A-Za-z_0-9]+)","ms":[0-9.]+\})re");
+        std::vector<std::string> names;
+        const std::string list = l.substr(l.find("\"openings\":["));
+        for (auto i = std::sregex_iterator(list.begin(), list.end(), opening);
+             i != std::sregex_iterator(); ++i)
+            names.push_back((*i)[1]);
+        EXPECT_EQ(names, (std::vector<std::string>{"SplashScene", "Main_screen"}));
+    }
     expectPicture(shot);
 }
 

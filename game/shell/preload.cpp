@@ -1,0 +1,81 @@
+#include "game/shell/preload.h"
+
+#include "engine/picture_loader.h"
+
+#include <vector>
+
+namespace game {
+
+namespace {
+
+using Prefixes = std::vector<std::string>;
+
+// The pack's pictures by their names' prefixes, as the pack names them for each screen.
+const Prefixes kMenu = {"MS_",        "ms_",         "Exit_", "PlayBtn",
+                        "SoundOnBtn", "SoundOffBtn", "Title", "particle"};
+const Prefixes kMap = {"LS_", "Level_BG", "load_ani_", "HomeBtn"};
+// What every level shows (its story, pause popup, hint hand, Done button and dustbin), and the
+// pictures that levels borrow from one another or from the menu.
+const Prefixes kEveryLevel = {
+    "Common_",        "Dustbin", "SV_",           "MenuBtn",       "Popup_",       "popup_",
+    "HandIndication", "MS_bg",   "MS_Character1", "LVR_WaterDirt", "RC_CleanTool", "RT_Brush"};
+
+Prefixes levelPrefixes(int level) {
+    switch (level) {
+    case 1:
+        return {"RC_"};
+    case 2:
+        return {"BRC_", "BRV_"};
+    case 3:
+        return {"BTC_", "TV_", "Floor", "FV_", "RT_", "WD_"};
+    case 4:
+        return {"LVR_", "LVS_"};
+    case 5:
+        return {"KV_"};
+    case 6:
+        return {"WS1_", "WS2_", "WS3_"};
+    case 7:
+        return {"GRV_"};
+    case 8:
+        return {"STD_"};
+    case 9:
+        return {"PGV_"};
+    case 10:
+        return {"SWC_", "LVR_WaterDirt"};
+    case 11:
+        return {"PGF_"};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+void launching() {
+    engine::allowDecodeAhead(true);
+    engine::decodeAhead(engine::packPictures({"splash_"}));
+}
+
+void screenMade(const std::string& className) {
+    // Headless, nothing is drawn: nothing to make ready.
+    if (!engine::decodingAhead()) return;
+    if (className == "SplashScene")
+        engine::decodeAhead(engine::packPictures(kMenu));
+    else if (className == "Main_screen")
+        engine::decodeAhead(engine::packPictures(kMap));
+}
+
+std::vector<std::string> levelPictures(int level) {
+    Prefixes p = levelPrefixes(level);
+    if (p.empty()) return {};
+    p.insert(p.end(), kEveryLevel.begin(), kEveryLevel.end());
+    return engine::packPictures(p);
+}
+
+void levelChosen(int level) {
+    if (!engine::decodingAhead()) return;
+    if (const std::vector<std::string> names = levelPictures(level); !names.empty())
+        engine::decodeAhead(names, true);
+}
+
+} // namespace game
