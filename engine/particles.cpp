@@ -282,7 +282,7 @@ std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) 
         const auto size = std::filesystem::file_size(*path, ec);
         const auto time = std::filesystem::last_write_time(*path, ec);
         key = path->string() + '\n' + std::to_string(size) + '\n' +
-              std::to_string(time.time_since_epoch().count());
+              std::to_string(static_cast<long long>(time.time_since_epoch().count()));
     }
     if (const auto it = read.find(key); it != read.end())
         return std::make_unique<ParticleSystem>(file, it->second);

@@ -45,6 +45,15 @@ std::vector<std::string> picturesOf(const Node& root) {
     return out;
 }
 
+// Threads to decode on; a page has none of its own.
+static unsigned hardwareThreads() {
+#ifdef __EMSCRIPTEN__
+    return 1;
+#else
+    return std::thread::hardware_concurrency();
+#endif
+}
+
 std::vector<sdl::SurfacePtr> decodePictures(const std::vector<std::filesystem::path>& files) {
     std::vector<sdl::SurfacePtr> out(files.size());
     if (files.empty()) return out;
@@ -54,7 +63,7 @@ std::vector<sdl::SurfacePtr> decodePictures(const std::vector<std::filesystem::p
             out[i] = decodeFile(files[i]);
     };
     const std::size_t workers =
-        std::min<std::size_t>({files.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+        std::min<std::size_t>({files.size(), std::max(1u, hardwareThreads()), 8});
     std::vector<std::thread> threads;
     for (std::size_t i = 1; i < workers; ++i)
         threads.emplace_back(work);
@@ -115,6 +124,12 @@ bool decodingAhead() {
 }
 
 void decodeAhead(const std::vector<std::string>& names, bool replace) {
+#ifdef __EMSCRIPTEN__
+    // A page has no threads to decode on: each screen's pictures are read as it is first drawn.
+    (void)names;
+    (void)replace;
+    return;
+#endif
     Ahead& a = ahead();
     std::vector<std::pair<std::string, std::filesystem::path>> files;
     std::unique_lock lock(a.m);
