@@ -1,3 +1,4 @@
+#include "encode_base64.h"
 #include "engine/assets.h"
 #include "engine/director.h"
 #include "engine/particles.h"
@@ -39,19 +40,7 @@ std::vector<unsigned char> compress(const std::vector<unsigned char>& in, bool g
 
 // Wrapped in short indented lines, as editors write it.
 std::string base64(const std::vector<unsigned char>& in) {
-    static constexpr char kAlphabet[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (std::size_t i = 0; i < in.size(); i += 3) {
-        const unsigned n = (unsigned(in[i]) << 16) | (i + 1 < in.size() ? in[i + 1] << 8 : 0) |
-                           (i + 2 < in.size() ? in[i + 2] : 0);
-        out += kAlphabet[(n >> 18) & 63];
-        out += kAlphabet[(n >> 12) & 63];
-        out += i + 1 < in.size() ? kAlphabet[(n >> 6) & 63] : '=';
-        out += i + 2 < in.size() ? kAlphabet[n & 63] : '=';
-        if (i % 30 == 27) out += "\n\t\t";
-    }
-    return out;
+    return testing_support::encodeBase64(in, true);
 }
 
 std::vector<unsigned char> pictureBytes() {

@@ -7,6 +7,7 @@
 //   'P'  the picture itself: its chunks' CRCs are put right, then it is gzipped and put in;
 //   else the whole file, as it is.
 #include "engine/particles.h"
+#include "tests/encode_base64.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -23,18 +24,7 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 
 std::string base64(const Bytes& in) {
-    static constexpr char kAlphabet[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (std::size_t i = 0; i < in.size(); i += 3) {
-        const unsigned n = (unsigned(in[i]) << 16) | (i + 1 < in.size() ? in[i + 1] << 8 : 0) |
-                           (i + 2 < in.size() ? in[i + 2] : 0);
-        out += kAlphabet[(n >> 18) & 63];
-        out += kAlphabet[(n >> 12) & 63];
-        out += i + 1 < in.size() ? kAlphabet[(n >> 6) & 63] : '=';
-        out += i + 2 < in.size() ? kAlphabet[n & 63] : '=';
-    }
-    return out;
+    return testing_support::encodeBase64(in);
 }
 
 Bytes gzip(const Bytes& in) {
