@@ -1,9 +1,11 @@
 #include "app/record.h"
 
 #include "app/driver.h"
+#include "app/script.h"
 #include "engine/director.h"
 #include "game/menus/grown_up_gate.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace app {
@@ -53,9 +55,8 @@ void Recording::attach(engine::Window& window) {
 
 void Recording::line(const std::string& text) {
     const unsigned long now = engine::Director::instance().frames();
-    // The driver takes at most an hour of frames a line.
     for (unsigned long left = now - lastFrame_; left > 0;) {
-        const unsigned long n = left < 216000 ? left : 216000;
+        const unsigned long n = std::min<unsigned long>(left, kMaxFrames);
         out_ << "frames " << n << "\n";
         left -= n;
     }

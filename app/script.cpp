@@ -26,7 +26,6 @@ enum class Arg {
 
 constexpr double kReach = 10000;     // design points either side of the origin
 constexpr double kMaxSeconds = 3600; // an hour of game time
-constexpr double kMaxFrames = 216000;
 constexpr double kMaxEvents = 100000000;
 
 struct Syntax {

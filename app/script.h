@@ -8,6 +8,9 @@
 
 namespace app {
 
+// The most frames one `frames` line may run: an hour of game time.
+inline constexpr long kMaxFrames = 216000;
+
 struct Command {
     enum class Kind {
         Advance,

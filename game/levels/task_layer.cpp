@@ -90,8 +90,9 @@ void TaskLayer::addCast(std::initializer_list<Cast> groups) {
             const std::string file = std::strstr(g.picture, "%d")
                                          ? numbered(g.picture, int(i) + g.from)
                                          : std::string(g.picture);
-            Sprite* s = add(file, g.at[i] + g.shift, g.z, g.scale);
-            if (g.start == Start::Hidden) s->setOpacity(kHidden);
+            const Vec2 at = g.at[i] + g.shift;
+            Sprite* s = g.start == Start::Hidden ? addHidden(file, at, g.z, g.scale)
+                                                 : add(file, at, g.z, g.scale);
             if (g.anchor) s->setAnchorPoint(*g.anchor);
             g.into[i] = s;
         }
