@@ -7,10 +7,9 @@
 //   'P'  the picture itself: its chunks' CRCs are put right, then it is gzipped and put in;
 //   else the whole file, as it is.
 #include "engine/particles.h"
+#include "engine/picture_file.h"
 #include "tests/encode_base64.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <zlib.h>
 
 #include <cstdint>
@@ -64,10 +63,11 @@ std::string definitionWith(const std::string& packed) {
            packed + "</string></dict></plist>";
 }
 
-// Decodes the embedded picture the way the renderer does before it makes a texture.
+// Decodes the embedded picture the way the renderer does before it makes a texture: with the
+// engine's own reader, which refuses an outsized picture before it reads a row.
 void decodePicture(const Bytes& bytes) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (SDL_Surface* s = IMG_Load_RW(rw, 1)) SDL_FreeSurface(s);
+    std::string why;
+    engine::decodePicture(bytes.data(), bytes.size(), &why);
 }
 
 } // namespace
