@@ -377,6 +377,8 @@ int main(int argc, char** argv) {
     for (const manifest::Entry& e : *entries) {
         if (e.kind != "sound") continue;
         const std::vector<std::string> recipe = e.words(1);
+        // The spoken lines are the voice tool's, one build step each.
+        if (!recipe.empty() && recipe[0] == "speak") continue;
         auto it = recipe.empty() ? recipes.end() : recipes.find(recipe[0]);
         if (it == recipes.end()) {
             std::cerr << "synth: " << argv[1] << ":" << e.line << ": unknown recipe for " << e.name

@@ -29,8 +29,8 @@ bool SettingPanel::init() {
     pauseDim = createSprite(true, pauseLayer, "MS_bg.png", {512, 384}, 1, 0);
     pauseDim->setColor({0, 0, 0});
     pauseDim->setOpacity(150);
-    auto text = Label::create("All Changes Will Be Lost, Do you Want to Exit?", "teddybear.ttf", 50,
-                              {650, 300}, TextAlign::Center, VerticalAlign::Top);
+    auto text = Label::create(kPauseQuestion, "teddybear.ttf", 50, {650, 300}, TextAlign::Center,
+                              VerticalAlign::Top);
     text->setPosition(512, 184);
     pauseText = pauseLayer->addChild(std::move(text), 0);
     yesButton = createSprite(true, pauseLayer, "Popup_YES.png", {262, 134}, 1, 0);

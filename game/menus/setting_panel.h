@@ -9,6 +9,9 @@
 
 class SettingPanel : public game::Screen {
   public:
+    // The popup's question, as shown (and spoken, in the pack's voice).
+    static constexpr const char* kPauseQuestion = "All Changes Will Be Lost, Do you Want to Exit?";
+
     const char* className() const override { return "SettingPanel"; }
     bool init() override;
     void setTouchRegister();

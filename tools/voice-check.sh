@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Listens to the pack's spoken lines with Debian's offline recogniser and prints, for each line,
+# the words it heard against the words the game shows, and the share heard over all lines.
+#
+#   bash tools/voice-check.sh [BUILD_DIR]      (default: build)
+#
+# Words are compared fairly: case is ignored; an apostrophe is dropped ("let's" and "lets" are one
+# word); any other mark that is not a letter or digit parts words; the heard words are lined up
+# with the shown ones in order (the longest run in common), and one heard word that is two shown
+# words written together ("bedroom" for "bed room"), or the other way round, counts as heard.
+# A line's share is its shown words heard over its shown words.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+pack=$build/assets
+
+packages=(pocketsphinx pocketsphinx-en-us python3)
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q
+    apt-get install -y -q --no-install-recommends "${missing[@]}"
+  else
+    echo "Missing packages. Install them with:"
+    echo "  sudo apt-get install -y ${missing[*]}"
+    exit 1
+  fi
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# One line a voice: name, the shown line, what was heard (tab-separated).
+for spoken in "$root"/assets/voices/Voice_*.txt; do
+  name=$(basename "$spoken" .txt)
+  wav=$pack/sounds/$name.wav
+  [ -f "$wav" ] || { echo "voice-check: $wav is missing: build the pack first" >&2; exit 1; }
+  shows=$(sed -n 's/^shows: *//p' "$spoken")
+  # The pack's voices are 22050 Hz; the recogniser reads them at that rate.
+  heard=$(cd "$work" && pocketsphinx_continuous -infile "$wav" -samprate 22050 -nfft 1024 \
+    -logfn /dev/null 2>/dev/null | tr '\n' ' ')
+  printf '%s\t%s\t%s\n' "$name" "$shows" "$heard"
+done | sort -V >"$work/heard.tsv"
+
+python3 - "$work/heard.tsv" <<'EOF'
+import re, sys
+
+def words(text):
+    return re.sub(r"[^a-z0-9]+", " ", text.lower().replace("'", "")).split()
+
+def heard_count(shown, heard):
+    # best[i][j]: shown words heard, lining up shown[i:] with heard[j:]
+    n, m = len(shown), len(heard)
+    best = [[0] * (m + 2) for _ in range(n + 2)]
+    for i in range(n, -1, -1):
+        for j in range(m, -1, -1):
+            b = max(best[i + 1][j], best[i][j + 1])
+            if i < n and j < m and shown[i] == heard[j]:
+                b = max(b, 1 + best[i + 1][j + 1])
+            if i + 1 < n and j < m and shown[i] + shown[i + 1] == heard[j]:
+                b = max(b, 2 + best[i + 2][j + 1])
+            if i < n and j + 1 < m and shown[i] == heard[j] + heard[j + 1]:
+                b = max(b, 1 + best[i + 1][j + 2])
+            best[i][j] = b
+    return best[0][0]
+
+total = got = 0
+for row in open(sys.argv[1]):
+    name, shows, heard = (row.rstrip("\n").split("\t") + ["", ""])[:3]
+    s, h = words(shows), words(heard)
+    k = heard_count(s, h)
+    total += len(s)
+    got += k
+    print(f"{name:<14} {k:>2}/{len(s):<2} {100 * k / max(1, len(s)):5.1f}%  shows: {' '.join(s)}")
+    print(f"{'':<23} heard: {' '.join(h)}")
+print(f"all lines: {got}/{total} words heard ({100 * got / max(1, total):.1f}%)")
+EOF
