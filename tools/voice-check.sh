@@ -44,8 +44,24 @@ for spoken in "$root"/assets/voices/Voice_*.txt; do
   wav=$pack/sounds/$name.wav
   [ -f "$wav" ] || { echo "voice-check: $wav is missing: build the pack first" >&2; exit 1; }
   shows=$(sed -n 's/^shows: *//p' "$spoken")
-  # The pack's voices are 22050 Hz; the recogniser reads them at that rate.
-  heard=$(cd "$work" && pocketsphinx_continuous -infile "$wav" -samprate 22050 -nfft 1024 \
+  # The recogniser finds where speech starts by the silence before it, and the pack's voices
+  # start almost at once; and it hears worst when loud, while the voices are mastered to the
+  # effects' loudness, 10 dB above the synthesiser's own level. So it hears a copy turned down
+  # by those 10 dB, with half a second of silence either side, at the pack's 22050 Hz.
+  python3 - "$wav" "$work/padded.wav" <<'PAD'
+import array, sys, wave
+with wave.open(sys.argv[1]) as w:
+    params, frames = w.getparams(), w.readframes(w.getnframes())
+quieter = array.array("h", frames)
+for i, v in enumerate(quieter):
+    quieter[i] = round(v * 10 ** (-10 / 20))
+frames = quieter.tobytes()
+pad = b"\0" * (params.sampwidth * params.framerate // 2)
+with wave.open(sys.argv[2], "wb") as o:
+    o.setparams(params)
+    o.writeframes(pad + frames + pad)
+PAD
+  heard=$(cd "$work" && pocketsphinx_continuous -infile padded.wav -samprate 22050 -nfft 1024 \
     -logfn /dev/null 2>/dev/null | tr '\n' ' ')
   printf '%s\t%s\t%s\n' "$name" "$shows" "$heard"
 done | sort -V >"$work/heard.tsv"

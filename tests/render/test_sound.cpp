@@ -92,6 +92,32 @@ TEST_F(Sound, PitchResamplesTheEffect) {
     }
 }
 
+// The spoken lines are played as effects are: the engine's loader reads each whole, at the
+// device's rate (the voices are 22050 Hz, half the effects' rate).
+TEST_F(Sound, SpokenLinesPlayFromThePackWhole) {
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_TRUE(Mix_QuerySpec(&freq, &format, &channels));
+    std::vector<std::string> names{"Voice_Pause.wav", "Voice_Exit.wav"};
+    for (int level = 1; level <= 11; ++level)
+        names.push_back("Voice_Story" + std::to_string(level) + ".wav");
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        Mix_HaltChannel(-1);
+        audio->playEffect(name, false, 1, 0, 1);
+        const Mix_Chunk* c = Mix_GetChunk(playingChannel());
+        ASSERT_NE(c, nullptr);
+        const auto path = Assets::instance().locate(name);
+        ASSERT_TRUE(path);
+        const double seconds =
+            static_cast<double>(std::filesystem::file_size(*path) - 44) / 2 / 22050;
+        const double played = static_cast<double>(c->alen) / (2.0 * channels) / freq;
+        EXPECT_NEAR(played, seconds, 0.01);
+    }
+    Mix_HaltChannel(-1);
+    EXPECT_TRUE(Assets::instance().reported().empty());
+}
+
 std::atomic<long long> leftLevel{0}, rightLevel{0};
 
 void listen(void*, Uint8* stream, int bytes) {
