@@ -12,7 +12,9 @@ packages=(cmake ninja-build g++ pkg-config libgtest-dev libpng-dev zlib1g-dev fo
   # depends on; the desktop entry and the store metadata are validated.
   dpkg-dev desktop-file-utils appstream
   # The fuzz targets: clang and its fuzzer and sanitizer runtimes.
-  clang libclang-rt-14-dev)
+  clang libclang-rt-14-dev
+  # The pack's spoken lines: the speech synthesiser and its US English voice.
+  festival festvox-us-slt-hts)
 
 missing=()
 for p in "${packages[@]}"; do
