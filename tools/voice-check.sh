@@ -7,8 +7,9 @@
 # Words are compared fairly: case is ignored; an apostrophe is dropped ("let's" and "lets" are one
 # word); any other mark that is not a letter or digit parts words; the heard words are lined up
 # with the shown ones in order (the longest run in common), and one heard word that is two shown
-# words written together ("bedroom" for "bed room"), or the other way round, counts as heard.
-# A line's share is its shown words heard over its shown words.
+# words written together ("bedroom" for "bed room"), or the other way round, counts as heard; so
+# does a heard word listed in assets/voices/rewordings.txt as the spoken form of the shown one
+# ("oh" for "ohh"). A line's share is its shown words heard over its shown words.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -66,11 +67,30 @@ PAD
   printf '%s\t%s\t%s\n' "$name" "$shows" "$heard"
 done | sort -V >"$work/heard.tsv"
 
-python3 - "$work/heard.tsv" <<'EOF'
+python3 - "$work/heard.tsv" "$root/assets/voices/rewordings.txt" <<'EOF'
 import re, sys
 
 def words(text):
     return re.sub(r"[^a-z0-9]+", " ", text.lower().replace("'", "")).split()
+
+# The spoken forms, back to the words shown.
+rewordings = []
+for line in open(sys.argv[2]):
+    if line.startswith("#") or "\t" not in line:
+        continue
+    shown, spoken = line.rstrip("\n").split("\t", 1)
+    rewordings.append((words(spoken), words(shown)))
+
+def as_shown(ws):
+    for spoken, shown in rewordings:
+        i = 0
+        while i + len(spoken) <= len(ws):
+            if ws[i:i + len(spoken)] == spoken:
+                ws[i:i + len(spoken)] = shown
+                i += len(shown)
+            else:
+                i += 1
+    return ws
 
 def heard_count(shown, heard):
     # best[i][j]: shown words heard, lining up shown[i:] with heard[j:]
@@ -91,11 +111,11 @@ def heard_count(shown, heard):
 total = got = 0
 for row in open(sys.argv[1]):
     name, shows, heard = (row.rstrip("\n").split("\t") + ["", ""])[:3]
-    s, h = words(shows), words(heard)
+    s, h = words(shows), as_shown(words(heard))
     k = heard_count(s, h)
     total += len(s)
     got += k
     print(f"{name:<14} {k:>2}/{len(s):<2} {100 * k / max(1, len(s)):5.1f}%  shows: {' '.join(s)}")
-    print(f"{'':<23} heard: {' '.join(h)}")
+    print(f"{'':<23} heard: {' '.join(words(heard))}")
 print(f"all lines: {got}/{total} words heard ({100 * got / max(1, total):.1f}%)")
 EOF
