@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -227,34 +228,44 @@ std::vector<double> trim(const std::vector<double>& s) {
     return out;
 }
 
+// The least of `v` over [i - reach, i + reach] for every i, in one sweep (the sanitizer build
+// speaks every line anew, so this stays linear).
+std::vector<double> windowMin(const std::vector<double>& v, std::size_t reach) {
+    std::vector<double> out(v.size());
+    std::deque<std::size_t> rising; // where the window's candidates are, their values rising
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        for (const std::size_t hi = std::min(v.size(), i + reach + 1); next < hi; ++next) {
+            while (!rising.empty() && v[rising.back()] >= v[next])
+                rising.pop_back();
+            rising.push_back(next);
+        }
+        while (rising.front() + reach < i)
+            rising.pop_front();
+        out[i] = v[rising.front()];
+    }
+    return out;
+}
+
 // Brings the voice to the effects' loudness. Speech has sharper peaks than the effects for the
 // same loudness, so a limiter holds them under the ceiling: the gain each sample may have is
 // spread over 5 ms each side and smoothed over 5 ms, so it dips round a peak without a click.
 std::vector<double> master(const std::vector<double>& s) {
-    const std::size_t reach = kRate / 200;
-    std::vector<double> out = s;
+    const std::size_t reach = kRate / 200, half = reach / 2;
+    std::vector<double> out = s, allowed(s.size()), sums(s.size() + 1, 0.0);
     double gain = kTargetRms / std::max(1e-9, soundingRms(s));
     for (int pass = 0; pass < 6; ++pass) {
-        std::vector<double> allowed(s.size());
         for (std::size_t i = 0; i < s.size(); ++i) {
             const double v = std::abs(s[i]) * gain;
             allowed[i] = v > kCeiling ? kCeiling / v : 1.0;
         }
-        std::vector<double> held(s.size(), 1.0);
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            const std::size_t lo = i > reach ? i - reach : 0,
-                              hi = std::min(s.size(), i + reach + 1);
-            held[i] = *std::min_element(allowed.begin() + static_cast<std::ptrdiff_t>(lo),
-                                        allowed.begin() + static_cast<std::ptrdiff_t>(hi));
-        }
+        const std::vector<double> held = windowMin(allowed, reach);
+        for (std::size_t i = 0; i < s.size(); ++i)
+            sums[i + 1] = sums[i] + held[i];
         // A mean over a window no wider than the hold keeps every peak under the ceiling.
-        const std::size_t half = reach / 2;
         for (std::size_t i = 0; i < s.size(); ++i) {
             const std::size_t lo = i > half ? i - half : 0, hi = std::min(s.size(), i + half + 1);
-            double sum = 0;
-            for (std::size_t j = lo; j < hi; ++j)
-                sum += held[j];
-            out[i] = s[i] * gain * sum / static_cast<double>(hi - lo);
+            out[i] = s[i] * gain * (sums[hi] - sums[lo]) / static_cast<double>(hi - lo);
         }
         gain *= kTargetRms / std::max(1e-9, soundingRms(out));
     }
