@@ -33,6 +33,10 @@ constexpr Pattern kNames[] = {
     {"SoundOnBtn.png"},
     {"SoundOffBtn.png"},
     {"ms_moreapps.png"},
+    // read aloud
+    {"Voice_Story%d.wav", 1, 11},
+    {"Voice_Pause.wav"},
+    {"Voice_Exit.wav"},
     // the inspector
     {"Inspector_White.png"},
     // the grown-ups' gate
