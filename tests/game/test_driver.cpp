@@ -2,6 +2,7 @@
 #include "app/driver.h"
 #include "engine/director.h"
 #include "game/shell/globals.h"
+#include "game/shell/read_aloud.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +214,43 @@ TEST(Driver, SettingsFileIsWrittenAtLaunch) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(bad), {}), garbage);
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_NE(said.find(file.string() + ".bad"), std::string::npos) << said;
+}
+
+// Reading aloud is off unless the settings key or the option switch it on; `state` says which.
+TEST(Driver, StateSaysWhetherLinesAreReadAloud) {
+    const auto dir = std::filesystem::path(testing::TempDir()) / "mossgrove-read-aloud";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const struct {
+        bool option;
+        const char* stored; // "" for a settings store without the key
+        bool on;
+    } cases[] = {{false, "", false},
+                 {true, "", true},
+                 {false, "true", true},
+                 {false, "false", false},
+                 {true, "false", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.option ? "--read-aloud, " : "") + "stored " + c.stored);
+        const auto file = dir / "settings";
+        std::filesystem::remove(file);
+        if (*c.stored) {
+            engine::SettingsStore s(file);
+            s.setBool("readAloud", std::string(c.stored) == "true");
+            s.flush();
+        }
+        std::vector<std::string> args{"--settings", file.string()};
+        if (c.option) args.push_back("--read-aloud");
+        const Outcome r = run("state\n", args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        ASSERT_EQ(r.lines.size(), 1u);
+        EXPECT_NE(r.lines[0].find(std::string(R"("readAloud":)") + (c.on ? "true" : "false") +
+                                  R"(,"dispatchEnabled")"),
+                  std::string::npos)
+            << r.lines[0];
+    }
+    game::setReadAloudForced(false);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Driver, UnknownOptionsAreRefused) {
