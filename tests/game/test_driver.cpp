@@ -1,6 +1,8 @@
 #include "app/cli.h"
 #include "app/driver.h"
+#include "app/record.h"
 #include "engine/director.h"
+#include "game/menus/grown_up_gate.h"
 #include "game/shell/globals.h"
 #include "game/shell/read_aloud.h"
 #include "support.h"
@@ -249,6 +251,40 @@ TEST(Driver, StateSaysWhetherLinesAreReadAloud) {
                   std::string::npos)
             << r.lines[0];
     }
+    game::setReadAloudForced(false);
+    std::filesystem::remove_all(dir);
+}
+
+// A recording says how to play it again with the options that change what the game does.
+TEST(Driver, ARecordingSaysHowToPlayItAgainWithTheSameOptions) {
+    std::string dir = (std::filesystem::temp_directory_path() / "mossgrove-record-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    const struct {
+        bool gate, readAloud;
+        const char* line;
+    } cases[] = {
+        {false, false, "#   mossgrove --headless --seed 7 --script session.txt"},
+        {true, false, "#   mossgrove --headless --seed 7 --parental-gate --script session.txt"},
+        {false, true, "#   mossgrove --headless --seed 7 --read-aloud --script session.txt"},
+        {true, true,
+         "#   mossgrove --headless --seed 7 --parental-gate --read-aloud --script session.txt"},
+    };
+    for (const auto& c : cases) {
+        game::setGrownUpGateForced(c.gate);
+        game::setReadAloudForced(c.readAloud);
+        const auto file = std::filesystem::path(dir) / "session.txt";
+        {
+            app::Recording r;
+            std::string why;
+            ASSERT_TRUE(r.open(file, 7, 0, &why)) << why;
+        }
+        std::ifstream in(file);
+        std::string first, second;
+        std::getline(in, first);
+        std::getline(in, second);
+        EXPECT_EQ(second, c.line);
+    }
+    game::setGrownUpGateForced(false);
     game::setReadAloudForced(false);
     std::filesystem::remove_all(dir);
 }
