@@ -57,9 +57,9 @@ TEST(MenuRun, LaunchToTheMenuToTheMapAndBack) {
 std::vector<std::string> callsOf(const std::string& line) {
     static const std::regex call(R"re(\{"what":"(\w+)","args":\[([^\]]*)\]\})re");
     std::vector<std::string> out;
-for (std::sregex_iterator i(line.begin(), line.end(), call), end; i != end; ++i)
-    out.push_back((*i)[1].str() + " " + (*i)[2].str());
-return out;
+    for (std::sregex_iterator i(line.begin(), line.end(), call), end; i != end; ++i)
+        out.push_back((*i)[1].str() + " " + (*i)[2].str());
+    return out;
 }
 
 bool isSound(const std::string& call) {
