@@ -8,6 +8,7 @@
 #include "game/menus/grown_up_gate.h"
 #include "game/menus/level_registry.h"
 #include "game/shell/asset_list.h"
+#include "game/shell/read_aloud.h"
 
 #include <ostream>
 #include <vector>
@@ -42,6 +43,7 @@ int runMain(const std::vector<std::string>& args, std::istream& in, std::ostream
     }
     game::registerLevels();
     game::setGrownUpGateForced(o.parentalGate);
+    game::setReadAloudForced(o.readAloud);
     if (o.level && !levelIsBuilt(o.level)) {
         // Say which of the eleven can be played now.
         std::vector<int> built;

@@ -12,6 +12,7 @@
 #include "game/shell/app_delegate.h"
 #include "game/shell/bridge.h"
 #include "game/shell/globals.h"
+#include "game/shell/read_aloud.h"
 #include "game/shell/screen.h"
 
 #include <chrono>
@@ -393,6 +394,7 @@ std::string Driver::state() const {
     j.endObject();
     j.key("musicVolume").value(d.audio().backgroundMusicVolume());
     j.key("effectsVolume").value(d.audio().effectsVolume());
+    j.key("readAloud").value(game::readAloudOn());
     j.key("dispatchEnabled").value(d.events().isEnabled());
     j.endObject();
     return j.str();

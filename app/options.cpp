@@ -80,6 +80,9 @@ const Option kOptions[] = {
     {{"--parental-gate", nullptr,
       "a grown-up answers a sum or holds a button before a page outside the game opens"},
      [](Options& o, const std::string&, std::string*) { return o.parentalGate = true; }},
+    {{"--read-aloud", nullptr,
+      "speak the story's line as its bubble shows and a popup's question as it opens"},
+     [](Options& o, const std::string&, std::string*) { return o.readAloud = true; }},
     {{"--frame-stats", nullptr,
       "draw every frame; at exit print frame times and how long each screen took to open"},
      [](Options& o, const std::string&, std::string*) { return o.frameStats = true; }},
@@ -104,11 +107,11 @@ std::vector<OptionInfo> optionTable() {
 
 const char* usage() {
     return "usage: mossgrove [--autoplay] [--level N] [--seed N] [--settings FILE] [--record "
-           "FILE] [--frame-stats]\n"
+           "FILE] [--read-aloud] [--frame-stats]\n"
            "       mossgrove --headless [--level N] [--seed N] [--settings FILE] [--script FILE] "
-           "[--frame-stats] [--speed]\n"
+           "[--read-aloud] [--frame-stats] [--speed]\n"
            "       mossgrove --screenshot FILE [--at S] [--level N] [--seed N] [--settings FILE] "
-           "[--frame-stats]\n"
+           "[--read-aloud] [--frame-stats]\n"
            "       mossgrove --check-assets | --help | --version\n";
 }
 

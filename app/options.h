@@ -29,6 +29,8 @@ struct Options {
     std::string record;
     // A grown-up's sum or hold before any page outside the game opens.
     bool parentalGate = false;
+    // The story's lines and the popups' questions spoken as they show.
+    bool readAloud = false;
     // --frame-stats: every frame drawn is timed, and the figures printed at exit.
     bool frameStats = false;
     // --speed: headless, at exit how many times faster than real time the game ran.

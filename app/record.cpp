@@ -4,6 +4,7 @@
 #include "app/script.h"
 #include "engine/director.h"
 #include "game/menus/grown_up_gate.h"
+#include "game/shell/read_aloud.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -30,8 +31,9 @@ bool Recording::open(const std::filesystem::path& file, unsigned seed, int level
     }
     out_ << "# A Mossgrove session. Play it again with:\n"
          << "#   mossgrove --headless --seed " << seed
-         << (game::grownUpGateOn() ? " --parental-gate" : "") << " --script "
-         << file.filename().string() << "\n";
+         << (game::grownUpGateOn() ? " --parental-gate" : "")
+         << (game::readAloudOn() ? " --read-aloud" : "") << " --script " << file.filename().string()
+         << "\n";
     if (level) out_ << "level " << level << "\n";
     out_.flush();
     lastFrame_ = engine::Director::instance().frames();

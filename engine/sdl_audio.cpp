@@ -117,8 +117,8 @@ void SdlAudio::setBackgroundMusicVolume(float v) {
 void SdlAudio::setEffectsVolume(float v) {
     effects_ = std::clamp(v, 0.0f, 1.0f);
     if (!open_) return;
-    for (const auto& [channel, gain] : gains_)
-        if (Mix_Playing(channel)) Mix_Volume(channel, mixVolume(effects_ * gain));
+    for (const auto& [channel, s] : started_)
+        if (Mix_Playing(channel)) Mix_Volume(channel, mixVolume(effects_ * s.gain));
 }
 
 Mix_Chunk* SdlAudio::chunk(const std::string& file, float pitch) {
@@ -165,7 +165,7 @@ unsigned SdlAudio::playEffect(const std::string& file, bool loop, float pitch, f
     const int channel = freeChannel();
     if (channel < 0) return id;
     const float g = std::clamp(gain, 0.0f, 1.0f);
-    gains_[channel] = g;
+    started_[channel] = {g, id};
     Mix_Volume(channel, mixVolume(effects_ * g));
     // Pan -1 is all left, 1 all right; the centre keeps both sides at full.
     const float p = std::clamp(pan, -1.0f, 1.0f);
@@ -174,6 +174,15 @@ unsigned SdlAudio::playEffect(const std::string& file, bool loop, float pitch, f
     Mix_SetPanning(channel, left, right);
     Mix_PlayChannel(channel, c, loop ? -1 : 0);
     return id;
+}
+
+void SdlAudio::stopEffect(unsigned id) {
+    if (!open_) return;
+    for (const auto& [channel, s] : started_)
+        if (s.id == id) {
+            if (Mix_Playing(channel)) Mix_HaltChannel(channel);
+            return;
+        }
 }
 
 } // namespace engine

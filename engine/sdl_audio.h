@@ -1,4 +1,5 @@
-// Sound through SDL_mixer: looped background music and effects with gain, pan and pitch.
+// Sound through SDL_mixer: looped background music, and effects with gain, pan and pitch that
+// can be stopped one by one.
 // Without an audio device it stays silent (said once on stderr) and only keeps the volumes.
 #pragma once
 
@@ -29,6 +30,7 @@ class SdlAudio : public AudioEngine {
     // Pitch is played by resampling the effect (so it also changes its length).
     unsigned playEffect(const std::string& file, bool loop, float pitch, float pan,
                         float gain) override;
+    void stopEffect(unsigned id) override;
 
   private:
     Mix_Chunk* chunk(const std::string& file, float pitch);
@@ -42,8 +44,13 @@ class SdlAudio : public AudioEngine {
     unsigned nextEffect_ = 1;
     sdl::MusicPtr playing_;
     std::map<std::pair<std::string, int>, sdl::ChunkPtr> chunks_;
-    // The gain each playing channel was started with, for later changes of the effects volume.
-    std::map<int, float> gains_;
+    // What each channel was last started with: the gain, for later changes of the effects
+    // volume, and the effect's id, so that stopping an effect never cuts the one after it.
+    struct Started {
+        float gain = 1;
+        unsigned id = 0;
+    };
+    std::map<int, Started> started_;
 };
 
 } // namespace engine

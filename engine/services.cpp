@@ -43,6 +43,10 @@ unsigned RecordingAudio::playEffect(const std::string& file, bool loop, float pi
     return nextEffect_++;
 }
 
+void RecordingAudio::stopEffect(unsigned id) {
+    log_.add("stopEffect", {static_cast<long long>(id)});
+}
+
 void RecordingPlatform::openURL(const std::string& url) {
     log_.add("openURL", {url});
 }

@@ -41,6 +41,8 @@ class AudioEngine {
     virtual float effectsVolume() const = 0;
     virtual unsigned playEffect(const std::string& file, bool loop, float pitch, float pan,
                                 float gain) = 0;
+    // Stops the effect `playEffect` returned `id` for; nothing once it has ended.
+    virtual void stopEffect(unsigned id) = 0;
 };
 
 // Keeps volumes and records every request; plays nothing.
@@ -55,6 +57,7 @@ class RecordingAudio : public AudioEngine {
     float effectsVolume() const override { return effects_; }
     unsigned playEffect(const std::string& file, bool loop, float pitch, float pan,
                         float gain) override;
+    void stopEffect(unsigned id) override;
 
   private:
     CallLog& log_;

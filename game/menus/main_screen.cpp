@@ -131,10 +131,12 @@ bool Main_screen::onTouchBegan(Touch& touch) {
 
     if (exitShown) {
         if (hit(exitYes)) {
+            exitVoice.stop();
             TapSound();
             d.settings().flush();
             d.platform().exit(0);
         } else if (hit(exitNo)) {
+            exitVoice.stop();
             exitLayer->setPosition(kParked);
             exitShown = false;
         }
@@ -188,6 +190,7 @@ void Main_screen::onTouchCancelled(Touch& touch) {
 
 void Main_screen::onKeyReleased(Key key) {
     if (key != Key::Back) return;
+    if (!exitShown) exitVoice.say("Voice_Exit.wav");
     exitShown = true;
     exitLayer->setPosition(0, 0);
 }

@@ -6,6 +6,7 @@
 #include "engine/math.h"
 #include "engine/node.h"
 #include "engine/particles.h"
+#include "game/shell/read_aloud.h"
 #include "game/shell/screen.h"
 
 #include <memory>
@@ -50,4 +51,5 @@ class Main_screen : public game::Screen {
 
   private:
     engine::Vec2 touchPoint;
+    game::Voice exitVoice;
 };

@@ -49,6 +49,8 @@ void SettingPanel::setTouchRegister() {
 }
 
 void SettingPanel::openPopup() {
+    // The back key over an open popup opens nothing new, and says nothing again.
+    if (!popupShown) voice_.say("Voice_Pause.wav");
     isLevelPopupEnable = true;
     pauseLayer->setPosition(0, 0);
     popupShown = true;
@@ -56,6 +58,7 @@ void SettingPanel::openPopup() {
 }
 
 void SettingPanel::closePopup() {
+    voice_.stop();
     game::bridge().HideBoxAd();
     game::bridge().showBanner(1);
     isLevelPopupEnable = false;
@@ -100,6 +103,7 @@ bool SettingPanel::onTouchBegan(Touch& touch) {
         return true;
     }
     if (yesButton->boundingBox().containsPoint(touchPoint)) {
+        voice_.stop();
         game::bridge().HideBoxAd();
         game::bridge().showBanner(1);
         TapSound();

@@ -5,6 +5,7 @@
 #include "engine/events.h"
 #include "engine/math.h"
 #include "engine/node.h"
+#include "game/shell/read_aloud.h"
 #include "game/shell/screen.h"
 
 class SettingPanel : public game::Screen {
@@ -44,4 +45,5 @@ class SettingPanel : public game::Screen {
     bool raised_ = false;
     int restingZ_ = 0;
     unsigned long restingArrival_ = 0;
+    game::Voice voice_;
 };

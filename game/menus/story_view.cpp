@@ -45,6 +45,7 @@ StoryView::~StoryView() {
 }
 
 void StoryView::close() {
+    voice.stop();
     if (!showing) return;
     showing = false;
     if (--panelsUp == 0) isStoryPopupEnable = false;
@@ -66,8 +67,13 @@ bool StoryView::init() {
     storyCharacter = createSprite(true, this, "MS_Character1_1.png", {-506, 199}, 1, 2);
     storyCharacter->setScaleX(-1);
     Sprite* b = bubble;
-    storyCharacter->runAction(Seq(EaseBackOut(MoveTo(0.3f, {306, 199})),
-                                  CallFunc([b] { b->runAction(EaseBackOut(ScaleTo(0.3f, 1))); })));
+    const int level = WhichLevel;
+    storyCharacter->runAction(Seq(EaseBackOut(MoveTo(0.3f, {306, 199})), CallFunc([this, b, level] {
+                                      b->runAction(EaseBackOut(ScaleTo(0.3f, 1)));
+                                      // Spoken as the bubble pops up, the line it shows.
+                                      if (!storyText.empty())
+                                          voice.say(numbered("Voice_Story%d.wav", level));
+                                  })));
 
     storyText = storyLine(WhichLevel);
     auto label = Label::create(storyText, "teddybear.ttf", 30, {300, 300}, TextAlign::Center,

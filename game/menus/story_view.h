@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/node.h"
+#include "game/shell/read_aloud.h"
 
 #include <string>
 
@@ -25,4 +26,5 @@ class StoryView : public engine::Layer {
   private:
     void close();
     bool showing = false;
+    game::Voice voice;
 };

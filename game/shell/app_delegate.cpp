@@ -1,6 +1,7 @@
 #include "game/shell/app_delegate.h"
 
 #include "game/shell/globals.h"
+#include "game/shell/read_aloud.h"
 #include "game/shell/splash.h"
 
 using engine::Director;
@@ -35,6 +36,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
 void AppDelegate::applicationDidEnterBackground() {
     Director::instance().stopAnimation();
     Director::instance().audio().setBackgroundMusicVolume(0);
+    // The music waits silent for the game's return; a line read aloud is over.
+    game::hushVoices();
 }
 
 void AppDelegate::applicationWillEnterForeground() {

@@ -1,7 +1,10 @@
 #include "app/cli.h"
 #include "app/driver.h"
+#include "app/record.h"
 #include "engine/director.h"
+#include "game/menus/grown_up_gate.h"
 #include "game/shell/globals.h"
+#include "game/shell/read_aloud.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +216,77 @@ TEST(Driver, SettingsFileIsWrittenAtLaunch) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(bad), {}), garbage);
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_NE(said.find(file.string() + ".bad"), std::string::npos) << said;
+}
+
+// Reading aloud is off unless the settings key or the option switch it on; `state` says which.
+TEST(Driver, StateSaysWhetherLinesAreReadAloud) {
+    const auto dir = std::filesystem::path(testing::TempDir()) / "mossgrove-read-aloud";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const struct {
+        bool option;
+        const char* stored; // "" for a settings store without the key
+        bool on;
+    } cases[] = {{false, "", false},
+                 {true, "", true},
+                 {false, "true", true},
+                 {false, "false", false},
+                 {true, "false", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.option ? "--read-aloud, " : "") + "stored " + c.stored);
+        const auto file = dir / "settings";
+        std::filesystem::remove(file);
+        if (*c.stored) {
+            engine::SettingsStore s(file);
+            s.setBool("readAloud", std::string(c.stored) == "true");
+            s.flush();
+        }
+        std::vector<std::string> args{"--settings", file.string()};
+        if (c.option) args.push_back("--read-aloud");
+        const Outcome r = run("state\n", args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        ASSERT_EQ(r.lines.size(), 1u);
+        EXPECT_NE(r.lines[0].find(std::string(R"("readAloud":)") + (c.on ? "true" : "false") +
+                                  R"(,"dispatchEnabled")"),
+                  std::string::npos)
+            << r.lines[0];
+    }
+    game::setReadAloudForced(false);
+    std::filesystem::remove_all(dir);
+}
+
+// A recording says how to play it again with the options that change what the game does.
+TEST(Driver, ARecordingSaysHowToPlayItAgainWithTheSameOptions) {
+    std::string dir = (std::filesystem::temp_directory_path() / "mossgrove-record-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    const struct {
+        bool gate, readAloud;
+        const char* line;
+    } cases[] = {
+        {false, false, "#   mossgrove --headless --seed 7 --script session.txt"},
+        {true, false, "#   mossgrove --headless --seed 7 --parental-gate --script session.txt"},
+        {false, true, "#   mossgrove --headless --seed 7 --read-aloud --script session.txt"},
+        {true, true,
+         "#   mossgrove --headless --seed 7 --parental-gate --read-aloud --script session.txt"},
+    };
+    for (const auto& c : cases) {
+        game::setGrownUpGateForced(c.gate);
+        game::setReadAloudForced(c.readAloud);
+        const auto file = std::filesystem::path(dir) / "session.txt";
+        {
+            app::Recording r;
+            std::string why;
+            ASSERT_TRUE(r.open(file, 7, 0, &why)) << why;
+        }
+        std::ifstream in(file);
+        std::string first, second;
+        std::getline(in, first);
+        std::getline(in, second);
+        EXPECT_EQ(second, c.line);
+    }
+    game::setGrownUpGateForced(false);
+    game::setReadAloudForced(false);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Driver, UnknownOptionsAreRefused) {

@@ -7,6 +7,7 @@
 #include "game/shell/screen.h"
 #include "game_support.h"
 #include "support.h"
+#include "voices_support.h"
 
 #include <filesystem>
 #include <fstream>
@@ -213,6 +214,39 @@ TEST_F(Menu, TheExitPopupHoldsEverythingUntilNoAndYesEndsTheProcess) {
     EXPECT_TRUE(Director::instance().platform().exitRequested());
     EXPECT_EQ(Director::instance().platform().exitStatus(), 0);
     EXPECT_EQ(engine::SettingsStore(file).getInt("totalHint"), 4);
+}
+
+// Read aloud, the exit popup's question is spoken as it opens, not again while it stays up, and
+// stopped by No, by Yes before its tap sounds, and when the menu goes.
+TEST_F(Menu, ReadAloudTheExitQuestionIsSpokenAtEachOpeningAndStoppedAsItCloses) {
+    using Heard = std::vector<std::string>;
+    for (const bool leave : {false, true}) {
+        SetUp();
+        auto& heard = testing_support::HeardVoices::install();
+        Director::instance().settings().setBool("readAloud", true);
+        Main_screen* m = open();
+        seconds(2);
+        back();
+        back();
+        EXPECT_EQ(heard.take(), Heard{"say#1 Voice_Exit.wav"});
+        if (leave) {
+            Director::instance().replaceScene(std::make_unique<engine::Scene>());
+            frames(1);
+            EXPECT_EQ(heard.take(), Heard{"stop#1"});
+            TearDown();
+            continue;
+        }
+        tap(m->exitNo);
+        EXPECT_EQ(heard.take(), Heard{"stop#1"});
+        back();
+        EXPECT_EQ(heard.take(), Heard{"say#2 Voice_Exit.wav"});
+        whats();
+        tap(m->exitYes);
+        EXPECT_EQ(heard.take(), Heard{"stop#2"});
+        EXPECT_EQ(whats(),
+                  (std::vector<std::string>{"stopEffect #", "playEffect Tap.mp3", "exit #"}));
+        TearDown();
+    }
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 #include "game/menus/links.h"
 #include "game/menus/setting_panel.h"
 #include "game/menus/story_view.h"
+#include "game/shell/app_delegate.h"
 #include "game/shell/bridge.h"
 #include "game/shell/globals.h"
 #include "game/shell/screen.h"
 #include "game_support.h"
 #include "support.h"
+#include "voices_support.h"
 
 using engine::Director;
 using engine::Vec2;
@@ -171,6 +173,51 @@ TEST_F(Pause, BackKeyOpensThePopupExceptDuringTheStory) {
         }
         TearDown();
     }
+}
+
+// Read aloud, the question is spoken as the popup opens, by the menu button or the back key, not
+// again while it stays up, and stopped as it closes. In the background it stops, and a popup
+// opened then stays silent.
+TEST_F(Pause, ReadAloudTheQuestionIsSpokenAtEachOpeningAndStoppedAsItCloses) {
+    using Heard = std::vector<std::string>;
+    auto& heard = testing_support::HeardVoices::install();
+    Director::instance().settings().setBool("readAloud", true);
+    const auto menu = [this] { tap(centre(panel->menuButton)); };
+    const auto no = [this] { tap(centre(panel->noButton)); };
+
+    menu();
+    EXPECT_EQ(heard.take(), Heard{"say#1 Voice_Pause.wav"});
+    back();
+    menu(); // covered by the popup
+    EXPECT_EQ(heard.take(), Heard{});
+    no();
+    EXPECT_EQ(heard.take(), Heard{"stop#1"});
+    no();
+    EXPECT_EQ(heard.take(), Heard{});
+
+    back();
+    EXPECT_EQ(heard.take(), Heard{"say#2 Voice_Pause.wav"});
+    tap(centre(panel->moreGamesButton));
+    EXPECT_TRUE(isClosed());
+    EXPECT_EQ(heard.take(), Heard{"stop#2"});
+
+    AppDelegate app;
+    menu();
+    app.applicationDidEnterBackground();
+    EXPECT_EQ(heard.take(), (Heard{"say#3 Voice_Pause.wav", "stop#3"}));
+    no();
+    back();
+    ASSERT_TRUE(isOpen());
+    app.applicationWillEnterForeground();
+    no();
+    EXPECT_EQ(heard.take(), Heard{});
+
+    menu();
+    tap(centre(panel->yesButton));
+    EXPECT_EQ(heard.take(), (Heard{"say#4 Voice_Pause.wav", "stop#4"}));
+    frames(1);
+    ASSERT_EQ(testing_support::runningScreen(), "Level_screen");
+    EXPECT_EQ(heard.take(), Heard{});
 }
 
 } // namespace

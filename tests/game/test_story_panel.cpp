@@ -1,12 +1,15 @@
 #include "engine/director.h"
 #include "game/menus/story_view.h"
+#include "game/shell/app_delegate.h"
 #include "game/shell/bridge.h"
 #include "game/shell/globals.h"
 #include "game/shell/screen.h"
 #include "support.h"
+#include "voices_support.h"
 
 using engine::Director;
 using engine::Vec2;
+using Heard = std::vector<std::string>;
 
 namespace {
 
@@ -141,6 +144,71 @@ TEST_F(Story, ReportsItsScreenName) {
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls[0].what, "analytics");
     EXPECT_EQ(std::get<std::string>(calls[0].args[0]), "Scrubbledom:StoryView");
+}
+
+// Read aloud, the line is spoken once, as the bubble starts to grow (the character's slide of
+// 0.3 s over), and stopped as the panel goes after StoryDelay. Whether the line has ended by
+// then only the audio can tell: the panel always asks, and a line already over stops nothing.
+TEST_F(Story, ReadAloudTheLineIsSpokenAsTheBubblePopsUpAndStoppedAsItGoes) {
+    const struct {
+        bool on;
+        int level;
+        const char* file; // null: nothing is said
+    } cases[] = {{true, 1, "Voice_Story1.wav"},
+                 {true, 7, "Voice_Story7.wav"},
+                 {true, 11, "Voice_Story11.wav"},
+                 {true, 0, nullptr},
+                 {false, 1, nullptr}};
+    for (const auto& c : cases) {
+        SetUp();
+        SCOPED_TRACE(c.level);
+        auto& heard = testing_support::HeardVoices::install();
+        if (c.on) Director::instance().settings().setBool("readAloud", true);
+        WhichLevel = c.level;
+        StoryDelay = 5;
+        StoryView* v = open();
+        frames(17);
+        EXPECT_EQ(heard.take(), Heard{});
+        frames(1);
+        EXPECT_EQ(heard.take(), c.file ? Heard{std::string("say#1 ") + c.file} : Heard{});
+        frames(5 * 60 - 18 - 1);
+        EXPECT_EQ(heard.take(), Heard{});
+        frames(1);
+        ASSERT_FALSE(stillUp(v));
+        EXPECT_EQ(heard.take(), c.file ? Heard{"stop#1"} : Heard{});
+        frames(60);
+        EXPECT_EQ(heard.take(), Heard{});
+        TearDown();
+    }
+}
+
+// A line still speaking stops when its scene goes, and on the way to the background; back in
+// the foreground it does not start again, and the panel going later stops nothing more.
+TEST_F(Story, ReadAloudTheLineStopsWithItsSceneAndInTheBackground) {
+    for (const bool toBackground : {false, true}) {
+        SetUp();
+        SCOPED_TRACE(toBackground ? "background" : "scene replaced");
+        auto& heard = testing_support::HeardVoices::install();
+        Director::instance().settings().setBool("readAloud", true);
+        WhichLevel = 2;
+        StoryDelay = 5;
+        open();
+        seconds(1);
+        ASSERT_EQ(heard.take(), Heard{"say#1 Voice_Story2.wav"});
+        AppDelegate app;
+        if (toBackground) {
+            app.applicationDidEnterBackground();
+            EXPECT_EQ(heard.take(), Heard{"stop#1"});
+            app.applicationWillEnterForeground();
+            seconds(5);
+            EXPECT_EQ(heard.take(), Heard{});
+        } else {
+            Director::instance().replaceScene(std::make_unique<engine::Scene>());
+            frames(1);
+            EXPECT_EQ(heard.take(), Heard{"stop#1"});
+        }
+        TearDown();
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/levels/room1/room.h"
 #include "game/menus/setting_panel.h"
 #include "play_support.h"
+#include "voices_support.h"
 
 #include <algorithm>
 #include <functional>
@@ -165,6 +166,26 @@ TEST_F(PopupOnTop, DuringTheStoryItShowsOverTheStoryAndYesLeaves) {
         EXPECT_EQ(testing_support::runningScreen(), "Level_screen") << room->className();
         TearDown();
     }
+}
+
+// Read aloud, the popup opened while the story speaks stops the story's line before its own
+// question starts: one voice at a time. The story going afterwards stops nothing more.
+TEST_F(PopupOnTop, ReadAloudDuringTheStoryTheQuestionStopsTheLineFirst) {
+    using Heard = std::vector<std::string>;
+    auto& heard = testing_support::HeardVoices::install();
+    engine::Director::instance().settings().setBool("readAloud", true);
+    TaskLayer* room = open<RoomCleaningView1>();
+    seconds(1);
+    ASSERT_TRUE(isStoryPopupEnable);
+    SettingPanel* pause = room->pausePanel;
+    tap(centre(pause->menuButton));
+    ASSERT_TRUE(pause->popupShown);
+    EXPECT_EQ(heard.take(), (Heard{"say#1 Voice_Story1.wav", "stop#1", "say#2 Voice_Pause.wav"}));
+    tap(centre(pause->noButton));
+    EXPECT_EQ(heard.take(), Heard{"stop#2"});
+    seconds(StoryDelay);
+    ASSERT_FALSE(isStoryPopupEnable);
+    EXPECT_EQ(heard.take(), Heard{});
 }
 
 } // namespace

@@ -151,6 +151,43 @@ TEST_F(Sound, PanMovesTheEffectBetweenTheSides) {
     Mix_SetPostMix(nullptr, nullptr);
 }
 
+// Stopping halts the effect's own channel while it still plays that effect; once its channel
+// has gone to another effect, or for an id never given, nothing stops.
+TEST_F(Sound, StoppingAnEffectHaltsOnlyThatEffect) {
+    Mix_HaltChannel(-1);
+    const unsigned first = audio->playEffect("Tap.mp3", true, 1, 0, 1);
+    const unsigned second = audio->playEffect("Tap.mp3", true, 1, 0, 1);
+    ASSERT_EQ(Mix_Playing(-1), 2);
+    audio->stopEffect(first);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    audio->stopEffect(first);
+    audio->stopEffect(0);
+    audio->stopEffect(second + 100);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    audio->stopEffect(second);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+
+    // The first channel is free again: the next effect starts there.
+    const unsigned ended = first;
+    const unsigned next = audio->playEffect("Tap.mp3", true, 1, 0, 1);
+    ASSERT_EQ(Mix_Playing(-1), 1);
+    audio->stopEffect(ended);
+    audio->stopEffect(second);
+    EXPECT_EQ(Mix_Playing(-1), 1) << "an ended effect's id stopped the one on its channel now";
+    audio->stopEffect(next);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST(RecordingAudio, AStopIsRecordedWithTheEffectsId) {
+    CallLog log;
+    RecordingAudio audio(log);
+    const unsigned id = audio.playEffect("Tap.mp3", false, 1, 0, 1);
+    audio.stopEffect(id);
+    ASSERT_EQ(log.all().size(), 2u);
+    EXPECT_EQ(log.all()[1].what, "stopEffect");
+    EXPECT_EQ(log.all()[1].args, (std::vector<Call::Arg>{static_cast<long long>(id)}));
+}
+
 TEST(RecordingAudio, EffectsAreRecordedWithTheirPitchPanAndGain) {
     CallLog log;
     RecordingAudio audio(log);
