@@ -107,11 +107,11 @@ std::vector<OptionInfo> optionTable() {
 
 const char* usage() {
     return "usage: mossgrove [--autoplay] [--level N] [--seed N] [--settings FILE] [--record "
-           "FILE] [--read-aloud] [--frame-stats]\n"
+           "FILE] [--read-aloud] [--parental-gate] [--inspect] [--frame-stats]\n"
            "       mossgrove --headless [--level N] [--seed N] [--settings FILE] [--script FILE] "
-           "[--read-aloud] [--frame-stats] [--speed]\n"
+           "[--read-aloud] [--parental-gate] [--inspect] [--frame-stats] [--speed]\n"
            "       mossgrove --screenshot FILE [--at S] [--level N] [--seed N] [--settings FILE] "
-           "[--read-aloud] [--frame-stats]\n"
+           "[--read-aloud] [--parental-gate] [--inspect] [--frame-stats]\n"
            "       mossgrove --check-assets | --help | --version\n";
 }
 
