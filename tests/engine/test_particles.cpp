@@ -821,7 +821,7 @@ TEST_F(ParticleSimulation, SteppingCheaperKeepsEveryParticleAsItWas) {
          false,
          {{150, 1, 0xde90ac4f3f23dce8},
           {400, 2, 0xe26e0c964916d8e2},
-          {900, 3, 0x323fa895e8abfc28}}},
+          {1500, 3, 0x33d192cfd1ba42d8}}},
         {"a finished task's burst, until it is spent",
          fromPack("ToolCompleteParticle.plist"),
          PT::Relative,
@@ -853,27 +853,32 @@ TEST_F(ParticleSimulation, SteppingCheaperKeepsEveryParticleAsItWas) {
           {90, 58, 0x4d1914d776f62502},
           {300, 60, 0x10bdb99cd5f50d24}}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Director::instance().random().seed(11);
-        Node parent;
-        parent.setPosition(200, 300);
-        ParticleSystem* ps = parent.addChild(std::make_unique<ParticleSystem>("fx.plist", c.def));
-        ps->setPosition(40, 10);
-        ps->setPositionType(c.type);
-        int frame = 0;
-        for (const auto& s : c.seen) {
-            for (; frame < s.frame; ++frame) {
-                if (c.moving) {
-                    parent.setRotation(frame * 0.5f);
-                    ps->setPosition(40 + frame * 1.5f, 10 - frame * 0.25f);
+    // Drawn every frame, as in the window, or only now and then, as headless.
+    for (const bool everyFrame : {true, false})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(everyFrame ? "looked at every frame" : "looked at now and then");
+            Director::instance().random().seed(11);
+            Node parent;
+            parent.setPosition(200, 300);
+            ParticleSystem* ps =
+                parent.addChild(std::make_unique<ParticleSystem>("fx.plist", c.def));
+            ps->setPosition(40, 10);
+            ps->setPositionType(c.type);
+            int frame = 0;
+            for (const auto& s : c.seen) {
+                for (; frame < s.frame; ++frame) {
+                    if (c.moving) {
+                        parent.setRotation(frame * 0.5f);
+                        ps->setPosition(40 + frame * 1.5f, 10 - frame * 0.25f);
+                    }
+                    ps->update(c.unevenFrames && frame % 3 == 1 ? 1.0f / 24 : 1.0f / 60);
+                    if (everyFrame) lookOf(*ps);
                 }
-                ps->update(c.unevenFrames && frame % 3 == 1 ? 1.0f / 24 : 1.0f / 60);
+                EXPECT_EQ(ps->particleCount(), s.count) << "frame " << s.frame;
+                EXPECT_EQ(lookOf(*ps), s.look)
+                    << "frame " << s.frame << " count " << ps->particleCount() << " look 0x"
+                    << std::hex << lookOf(*ps);
             }
-            EXPECT_EQ(ps->particleCount(), s.count) << "frame " << s.frame;
-            EXPECT_EQ(lookOf(*ps), s.look)
-                << "frame " << s.frame << " count " << ps->particleCount() << " look 0x" << std::hex
-                << lookOf(*ps);
         }
-    }
 }
