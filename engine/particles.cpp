@@ -455,7 +455,7 @@ void ParticleSystem::update(float dt) {
         return;
     }
     // The dead are let go once they outnumber the living, so that each costs its removal
-    // about once; the steps put off are held to a few seconds' worth.
+    // about once; the steps put off are held to some seventeen seconds' worth.
     if (particles_.size() - live_ > std::max<std::size_t>(live_, 16)) dropTheDead();
     if (steps_.size() >= 1024) catchUp();
 }
