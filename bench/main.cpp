@@ -277,11 +277,9 @@ void benchScratch(int strokes) {
     c->end();
     finish(r);
     // A brisk stroke: 24 points in a frame, one stamp a point, as the rooms make it.
-    std::vector<double> ms, cpu;
-    for (int s = 0; s < strokes; ++s) {
-        const auto t0 = Clock::now();
+    const auto stroke = [c](int s, int stamps) {
         c->begin();
-        for (int j = 0; j < 24; ++j) {
+        for (int j = 0; j < stamps; ++j) {
             auto stamp = std::make_unique<engine::Sprite>("RT_Brush.png");
             stamp->setScale(1.5f);
             stamp->setBlendFunc(engine::Canvas::kEraseBlend);
@@ -290,6 +288,11 @@ void benchScratch(int strokes) {
             c->erase(*stamp);
         }
         c->end();
+    };
+    std::vector<double> ms, cpu, single;
+    for (int s = 0; s < strokes; ++s) {
+        const auto t0 = Clock::now();
+        stroke(s, 24);
         cpu.push_back(msSince(t0));
         finish(r);
         ms.push_back(msSince(t0));
@@ -300,6 +303,14 @@ void benchScratch(int strokes) {
                 "%zu drawing records\n",
                 strokes, sent, 100 * sent / kFrameMs, kFrameMs, m, 100 * m / kFrameMs,
                 c->ops().size());
+    // One stamp alone: what a stroke costs beyond filling its stamps' pixels.
+    for (int s = 0; s < strokes; ++s) {
+        const auto t0 = Clock::now();
+        stroke(s, 1);
+        finish(r);
+        single.push_back(msSince(t0));
+    }
+    std::printf("  (one stamp alone: %.3f ms until drawn)\n", median(single));
     // What waiting for any drawing at all costs here, for scale.
     std::vector<double> idle;
     for (int s = 0; s < strokes; ++s) {

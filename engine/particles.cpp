@@ -315,6 +315,10 @@ ParticleSystem::ParticleSystem(std::string file, std::shared_ptr<const ParticleD
     : file_(std::move(file)),
       def_(def ? std::move(def) : std::make_shared<const ParticleDefinition>()) {
     setDrawn(Drawn::Particles);
+    // A push drawn from nothing is exactly zero for every particle.
+    const ParticleDefinition& d = *def_;
+    pushed_ = d.radialAccel != 0 || d.radialAccelVariance != 0 || d.tangentialAccel != 0 ||
+              d.tangentialAccelVariance != 0;
 }
 
 Affine ParticleSystem::particleSpace() const {
@@ -339,6 +343,8 @@ void ParticleSystem::resetSystem() {
     elapsed_ = 0;
     emitCounter_ = 0;
     particles_.clear();
+    steps_.clear();
+    live_ = 0;
 }
 
 void ParticleSystem::onEnter() {
@@ -359,17 +365,16 @@ void ParticleSystem::emit() {
     const float offsetX = vary(0, d.positionVariance.x);
     const float offsetY = vary(0, d.positionVariance.y);
 
-    Color4F start, finish;
-    for (auto [out, base, variance] :
-         {std::tuple{&start.r, d.startColor.r, d.startColorVariance.r},
-          std::tuple{&start.g, d.startColor.g, d.startColorVariance.g},
-          std::tuple{&start.b, d.startColor.b, d.startColorVariance.b},
-          std::tuple{&start.a, d.startColor.a, d.startColorVariance.a},
-          std::tuple{&finish.r, d.finishColor.r, d.finishColorVariance.r},
-          std::tuple{&finish.g, d.finishColor.g, d.finishColorVariance.g},
-          std::tuple{&finish.b, d.finishColor.b, d.finishColorVariance.b},
-          std::tuple{&finish.a, d.finishColor.a, d.finishColorVariance.a}})
-        *out = clamp01(vary(base, variance));
+    const auto colour = [&vary](const Color4F& base, const Color4F& variance) {
+        Color4F c;
+        c.r = clamp01(vary(base.r, variance.r));
+        c.g = clamp01(vary(base.g, variance.g));
+        c.b = clamp01(vary(base.b, variance.b));
+        c.a = clamp01(vary(base.a, variance.a));
+        return c;
+    };
+    const Color4F start = colour(d.startColor, d.startColorVariance);
+    const Color4F finish = colour(d.finishColor, d.finishColorVariance);
 
     const float startSize = std::max(0.0f, vary(d.startSize, d.startSizeVariance));
     const float finishDraw = vary(d.finishSize, d.finishSizeVariance);
@@ -414,7 +419,10 @@ void ParticleSystem::emit() {
         p.pos =
             p.startPos + Vec2{std::cos(angle / kDegrees), std::sin(angle / kDegrees)} * startRadius;
     }
-    if (p.timeToLive > 0) particles_.push_back(p);
+    if (p.timeToLive <= 0) return;
+    p.born = static_cast<std::uint32_t>(steps_.size());
+    particles_.push_back(p);
+    ++live_;
 }
 
 void ParticleSystem::update(float dt) {
@@ -424,8 +432,8 @@ void ParticleSystem::update(float dt) {
     const auto cap = static_cast<std::size_t>(std::max(0, def.maxParticles));
     if (active_ && def.emissionRate > 0) {
         const float interval = 1.0f / def.emissionRate;
-        if (particles_.size() < cap) emitCounter_ += dt;
-        while (particles_.size() < cap && emitCounter_ >= interval) {
+        if (live_ < cap) emitCounter_ += dt;
+        while (live_ < cap && emitCounter_ >= interval) {
             emit();
             emitCounter_ -= interval;
         }
@@ -435,36 +443,72 @@ void ParticleSystem::update(float dt) {
         if (def.duration >= 0 && elapsed_ >= def.duration) stopSystem();
     }
 
-    const bool gravity = def.mode == ParticleDefinition::Mode::Gravity;
+    steps_.push_back(dt);
     for (Particle& p : particles_) {
-        p.timeToLive -= dt;
         if (p.timeToLive <= 0) continue;
-        if (gravity) {
-            // Radial pushes away from where the particle was born; tangential turns about it.
+        p.timeToLive -= dt;
+        if (p.timeToLive <= 0) --live_;
+    }
+    if (live_ == 0) {
+        particles_.clear();
+        steps_.clear();
+        return;
+    }
+    // The dead are let go once they outnumber the living, so that each costs its removal
+    // about once; the steps put off are held to some seventeen seconds' worth.
+    if (particles_.size() - live_ > std::max<std::size_t>(live_, 16)) dropTheDead();
+    if (steps_.size() >= 1024) catchUp();
+}
+
+void ParticleSystem::dropTheDead() {
+    std::erase_if(particles_, [](const Particle& p) { return p.timeToLive <= 0; });
+}
+
+void ParticleSystem::catchUp() const {
+    std::size_t kept = 0;
+    const std::size_t count = particles_.size(), steps = steps_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Particle& p = particles_[i];
+        if (p.timeToLive <= 0) continue;
+        for (std::size_t k = p.born; k < steps; ++k)
+            advance(p, steps_[k]);
+        p.born = 0;
+        if (kept != i) particles_[kept] = p;
+        ++kept;
+    }
+    particles_.resize(kept);
+    steps_.clear();
+}
+
+void ParticleSystem::advance(Particle& p, float dt) const {
+    const ParticleDefinition& def = *def_;
+    const bool gravity = def.mode == ParticleDefinition::Mode::Gravity;
+    if (gravity) {
+        // Radial pushes away from where the particle was born; tangential turns about it.
+        // With neither, their sum is a zero that leaves gravity as it is.
+        Vec2 accel = def.gravity;
+        if (pushed_) {
             Vec2 radial = p.pos - p.startPos;
             const float len = std::hypot(radial.x, radial.y);
             radial = len > 0 ? radial * (1.0f / len) : Vec2{};
             const Vec2 tangential{-radial.y, radial.x};
-            const Vec2 accel =
-                radial * p.radialAccel + tangential * p.tangentialAccel + def.gravity;
-            p.dir = p.dir + accel * dt;
-            p.pos = p.pos + p.dir * dt;
-        } else {
-            p.angle += p.degreesPerSecond * dt;
-            p.radius += p.deltaRadius * dt;
-            p.pos = p.startPos +
-                    Vec2{std::cos(p.angle / kDegrees), std::sin(p.angle / kDegrees)} * p.radius;
+            accel = radial * p.radialAccel + tangential * p.tangentialAccel + def.gravity;
         }
-        p.color = {
-            clamp01(p.color.r + p.deltaColor.r * dt), clamp01(p.color.g + p.deltaColor.g * dt),
-            clamp01(p.color.b + p.deltaColor.b * dt), clamp01(p.color.a + p.deltaColor.a * dt)};
-        p.size = std::max(0.0f, p.size + p.deltaSize * dt);
-        if (gravity && def.rotationIsDir)
-            p.rotation = -std::atan2(p.dir.y, p.dir.x) * kDegrees;
-        else
-            p.rotation += p.deltaRotation * dt;
+        p.dir = p.dir + accel * dt;
+        p.pos = p.pos + p.dir * dt;
+    } else {
+        p.angle += p.degreesPerSecond * dt;
+        p.radius += p.deltaRadius * dt;
+        p.pos = p.startPos +
+                Vec2{std::cos(p.angle / kDegrees), std::sin(p.angle / kDegrees)} * p.radius;
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.timeToLive <= 0; });
+    p.color = {clamp01(p.color.r + p.deltaColor.r * dt), clamp01(p.color.g + p.deltaColor.g * dt),
+               clamp01(p.color.b + p.deltaColor.b * dt), clamp01(p.color.a + p.deltaColor.a * dt)};
+    p.size = std::max(0.0f, p.size + p.deltaSize * dt);
+    if (gravity && def.rotationIsDir)
+        p.rotation = -std::atan2(p.dir.y, p.dir.x) * kDegrees;
+    else
+        p.rotation += p.deltaRotation * dt;
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/math.h"
 #include "engine/node.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +68,8 @@ struct Particle {
     float radialAccel = 0, tangentialAccel = 0;
     // Radius mode.
     float angle = 0, degreesPerSecond = 0, radius = 0, deltaRadius = 0;
+    // The first of its emitter's steps not yet applied to it that it lived through.
+    std::uint32_t born = 0;
 };
 
 class ParticleSystem : public Node {
@@ -95,9 +98,13 @@ class ParticleSystem : public Node {
     void resetSystem();
     bool isActive() const { return active_; }
     // Stopped with every particle gone: nothing to step or draw until reset.
-    bool isSpent() const { return !active_ && particles_.empty(); }
-    std::size_t particleCount() const { return particles_.size(); }
-    const std::vector<Particle>& particles() const { return particles_; }
+    bool isSpent() const { return !active_ && live_ == 0; }
+    std::size_t particleCount() const { return live_; }
+    // The living particles, oldest first, moved up to the last step.
+    const std::vector<Particle>& particles() const {
+        if (!steps_.empty()) catchUp();
+        return particles_;
+    }
     // Where a particle is drawn, in the emitter's own space, whatever its position type.
     Vec2 particlePosition(const Particle& p) const {
         return positionType_ == PositionType::Grouped ? p.pos : particleSpace().apply(p.pos);
@@ -111,11 +118,25 @@ class ParticleSystem : public Node {
 
   private:
     void emit();
+    // Moving, turning, colouring and growing the particles waits until they are looked at
+    // (drawn, mostly), so that nothing is spent on those never seen, as in a headless play:
+    // each step's time is kept, and every particle takes the same steps in the same order as
+    // it would have one by one. Only their lives are counted down at once, for emission
+    // hangs on how many are alive.
+    void catchUp() const;
+    void advance(Particle& p, float dt) const;
+    void dropTheDead();
     std::string file_;
     std::shared_ptr<const ParticleDefinition> def_;
     mutable DrawCache drawCache_;
     PositionType positionType_ = PositionType::Free;
-    std::vector<Particle> particles_;
+    // Alive and, until the next catch-up or clearing, dead ones (with no time to live left).
+    mutable std::vector<Particle> particles_;
+    // The times of the steps not yet applied.
+    mutable std::vector<float> steps_;
+    std::size_t live_ = 0;
+    // Whether any particle can be pushed away from or turned about its birth place.
+    bool pushed_ = false;
     bool active_ = true;
     float elapsed_ = 0;
     float emitCounter_ = 0;

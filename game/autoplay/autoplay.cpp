@@ -31,23 +31,16 @@ constexpr double kStuckAfter = 20;
 constexpr int kProgressEvery = 60;
 
 // A panel open on the room (any task layer on it), the front-most; else the room itself.
-// Asked every frame: the last in drawing order (by z, then arrival, then as added) is found
-// without sorting, and only the game's own classes are asked whether they are task layers.
+// Asked every frame: the room's drawing order is kept between frames, so the last task layer
+// in it (by z, then arrival, then as added) is found from the back, and only the game's own
+// classes are asked whether they are task layers.
 levels::TaskLayer& topLayer(levels::TaskLayer& room) {
-    levels::TaskLayer* top = &room;
-    const engine::Node* best = nullptr;
-    for (engine::Node* c : room.children()) {
-        if (!*c->className()) continue;
-        if (best && (c->localZOrder() < best->localZOrder() ||
-                     (c->localZOrder() == best->localZOrder() &&
-                      c->orderOfArrival() < best->orderOfArrival())))
-            continue;
-        if (auto* p = dynamic_cast<levels::TaskLayer*>(c)) {
-            top = p;
-            best = c;
-        }
+    const std::vector<Node*>& order = room.drawOrder();
+    for (auto c = order.rbegin(); c != order.rend(); ++c) {
+        if (!*(*c)->className()) continue;
+        if (auto* p = dynamic_cast<levels::TaskLayer*>(*c)) return *p;
     }
-    return *top;
+    return room;
 }
 
 Vec2 worldCentreOf(const Node* n) {
@@ -71,16 +64,27 @@ std::string point(Vec2 p) {
 void hashInto(std::size_t& h, std::size_t v) {
     h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
 }
+// What a node is drawn as tells sprites and emitters apart with no cast; only the nodes that
+// draw nothing may be layers.
 void signatureOf(const Node& n, std::size_t& h) {
-    if (dynamic_cast<const HintHelper*>(&n) || dynamic_cast<const engine::ParticleSystem*>(&n))
+    switch (n.drawn()) {
+    case Node::Drawn::Particles:
         return;
-    if (const auto* t = dynamic_cast<const levels::TaskLayer*>(&n))
-        hashInto(h, static_cast<std::size_t>(t->phase) * 7919u);
-    if (const auto* s = dynamic_cast<const engine::Sprite*>(&n)) {
+    case Node::Drawn::Sprite: {
+        const auto* s = static_cast<const engine::Sprite*>(&n);
         hashInto(h, s->opacity());
         hashInto(h, static_cast<std::size_t>(s->tag()));
         hashInto(h, std::hash<std::string>{}(s->texture()));
         hashInto(h, levels::isParked(s) ? 1 : 0);
+        break;
+    }
+    case Node::Drawn::Nothing:
+        if (dynamic_cast<const HintHelper*>(&n)) return;
+        if (const auto* t = dynamic_cast<const levels::TaskLayer*>(&n))
+            hashInto(h, static_cast<std::size_t>(t->phase) * 7919u);
+        break;
+    default:
+        break;
     }
     for (const Node* c : n.children())
         signatureOf(*c, h);
@@ -152,7 +156,8 @@ void Autoplay::step() {
     if (over()) return;
     Director& d = Director::instance();
     report_.t = d.time() - start_;
-    if (const Node* s = runningScreen()) report_.scene = s->className();
+    Node* screen = runningScreen();
+    if (screen) report_.scene = screen->className();
     watchProgress();
     if (over() || d.sceneChangePending()) return;
     if (tapPending_) {
@@ -163,7 +168,6 @@ void Autoplay::step() {
         --pause_;
         return;
     }
-    Node* screen = runningScreen();
     if (auto* room = dynamic_cast<levels::TaskLayer*>(screen)) {
         if (leaving_) {
             // A Done or Next that led into the level's next scene: play on there.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -747,4 +748,137 @@ TEST_F(ParticleFiles, SpentBurstsHoldNothing) {
     bursts[0]->resetSystem();
     bursts[0]->update(1.0f / 60);
     EXPECT_GT(bursts[0]->particleCount(), 0u);
+}
+
+namespace {
+
+// What a player sees of an emitter's particles (where, colour, size, turn, in order), folded
+// into one figure; a negative zero counts as zero, as it draws the same.
+std::uint64_t lookOf(const ParticleSystem& ps) {
+    std::uint64_t h = 1469598103934665603ull;
+    const auto fold = [&h](float v) {
+        v += 0.0f;
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        for (int i = 0; i < 4; ++i, bits >>= 8)
+            h = (h ^ (bits & 0xff)) * 1099511628211ull;
+    };
+    for (const auto& p : ps.particles())
+        for (const float v :
+             {p.pos.x, p.pos.y, p.color.r, p.color.g, p.color.b, p.color.a, p.size, p.rotation})
+            fold(v);
+    return h;
+}
+
+} // namespace
+
+// The same seed gives the very same particles, frame by frame, as the emitters gave when the
+// game's pictures were drawn: any change to how they are stepped must keep every bit of it.
+// The figures were taken from the stepping as it stood before it was made cheaper.
+TEST_F(ParticleSimulation, SteppingCheaperKeepsEveryParticleAsItWas) {
+    using PT = ParticleSystem::PositionType;
+    using Mode = ParticleDefinition::Mode;
+    const auto fromPack = [](const char* file) {
+        return ParticleSystem::create(file)->sharedDefinition();
+    };
+    const auto spread = [](Mode mode, bool turnsWithDirection) {
+        ParticleDefinition d = spreadDefinition(mode);
+        d.rotationIsDir = turnsWithDirection;
+        d.finishSpin = 200;
+        d.finishColor = {1, 0, 0.5f, 0};
+        return std::make_shared<const ParticleDefinition>(d);
+    };
+    const struct {
+        const char* what;
+        std::shared_ptr<const ParticleDefinition> def;
+        PT type;
+        bool moving; // the emitter and its parent move and turn as it plays
+        bool unevenFrames;
+        struct {
+            int frame;
+            std::size_t count;
+            std::uint64_t look;
+        } seen[3];
+    } cases[] = {
+        {"the garden's fountain",
+         fromPack("LS_FountationPar.plist"),
+         PT::Grouped,
+         false,
+         false,
+         {{1, 2, 0xa68dbcbf613698d},
+          {60, 109, 0xadb92c6b1f7527e0},
+          {240, 109, 0x674439e74cd8bcc9}}},
+        {"the wash basin's tap",
+         fromPack("KZ_WaterTapParticle.plist"),
+         PT::Free,
+         true,
+         false,
+         {{1, 2, 0xdf28869eed7e8578}, {60, 89, 0x497076f37d88cac5}, {240, 92, 0x284686d6b6b047b6}}},
+        {"butterflies, pushed and turned about their birth place",
+         fromPack("MS_ButterFly.plist"),
+         PT::Free,
+         true,
+         false,
+         {{150, 1, 0xde90ac4f3f23dce8},
+          {400, 2, 0xe26e0c964916d8e2},
+          {1500, 3, 0x33d192cfd1ba42d8}}},
+        {"a finished task's burst, until it is spent",
+         fromPack("ToolCompleteParticle.plist"),
+         PT::Relative,
+         true,
+         true,
+         {{5, 19, 0xadee210cdc3715a3}, {40, 8, 0x2a454b530ff0b2c2}, {400, 0, 0x14650fb0739d0383}}},
+        {"spread in everything",
+         spread(Mode::Gravity, false),
+         PT::Free,
+         true,
+         true,
+         {{10, 14, 0x1e7282de548e28a7},
+          {90, 58, 0x321eeae15821b5a3},
+          {300, 60, 0x157d66dc73056eaa}}},
+        {"turning with its direction",
+         spread(Mode::Gravity, true),
+         PT::Relative,
+         true,
+         false,
+         {{10, 10, 0x110dae00fcd31c70},
+          {90, 64, 0xfba449ee5f7b802c},
+          {300, 58, 0x8da80c66209286ec}}},
+        {"circling",
+         spread(Mode::Radius, false),
+         PT::Grouped,
+         true,
+         true,
+         {{10, 14, 0x65a36c0c52bf0602},
+          {90, 58, 0x4d1914d776f62502},
+          {300, 60, 0x10bdb99cd5f50d24}}},
+    };
+    // Drawn every frame, as in the window, or only now and then, as headless.
+    for (const bool everyFrame : {true, false})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(everyFrame ? "looked at every frame" : "looked at now and then");
+            Director::instance().random().seed(11);
+            Node parent;
+            parent.setPosition(200, 300);
+            ParticleSystem* ps =
+                parent.addChild(std::make_unique<ParticleSystem>("fx.plist", c.def));
+            ps->setPosition(40, 10);
+            ps->setPositionType(c.type);
+            int frame = 0;
+            for (const auto& s : c.seen) {
+                for (; frame < s.frame; ++frame) {
+                    if (c.moving) {
+                        parent.setRotation(frame * 0.5f);
+                        ps->setPosition(40 + frame * 1.5f, 10 - frame * 0.25f);
+                    }
+                    ps->update(c.unevenFrames && frame % 3 == 1 ? 1.0f / 24 : 1.0f / 60);
+                    if (everyFrame) lookOf(*ps);
+                }
+                EXPECT_EQ(ps->particleCount(), s.count) << "frame " << s.frame;
+                EXPECT_EQ(lookOf(*ps), s.look)
+                    << "frame " << s.frame << " count " << ps->particleCount() << " look 0x"
+                    << std::hex << lookOf(*ps);
+            }
+        }
 }

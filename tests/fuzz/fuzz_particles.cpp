@@ -94,7 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     emitter.setPositionType(static_cast<engine::ParticleSystem::PositionType>(size % 3));
     emitter.update(1.0f / 60);
     emitter.update(0.5f);
+    // Looked at, as a drawn frame does: the moving put off until then is done.
+    (void)emitter.particles();
     emitter.stopSystem();
     emitter.update(1.0f / 60);
+    (void)emitter.particles();
     return 0;
 }
