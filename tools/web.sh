@@ -7,6 +7,8 @@
 #                              .wasm, .data)
 #   bash tools/web.sh proof    the libraries, then the small page that checks them in the browser
 #   bash tools/web.sh test     the game, then its checks in the browser (tools/web/game.mjs)
+#   bash tools/web.sh memory   the game, then the whole game by autoplay in the browser and the
+#                              page's memory after it (tools/web/memory.mjs; 12 minutes or so)
 #
 # MOSSGROVE_WEB_CACHE moves the cache (default build-web/deps).
 set -euo pipefail
@@ -35,7 +37,7 @@ for p in "${packages[@]}"; do
   fi
 done
 # Node and a browser may come from elsewhere than Debian: what counts is that they run.
-if [ "$what" = proof ] || [ "$what" = test ]; then
+if [ "$what" = proof ] || [ "$what" = test ] || [ "$what" = memory ]; then
   command -v node >/dev/null || missing+=(nodejs)
   command -v npm >/dev/null || missing+=(npm)
   [ -n "${MOSSGROVE_CHROMIUM:-}" ] || command -v chromium >/dev/null || missing+=(chromium)
@@ -304,7 +306,7 @@ fi
 
 # --- the game ------------------------------------------------------------------------------------------
 
-if [ "$what" = game ] || [ "$what" = test ]; then
+if [ "$what" = game ] || [ "$what" = test ] || [ "$what" = memory ]; then
   # The asset pack is made by the desktop build's own tools, so a desktop build comes first.
   bash "$root/tools/deps.sh"
   native=$root/build-web/native
@@ -354,4 +356,11 @@ if [ "$what" = test ]; then
   t0=$SECONDS
   in_browser 1200 game.mjs "$root/build-web" "$shots/menu.png" $at
   echo "== browser checks passed in $((SECONDS - t0)) s"
+fi
+
+# --- the page's memory after the whole game ----------------------------------------------------------
+
+if [ "$what" = memory ]; then
+  node_deps
+  in_browser 2400 memory.mjs "$root/build-web"
 fi
