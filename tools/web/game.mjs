@@ -180,19 +180,33 @@ try {
       `${opened ? 'a new tab' : 'no new tab'}, asked for: ${outbound.join(' ') || 'nothing'}`);
     await opened?.close();
 
-    // The music off for this visit; then a stored setting of the platform's (the grown-up gate
-    // before outbound pages), written into the browser's storage as the page goes.
+    // The music off for this visit. Then, with the game gone from the tab, a stored setting of
+    // the platform's (the grown-up gate before outbound pages) is added in the browser's
+    // storage: the game writes its whole store as it goes, so it is written while no game runs.
     await tapOn(page, 'SoundOnBtn.png');
     const off = await waitFor(page, 'the sound off', (s) => sprite(s, 'SoundOffBtn.png'), 10);
-    const before = await storedSettings(page);
-    const lines = before.trim().split('\n');
-    const end = lines.pop();
-    lines.push('b parentalGate 1', `end ${Number(end.split(' ')[1]) + 1}`);
-    await page.evaluate((text) => new Promise((done, fail) => {
-      FS.writeFile('/persist/mossgrove/settings', text);
-      FS.syncfs(false, (err) => err ? fail(err) : done());
-    }), lines.join('\n') + '\n');
-    await page.reload();
+    await page.goto(`${server.url}icon-256.png`);
+    const added = await page.evaluate(() => new Promise((done) => {
+      const req = indexedDB.open('/persist');
+      req.onerror = () => done('the storage cannot be opened');
+      req.onsuccess = () => {
+        const t = req.result.transaction('FILE_DATA', 'readwrite');
+        const files = t.objectStore('FILE_DATA');
+        const key = '/persist/mossgrove/settings';
+        const get = files.get(key);
+        get.onsuccess = () => {
+          if (!get.result?.contents) { done('no settings stored'); return; }
+          const lines = new TextDecoder().decode(get.result.contents).trim().split('\n');
+          const count = Number(lines.pop().split(' ')[1]);
+          lines.push('b parentalGate 1', `end ${count + 1}`);
+          files.put({ ...get.result, timestamp: new Date(),
+            contents: new TextEncoder().encode(lines.join('\n') + '\n') }, key);
+        };
+        t.oncomplete = () => done('');
+        t.onerror = () => done(String(t.error));
+      };
+    }));
+    await page.goto(`${server.url}mossgrove.html`);
     const again = await waitFor(page, 'menu after the reload',
       (s) => s.scene === 'Main_screen' && s.t >= Number(at), 60);
     outbound.length = 0;
@@ -201,10 +215,11 @@ try {
       JSON.stringify(s.root).includes('"GrownUpGate"'), 10).catch(() => null);
     const after = await storedSettings(page);
     check('a stored setting is read again after a reload',
-      off && gate !== null && outbound.length === 0 && after.includes('b parentalGate 1'),
-      gate ? 'the grown-up gate stands before the outbound page' : `no gate, asked for: ${outbound.join(' ') || 'nothing'}`);
+      added === '' && gate !== null && outbound.length === 0 && after.includes('b parentalGate 1'),
+      added || (gate ? 'the grown-up gate stands before the outbound page'
+        : `no gate, asked for: ${outbound.join(' ') || 'nothing'}`));
     check('the music switch is the visit\'s own: on again after the reload',
-      sprite(again, 'SoundOnBtn.png') !== undefined && sprite(again, 'SoundOffBtn.png') === undefined);
+      off && sprite(again, 'SoundOnBtn.png') !== undefined && sprite(again, 'SoundOffBtn.png') === undefined);
     await page.close();
     await browser.context.unrouteAll();
   });
