@@ -14,7 +14,8 @@ const mb = (n) => `${(n / 1048576).toFixed(1)} MiB`;
 function processes() {
   const all = readdirSync('/proc').filter((p) => /^\d+$/.test(p)).map((pid) => {
     try {
-      const cmd = readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0');
+      // The browser rewrites its processes' command lines into one line, spaces between.
+      const cmd = readFileSync(`/proc/${pid}/cmdline`, 'utf8').split(/[\0 ]/);
       const ppid = readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ')[1];
       return { pid, ppid, cmd };
     } catch { return null; }
@@ -35,6 +36,13 @@ function processes() {
   });
 }
 
+function browserLine(procs) {
+  const total = procs.reduce((a, p) => a + p.pss, 0);
+  // The largest first: the game's tab is the largest renderer.
+  return `   browser processes: ${mb(total)} in ${procs.length} (` +
+    procs.sort((a, b) => b.pss - a.pss).map((p) => `${p.kind} ${mb(p.pss)}`).join(', ') + ')';
+}
+
 async function report(page, when) {
   const m = await page.evaluate(() => ({
     wasm: HEAP8.length,
@@ -42,12 +50,8 @@ async function report(page, when) {
     jsTotal: performance.memory?.totalJSHeapSize ?? 0,
   }));
   const procs = processes();
-  const byKind = {};
-  for (const p of procs) byKind[p.kind] = (byKind[p.kind] || 0) + p.pss;
-  const total = procs.reduce((a, p) => a + p.pss, 0);
   console.log(`${when}: game (wasm memory) ${mb(m.wasm)}, script heap ${mb(m.js)} used of ${mb(m.jsTotal)}`);
-  console.log(`   browser processes: ${mb(total)} in ${procs.length} (` +
-    Object.entries(byKind).map(([k, v]) => `${k} ${mb(v)}`).join(', ') + ')');
+  console.log(browserLine(procs));
 }
 
 let ok = false;
@@ -57,6 +61,11 @@ try {
   const done = new Promise((resolve) => page.on('console', (m) => {
     if (m.text().startsWith('{"autoplay"')) resolve(JSON.parse(m.text()).autoplay);
   }));
+  // What the browser takes with no game in it, to set the figures below against.
+  await page.goto('about:blank');
+  await page.waitForTimeout(3000);
+  console.log('a blank page:');
+  console.log(browserLine(processes()));
   const t0 = Date.now();
   await page.goto(`${server.url}mossgrove.html?autoplay`);
   await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun, null, { timeout: 60000 });
