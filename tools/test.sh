@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: a normal build (then installs and packages it), then one
-# under ASan and UBSan; then a short run of each fuzz target, built with clang.
+# under ASan and UBSan; then a short run of each fuzz target, built with clang; last, the web
+# build and its checks in Debian's Chromium (tools/web.sh test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
@@ -31,3 +32,10 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DMOSSGROVE_WERROR=ON -DC
 ninja -C build-fuzz fuzzers
 echo "== build-fuzz: a few seconds of each fuzz target"
 ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
+
+# Last: it reaches out the most (Debian's source packages, the npm registry).
+echo "== web: build and browser checks"
+if ! bash tools/web.sh test; then
+  echo "== web: FAILED: bash tools/web.sh test (the failed step is named above)"
+  exit 1
+fi

@@ -7,6 +7,8 @@
 #                              .wasm, .data)
 #   bash tools/web.sh proof    the libraries, then the small page that checks them in the browser
 #   bash tools/web.sh test     the game, then its checks in the browser (tools/web/game.mjs)
+#   bash tools/web.sh memory   the game, then the whole game by autoplay in the browser and the
+#                              page's memory after it (tools/web/memory.mjs; 12 minutes or so)
 #
 # MOSSGROVE_WEB_CACHE moves the cache (default build-web/deps).
 set -euo pipefail
@@ -35,7 +37,7 @@ for p in "${packages[@]}"; do
   fi
 done
 # Node and a browser may come from elsewhere than Debian: what counts is that they run.
-if [ "$what" = proof ] || [ "$what" = test ]; then
+if [ "$what" = proof ] || [ "$what" = test ] || [ "$what" = memory ]; then
   command -v node >/dev/null || missing+=(nodejs)
   command -v npm >/dev/null || missing+=(npm)
   [ -n "${MOSSGROVE_CHROMIUM:-}" ] || command -v chromium >/dev/null || missing+=(chromium)
@@ -105,22 +107,37 @@ quiet() {
 
 # Fetches a source package into the cache once; prints the folder it unpacked to. Where the
 # security suite has no sources for a package (it answers 404), the release suite's are taken.
+# Each fetch unpacks into a folder of its own first, so one cut off half way leaves nothing that
+# a later run would take for the package; a stale package list is brought up to date once.
+updated=0
 fetch_source() {
   local pkg=$1 dir
   if [ -f "$src/$pkg.dir" ] && [ -d "$src/$(cat "$src/$pkg.dir")" ]; then
     echo "$src/$(cat "$src/$pkg.dir")"
     return
   fi
-  local before after
-  before=$(ls "$src")
-  (cd "$src" && { apt-get source -q "$pkg" >"$pkg.log" 2>&1 ||
-    apt-get source -q "$pkg/bookworm" >>"$pkg.log" 2>&1; }) ||
-    { tail -n 20 "$src/$pkg.log" >&2; echo "apt-get source $pkg failed" >&2; exit 1; }
-  after=$(ls "$src")
-  dir=$(comm -13 <(echo "$before") <(echo "$after") | while read -r d; do
-    [ -d "$src/$d" ] && echo "$d"
-  done | head -n1)
-  [ -n "$dir" ] || { echo "apt-get source $pkg unpacked nothing" >&2; exit 1; }
+  local tmp
+  tmp=$(mktemp -d "$src/.fetch-$pkg.XXXXXX")
+  get() {
+    (cd "$tmp" && { timeout 600 apt-get source -q "$pkg" >"$src/$pkg.log" 2>&1 ||
+      timeout 600 apt-get source -q "$pkg/bookworm" >>"$src/$pkg.log" 2>&1; })
+  }
+  if ! get && [ "$(id -u)" -eq 0 ] && [ $updated -eq 0 ]; then
+    updated=1
+    timeout 600 apt-get update -q >>"$src/$pkg.log" 2>&1 || true
+    rm -rf "${tmp:?}"/*
+    get || true
+  fi
+  dir=$(find "$tmp" -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | head -n1)
+  if [ -z "$dir" ]; then
+    tail -n 20 "$src/$pkg.log" >&2
+    rm -rf "$tmp"
+    echo "apt-get source $pkg failed (log: $src/$pkg.log)" >&2
+    exit 1
+  fi
+  rm -rf "${src:?}/$dir"
+  mv "$tmp/$dir" "$src/$dir"
+  rm -rf "$tmp"
   echo "$dir" >"$src/$pkg.dir"
   echo "$src/$dir"
 }
@@ -237,7 +254,29 @@ font=/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf
 
 # The client that drives the browser, from the lock file; it never downloads a browser.
 node_deps() {
-  (cd "$root/tools/web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --silent)
+  (cd "$root/tools/web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 timeout 600 \
+    npm ci --no-audit --no-fund --silent) || { echo "failed: npm ci in tools/web" >&2; exit 1; }
+}
+
+# Runs one of the browser scripts with a time limit, its browser's profile in a folder of our
+# own; whatever it leaves running (the browser's own processes) is ended with it. timeout leads a
+# process group of its own, so the group is everything it started.
+in_browser() {
+  local limit=$1 name=$2
+  shift 2
+  local tmp rc=0 pid
+  tmp=$(mktemp -d)
+  TMPDIR=$tmp timeout -k 10 "$limit" node "$root/tools/web/$name" "$@" &
+  pid=$!
+  wait $pid || rc=$?
+  kill -KILL -- -$pid 2>/dev/null || true
+  rm -rf "$tmp"
+  if [ $rc -eq 124 ] || [ $rc -eq 137 ]; then
+    echo "failed: tools/web/$name took over $limit s and was stopped" >&2
+  elif [ $rc -ne 0 ]; then
+    echo "failed: tools/web/$name (exit $rc; its FAIL lines above)" >&2
+  fi
+  return $rc
 }
 
 if [ "$what" = proof ]; then
@@ -262,12 +301,12 @@ PY
     -o "$out/proof.html"
   echo "== proof built in $((SECONDS - t0)) s: $(du -sh "$out" | cut -f1)"
   node_deps
-  node "$root/tools/web/proof.mjs" "$out"
+  in_browser 300 proof.mjs "$out"
 fi
 
 # --- the game ------------------------------------------------------------------------------------------
 
-if [ "$what" = game ] || [ "$what" = test ]; then
+if [ "$what" = game ] || [ "$what" = test ] || [ "$what" = memory ]; then
   # The asset pack is made by the desktop build's own tools, so a desktop build comes first.
   bash "$root/tools/deps.sh"
   native=$root/build-web/native
@@ -315,6 +354,13 @@ if [ "$what" = test ]; then
   node "$shots/charconv.js"
   node_deps
   t0=$SECONDS
-  node "$root/tools/web/game.mjs" "$root/build-web" "$shots/menu.png" $at
+  in_browser 1200 game.mjs "$root/build-web" "$shots/menu.png" $at
   echo "== browser checks passed in $((SECONDS - t0)) s"
+fi
+
+# --- the page's memory after the whole game ----------------------------------------------------------
+
+if [ "$what" = memory ]; then
+  node_deps
+  in_browser 2400 memory.mjs "$root/build-web"
 fi

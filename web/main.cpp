@@ -32,6 +32,9 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -53,6 +56,9 @@ struct Game {
     // Frames of game time so far, and where --at stops them (none when negative).
     long frames = 0, lastFrame = -1;
     std::filesystem::file_time_type saved{};
+    // The touches the game heard since the page last asked (mossgrove_touches), in design
+    // points: what a finger on the page reached the game as.
+    std::vector<std::pair<engine::EventDispatcher::Phase, engine::Vec2>> heard;
 };
 
 Game& theGame() {
@@ -159,6 +165,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* mossgrove_state() {
     return state.c_str();
 }
 
+// [["began", x, y], ...]: the touches heard since the last call, which it forgets.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* mossgrove_touches() {
+    using P = engine::EventDispatcher::Phase;
+    static std::string out;
+    out = "[";
+    for (const auto& [phase, at] : theGame().heard) {
+        const char* name = phase == P::Began   ? "began"
+                           : phase == P::Moved ? "moved"
+                           : phase == P::Ended ? "ended"
+                                               : "cancelled";
+        if (out.size() > 1) out += ',';
+        out += "[\"" + std::string(name) + "\"," + std::to_string(at.x) + ',' +
+               std::to_string(at.y) + ']';
+    }
+    out += ']';
+    theGame().heard.clear();
+    return out.c_str();
+}
+
 // The page calls this as it goes away or is hidden: the browser may not run another frame.
 extern "C" EMSCRIPTEN_KEEPALIVE void mossgrove_save() {
     Director::instance().settings().flush();
@@ -196,6 +221,10 @@ int main(int argc, char** argv) {
     SDL_ShowWindow(g.window->sdlWindow());
     d.setAudio(std::make_unique<engine::SdlAudio>());
     g.window->installView();
+    g.window->touchHeard = [&g](engine::EventDispatcher::Phase p, engine::Vec2 at) {
+        // A page left open a long time keeps no more than a screenful of them.
+        if (g.heard.size() < 256) g.heard.emplace_back(p, at);
+    };
     app::launch(g.delegate);
     if (g.options.level) app::openLevel(g.options.level);
     if (g.options.autoplay) startAutoplay(g);

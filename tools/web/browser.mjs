@@ -38,7 +38,8 @@ function findChromium() {
   throw new Error('no chromium on PATH (or set MOSSGROVE_CHROMIUM)');
 }
 
-export async function launch() {
+// deviceScaleFactor: device pixels to a CSS pixel, 2 for a dense screen.
+export async function launch({ deviceScaleFactor = 1 } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'mossgrove-web-'));
   const args = ['--disable-gpu', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
     '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -46,10 +47,10 @@ export async function launch() {
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: findChromium(), headless: true, args,
-    viewport: { width: 1024, height: 768 }, hasTouch: true,
+    viewport: { width: 1024, height: 768 }, hasTouch: true, deviceScaleFactor,
   });
   return {
-    context,
+    context, profile,
     close: async () => { await context.close(); rmSync(profile, { recursive: true, force: true }); },
   };
 }
