@@ -57,7 +57,13 @@ struct Following {
     const char* scene;
     Prefixes next;
 };
-const Following kFollowing[] = {{"WashBasin_Part1", {"WS2_"}}, {"WashBasin_Part2", {"WS3_"}}};
+// The decorating opens with the first of each kind of overlay: the others, full-screen pictures
+// each, come as the child picks them.
+const Following kFollowing[] = {
+    {"WashBasin_Part1", {"WS2_"}},
+    {"WashBasin_Part2",
+     {"WS3_Bg", "WS3_Panel", "WS3_Plate", "WS3_NextButton", "WS3_PreButton", "WS3_Border1.",
+      "WS3_Cloth1.", "WS3_Flower1.", "WS3_Sticker1."}}};
 
 std::vector<std::string> withEveryLevel(Prefixes p) {
     if (p.empty()) return {};
