@@ -58,7 +58,10 @@ void CleaningRoom::doneTapped() {
     const DoneButton& d = done();
     if (d.mapEntry >= 0 && d.mapEntry < 10) LSLevelEnable[d.mapEntry] = 1;
     auto next = d.next;
-    if (next) game::sceneLeaving(className());
+    if (next)
+        game::sceneLeaving(className());
+    else
+        game::mapComing();
     runAction(engine::Seq(engine::DelayTime(d.delay), engine::CallFunc([next] {
                               game::replaceRunningScene(next ? next()
                                                              : Level_screen::createScene());

@@ -109,4 +109,8 @@ void sceneLeaving(const std::string& className) {
         engine::decodeAhead(names, true);
 }
 
+void mapComing() {
+    if (engine::decodingAhead()) engine::decodeAhead(engine::packPictures(kMap), true);
+}
+
 } // namespace game

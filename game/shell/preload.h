@@ -1,7 +1,7 @@
 // What the game decodes ahead while it waits anyway, so a screen shows at once when its wait
 // is over: the menu's pictures under the splash, the map's under the menu, a level's (its first
 // scene and its panels) under the map's loading pause, a level's next scene in the pause after
-// its Next is tapped.
+// its Next is tapped, the map in the pause after a level's Done.
 #pragma once
 
 #include <string>
@@ -24,5 +24,7 @@ std::vector<std::string> picturesAfter(const std::string& className);
 void levelChosen(int level);
 // A scene's Next was tapped: the next scene's pictures are decoded while it waits to go.
 void sceneLeaving(const std::string& className);
+// A level's Done was tapped: the map's pictures are decoded while it waits to go back.
+void mapComing();
 
 } // namespace game

@@ -289,8 +289,10 @@ TEST_F(Level6, APageArrowOverTheDoneButtonTakesTheTapWhereTheyOverlap) {
     EXPECT_EQ(LSLevelEnable[4], 0);
     EXPECT_EQ(room->doneButton->scale(), 1);
     EXPECT_FALSE(isParked(room->doneButton));
-    // Below the arrow, Done is Done.
-    tap(screen(room->doneButton, {done.midX(), done.minY() + 10}));
+    // Below the arrow, Done is Done; its pause decodes the map's pictures.
+    const std::set<std::string> wished =
+        tappedDecodingAhead(screen(room->doneButton, {done.midX(), done.minY() + 10}));
+    EXPECT_TRUE(wished.contains("Level_BG.png"));
     EXPECT_EQ(LSLevelEnable[4], 1);
     seconds(0.3);
     EXPECT_NE(layer<Level_screen>(), nullptr);
