@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <set>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -425,7 +426,10 @@ void Renderer::drawFrame(const Node* root, int width, int height) {
         const bool changed = scene->serial() != shownScene_;
         shownScene_ = scene->serial();
         keepOnlyWhatIsUsed(*root);
-        if (changed) forgetWishedAhead();
+        if (changed) {
+            forgetWishedAhead();
+            trimAfter_ = framesDrawn_ + 2;
+        }
     }
     for (auto& [label, pic] : labels_)
         pic.used = false;
@@ -448,6 +452,12 @@ void Renderer::drawFrame(const Node* root, int width, int height) {
     ++framesDrawn_;
     // Pictures of labels that are gone.
     std::erase_if(labels_, [](const auto& e) { return !e.second.used; });
+#ifdef __GLIBC__
+    // What the scene left and its first frame decoded is free by now, in holes among what
+    // stays: the heap gives their pages back once, a frame after the one that opened the
+    // scene (so not in its opening), and the whole game keeps no more than one screen needs.
+    if (framesDrawn_ == trimAfter_) malloc_trim(0);
+#endif
 }
 
 void Renderer::drawOver(const Node* root, int width, int height) {
@@ -473,6 +483,7 @@ sdl::SurfacePtr Renderer::capture(const Node* root, int width, int height, const
     const bool ok =
         SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
     SDL_SetRenderTarget(sdl_, before);
+    letGoOfTarget(target.get());
     return ok ? std::move(shot) : nullptr;
 }
 
@@ -531,7 +542,31 @@ void Renderer::draw(Canvas& canvas, const Node& node, bool erasing) {
 
 void Renderer::forget(const Canvas& canvas) {
     if (open_ == &canvas) end(const_cast<Canvas&>(canvas));
-    canvases_.erase(&canvas);
+    if (auto it = canvases_.find(&canvas); it != canvases_.end()) {
+        letGoOfTarget(it->second.get());
+        canvases_.erase(it);
+    }
+}
+
+void Renderer::letGoOfTarget(SDL_Texture* target) {
+    // SDL draws into a target through one framebuffer for each size, and a picture deleted
+    // while still fastened to one that is not bound lives on in the driver, a whole canvas
+    // for every size until another target of that size comes. Unfasten it first.
+    if (!target) return;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdl_, &info) != 0 || !info.name) return;
+    if (std::string_view(info.name) != "opengl" && std::string_view(info.name) != "opengles2")
+        return;
+    using Attach = void (*)(unsigned target, unsigned attachment, unsigned textarget,
+                            unsigned texture, int level);
+    const auto attach = reinterpret_cast<Attach>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+    if (!attach) return;
+    SDL_Texture* before = SDL_GetRenderTarget(sdl_);
+    if (SDL_SetRenderTarget(sdl_, target) == 0) {
+        constexpr unsigned kFramebuffer = 0x8D40, kColour0 = 0x8CE0, kTexture2D = 0x0DE1;
+        attach(kFramebuffer, kColour0, kTexture2D, 0, 0);
+    }
+    SDL_SetRenderTarget(sdl_, before == target ? nullptr : before);
 }
 
 } // namespace engine

@@ -109,6 +109,8 @@ class Renderer : public CanvasBackend {
     SDL_Texture* labelTexture(const Label& label);
     SDL_Texture* canvasTexture(const Canvas& canvas);
     sdl::TexturePtr fromSurface(SDL_Surface* surface);
+    // Before a target picture goes: leaves the driver nothing of it to keep.
+    void letGoOfTarget(SDL_Texture* target);
     // Pictures decoded ahead made into textures, a few milliseconds' worth a frame.
     void uploadAhead();
 
@@ -130,6 +132,8 @@ class Renderer : public CanvasBackend {
     unsigned long generation_ = 0;
     // The serial of the scene last drawn.
     unsigned long shownScene_ = 0;
+    // framesDrawn_ after the second frame of the scene last shown: then the heap is trimmed.
+    unsigned long trimAfter_ = 0;
     // Bytes of the pictures held (w * h * 4), and as they stood after the last letting go.
     long long heldBytes_ = 0, keptBytes_ = 0;
     std::map<const Label*, LabelPicture> labels_;

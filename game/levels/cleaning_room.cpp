@@ -7,6 +7,7 @@
 #include "game/shell/bridge.h"
 #include "game/shell/globals.h"
 #include "game/shell/helpers.h"
+#include "game/shell/preload.h"
 #include "game/shell/screen.h"
 
 namespace levels {
@@ -57,6 +58,10 @@ void CleaningRoom::doneTapped() {
     const DoneButton& d = done();
     if (d.mapEntry >= 0 && d.mapEntry < 10) LSLevelEnable[d.mapEntry] = 1;
     auto next = d.next;
+    if (next)
+        game::sceneLeaving(className());
+    else
+        game::mapComing();
     runAction(engine::Seq(engine::DelayTime(d.delay), engine::CallFunc([next] {
                               game::replaceRunningScene(next ? next()
                                                              : Level_screen::createScene());

@@ -20,6 +20,7 @@ const Prefixes kEveryLevel = {
     "Common_",        "Dustbin", "SV_",           "MenuBtn",       "Popup_",       "popup_",
     "HandIndication", "MS_bg",   "MS_Character1", "LVR_WaterDirt", "RC_CleanTool", "RT_Brush"};
 
+// Each level's pictures by their prefixes, as its first scene and panels name them.
 Prefixes levelPrefixes(int level) {
     switch (level) {
     case 1:
@@ -33,7 +34,7 @@ Prefixes levelPrefixes(int level) {
     case 5:
         return {"KV_"};
     case 6:
-        return {"WS1_", "WS2_", "WS3_"};
+        return {"WS1_"};
     case 7:
         return {"GRV_"};
     case 8:
@@ -47,6 +48,27 @@ Prefixes levelPrefixes(int level) {
     default:
         return {};
     }
+}
+
+// A scene that leads to another of its level, and that one's own pictures: decoded in the
+// pause after its Next is tapped, not at the map's choice, so that the map never holds a
+// whole level at once.
+struct Following {
+    const char* scene;
+    Prefixes next;
+};
+// The decorating opens with the first of each kind of overlay: the others, full-screen pictures
+// each, come as the child picks them.
+const Following kFollowing[] = {
+    {"WashBasin_Part1", {"WS2_"}},
+    {"WashBasin_Part2",
+     {"WS3_Bg", "WS3_Panel", "WS3_Plate", "WS3_NextButton", "WS3_PreButton", "WS3_Border1.",
+      "WS3_Cloth1.", "WS3_Flower1.", "WS3_Sticker1."}}};
+
+std::vector<std::string> withEveryLevel(Prefixes p) {
+    if (p.empty()) return {};
+    p.insert(p.end(), kEveryLevel.begin(), kEveryLevel.end());
+    return engine::packPictures(p);
 }
 
 } // namespace
@@ -66,16 +88,29 @@ void screenMade(const std::string& className) {
 }
 
 std::vector<std::string> levelPictures(int level) {
-    Prefixes p = levelPrefixes(level);
-    if (p.empty()) return {};
-    p.insert(p.end(), kEveryLevel.begin(), kEveryLevel.end());
-    return engine::packPictures(p);
+    return withEveryLevel(levelPrefixes(level));
+}
+
+std::vector<std::string> picturesAfter(const std::string& className) {
+    for (const Following& f : kFollowing)
+        if (className == f.scene) return withEveryLevel(f.next);
+    return {};
 }
 
 void levelChosen(int level) {
     if (!engine::decodingAhead()) return;
     if (const std::vector<std::string> names = levelPictures(level); !names.empty())
         engine::decodeAhead(names, true);
+}
+
+void sceneLeaving(const std::string& className) {
+    if (!engine::decodingAhead()) return;
+    if (const std::vector<std::string> names = picturesAfter(className); !names.empty())
+        engine::decodeAhead(names, true);
+}
+
+void mapComing() {
+    if (engine::decodingAhead()) engine::decodeAhead(engine::packPictures(kMap), true);
 }
 
 } // namespace game

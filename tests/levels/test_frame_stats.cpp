@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 
 namespace {
@@ -73,11 +74,15 @@ TEST_F(FrameStatsOpenings, EachScreenAndPanelCountsOnceOnTheFrameThatFirstShowsI
     EXPECT_EQ(stats.frameTimes().size() + 1, 3u + 5 + 1 + 1 + 2 + 2 + 4);
 }
 
-// What a level's choice on the map decodes ahead holds every picture each of its scenes and
-// panels opens with, as their golden trees name them.
-TEST(DecodedAhead, ALevelsChoiceCoversEveryPictureItsScreensOpenWith) {
+// What is decoded ahead before a screen opens holds every picture it opens with, as its golden
+// tree names them: the map's choice of a level covers its first scene and its panels, and a
+// scene's Next covers the scene it leads to.
+TEST(DecodedAhead, WhatOpensAScreenIsDecodedBeforeIt) {
     const std::filesystem::path goldens =
         std::filesystem::path(MOSSGROVE_SOURCE_DIR) / "tests/levels/golden";
+    // The scenes a Next leads to, by their golden trees, and the scene before each.
+    const std::map<std::string, std::string> after = {{"level6-drying.txt", "WashBasin_Part1"},
+                                                      {"level6-decorating.txt", "WashBasin_Part2"}};
     const std::regex level(R"(level([0-9]+)(-.*)?\.txt)"), picture(R"re(Sprite "([^"]+)")re");
     int screens = 0;
     for (const auto& e : std::filesystem::directory_iterator(goldens)) {
@@ -86,7 +91,10 @@ TEST(DecodedAhead, ALevelsChoiceCoversEveryPictureItsScreensOpenWith) {
         if (!std::regex_match(file, m, level)) continue;
         SCOPED_TRACE(file);
         ++screens;
-        const std::vector<std::string> ahead = game::levelPictures(std::stoi(m[1]));
+        const auto from = after.find(file);
+        const std::vector<std::string> ahead = from == after.end()
+                                                   ? game::levelPictures(std::stoi(m[1]))
+                                                   : game::picturesAfter(from->second);
         std::ifstream in(e.path());
         for (std::string line; std::getline(in, line);) {
             if (!std::regex_search(line, m, picture)) continue;

@@ -2,6 +2,7 @@
 // same tools, dried one after the other, and the plate decorated from the paged panel; each
 // scene's Next or Done tapped twice starts one scene change.
 #include "engine/particles.h"
+#include "engine/picture_loader.h"
 #include "game/autoplay/autoplay.h"
 #include "game/levels/wash6/decorating.h"
 #include "game/levels/wash6/drying.h"
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 using engine::Sprite;
 using engine::Vec2;
@@ -31,12 +34,35 @@ class Level6 : public testing_support::PlayTest {
             move(screen(tool, finger + Vec2{static_cast<float>(m % 2), 0}));
     }
     static bool emitting(const engine::ParticleSystem* p) { return p->isActive(); }
+    // What a tap at `p` has the game decode ahead as a drawing game would, for the screen next.
+    static std::set<std::string> tappedDecodingAhead(Vec2 p) {
+        engine::allowDecodeAhead(true);
+        tap(p);
+        std::set<std::string> wished = engine::wishedAhead();
+        engine::allowDecodeAhead(false);
+        engine::forgetWishedAhead();
+        return wished;
+    }
     // Two children of one parent: `a` is drawn after (over) `b`.
     static bool drawnAfter(const engine::Node* a, const engine::Node* b) {
         const std::vector<engine::Node*> order = a->parent()->sortedChildren();
         return std::find(order.begin(), order.end(), a) > std::find(order.begin(), order.end(), b);
     }
 };
+
+// The map's choice decodes the washing's pictures and none of the later scenes': each of those
+// is decoded in the pause after the scene before, so the map never holds the whole level.
+TEST_F(Level6, TheMapsChoiceDecodesTheWashingAlone) {
+    engine::Director::instance().runWithScene(Level_screen::createScene());
+    seconds(4.1);
+    auto* map = layer<Level_screen>();
+    ASSERT_NE(map, nullptr);
+    const std::set<std::string> wished = tappedDecodingAhead(centre(map->buttonFor(6)));
+    EXPECT_TRUE(wished.contains("WS1_Bg.png"));
+    EXPECT_TRUE(wished.contains("Common_Next.png"));
+    for (const std::string& name : wished)
+        EXPECT_FALSE(name.starts_with("WS2_") || name.starts_with("WS3_")) << name;
+}
 
 TEST_F(Level6, WashingTwoPlatesWithTheSameToolsThenOneSceneChangeToTheDrying) {
     engine::Director::instance().runWithScene(Level_screen::createScene());
@@ -103,7 +129,10 @@ TEST_F(Level6, WashingTwoPlatesWithTheSameToolsThenOneSceneChangeToTheDrying) {
     EXPECT_TRUE(isParked(rinser));
     ASSERT_EQ(room->nextButton->scale(), 1);
     const Vec2 next = centre(room->nextButton);
-    tap(next);
+    // Next's pause is where the drying's pictures are decoded, kept for it past the change.
+    const std::set<std::string> wished = tappedDecodingAhead(next);
+    EXPECT_TRUE(wished.contains("WS2_Bg.png"));
+    EXPECT_FALSE(wished.contains("WS1_Bg.png"));
     tap(next);
     EXPECT_TRUE(isParked(room->nextButton));
     seconds(1.9);
@@ -260,8 +289,10 @@ TEST_F(Level6, APageArrowOverTheDoneButtonTakesTheTapWhereTheyOverlap) {
     EXPECT_EQ(LSLevelEnable[4], 0);
     EXPECT_EQ(room->doneButton->scale(), 1);
     EXPECT_FALSE(isParked(room->doneButton));
-    // Below the arrow, Done is Done.
-    tap(screen(room->doneButton, {done.midX(), done.minY() + 10}));
+    // Below the arrow, Done is Done; its pause decodes the map's pictures.
+    const std::set<std::string> wished =
+        tappedDecodingAhead(screen(room->doneButton, {done.midX(), done.minY() + 10}));
+    EXPECT_TRUE(wished.contains("Level_BG.png"));
     EXPECT_EQ(LSLevelEnable[4], 1);
     seconds(0.3);
     EXPECT_NE(layer<Level_screen>(), nullptr);
