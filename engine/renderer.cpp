@@ -457,10 +457,20 @@ void Renderer::drawParticles(const ParticleSystem& ps, const Affine& m, bool era
     // The same for every particle of the emitter.
     const bool grouped = ps.positionType() == ParticleSystem::PositionType::Grouped;
     const Affine space = grouped ? Affine::identity() : ps.particleSpace();
+    // The turned ones' turns, all made at once.
+    turns_.clear();
+    for (const Particle& p : all)
+        if (p.rotation != 0) turns_.push_back(p.rotation);
+    cosines_.resize(turns_.size());
+    sines_.resize(turns_.size());
+    turnsOf(turns_.data(), cosines_.data(), sines_.data(), turns_.size());
+    std::size_t turn = 0;
     // Written straight after the batch, as many as are seen.
     SDL_Vertex* const first = room(all.size());
     SDL_Vertex* v = first;
     for (const Particle& p : all) {
+        const bool turned = p.rotation != 0;
+        const std::size_t t = turned ? turn++ : 0;
         if (p.size <= 0) continue;
         const Uint8 alpha = byte(p.color.a * opacity);
         if (alpha == 0) continue;
@@ -471,7 +481,7 @@ void Renderer::drawParticles(const ParticleSystem& ps, const Affine& m, bool era
         local.tx = m.a * at.x + m.c * at.y + m.tx;
         local.ty = m.b * at.x + m.d * at.y + m.ty;
         // Unturned, the turn would multiply by one and add zeros: leave it out.
-        if (p.rotation != 0) local = local * Affine::rotation(p.rotation);
+        if (turned) local = local * Affine{cosines_[t], -sines_[t], sines_[t], cosines_[t], 0, 0};
         // local.apply at (+-h, +-h), each product made once: a * -h is -(a * h) exactly.
         const float ah = local.a * h, bh = local.b * h, ch = local.c * h, dh = local.d * h;
         const SDL_Color c{byte(p.color.r), byte(p.color.g), byte(p.color.b), alpha};

@@ -165,6 +165,8 @@ class Renderer : public CanvasBackend {
         unsigned long key;
     };
     std::vector<PassTarget> targets_;
+    // An emitter's particles' turns, and their cosines and sines.
+    std::vector<float> turns_, cosines_, sines_;
     int drawCalls_ = 0;
     int lastDrawCalls_ = 0;
     int lookups_ = 0, lastLookups_ = 0;
