@@ -201,21 +201,23 @@ void benchDraw(int rounds) {
     for (const BusyScene& scene : busyScenes()) {
         std::vector<double> game[2], bare[2], ratio[2], gameCpu[2], bareCpu[2], cpuRatio[2];
         std::size_t quads = 0, calls = 0;
+        // One target a run, as the game draws: what it keeps of still nodes between frames
+        // is kept for one target at a time.
         for (int round = 0; round < rounds; ++round) {
-            Game g;
-            SDL_Renderer* r = g.sdl();
-            Target targets[2] = {{"1024x768", 1024, 768, {}}, {"16x12", 16, 12, {}}};
-            for (Target& t : targets)
+            for (int k = 0; k < 2; ++k) {
+                Game g;
+                SDL_Renderer* r = g.sdl();
+                Target targets[2] = {{"1024x768", 1024, 768, {}}, {"16x12", 16, 12, {}}};
+                Target& t = targets[k];
                 t.texture.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32,
                                                   SDL_TEXTUREACCESS_TARGET, t.width, t.height));
-            scene.start(g);
-            for (int f = 0; f < scene.frames; ++f) {
-                Director::instance().tick(kFrame);
-                const engine::Node* root = Director::instance().runningScene();
-                for (int k = 0; k < 2; ++k) {
-                    Target& t = targets[k];
+                scene.start(g);
+                for (int f = 0; f < scene.frames; ++f) {
+                    Director::instance().tick(kFrame);
+                    const engine::Node* root = Director::instance().runningScene();
                     SDL_SetRenderTarget(r, t.texture.get());
-                    // What the game sends this frame, copied off the clock.
+                    // What the game sends this frame, copied off the clock; the recorded
+                    // frame leaves what the game keeps between frames as it was.
                     std::vector<Renderer::Batch> batches;
                     g.renderer().record(&batches);
                     g.renderer().drawFrame(root, t.width, t.height);
@@ -246,8 +248,8 @@ void benchDraw(int rounds) {
                     gameCpu[k].push_back(cpu[0]);
                     bareCpu[k].push_back(cpu[1]);
                     cpuRatio[k].push_back(cpu[1] > 0 ? cpu[0] / cpu[1] : 0);
+                    SDL_SetRenderTarget(r, nullptr);
                 }
-                SDL_SetRenderTarget(r, nullptr);
             }
         }
         for (int k = 0; k < 2; ++k) {

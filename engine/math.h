@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace engine {
 
@@ -68,6 +69,7 @@ struct Affine {
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    constexpr bool operator==(const Affine&) const = default;
     Affine inverse() const {
         const float det = a * d - b * c;
         if (det == 0) return {};
@@ -88,6 +90,10 @@ struct Affine {
         return {x0, y0, x1 - x0, y1 - y0};
     }
 };
+
+// The cosines and sines that Affine::rotation(degrees[i]) turns by, for n turns at once, each the
+// same to the bit and made in about half the time.
+void turnsOf(const float* degrees, float* cosines, float* sines, std::size_t n);
 
 struct Color3 {
     unsigned char r = 255, g = 255, b = 255;

@@ -45,7 +45,7 @@ void Node::adopt(std::unique_ptr<Node> child, int z) {
     Node* raw = child.get();
     children_.push_back(std::move(child));
     orderDirty_ = true;
-    ++transformEpoch;
+    raw->changedAt_ = ++transformEpoch;
     if (running_) raw->onEnter();
 }
 
@@ -58,7 +58,7 @@ std::unique_ptr<Node> Node::detach(Node* child) {
     orderDirty_ = true;
     if (owned->running_) owned->onExit();
     owned->parent_ = nullptr;
-    ++transformEpoch;
+    owned->changedAt_ = ++transformEpoch;
     return owned;
 }
 

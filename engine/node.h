@@ -123,6 +123,21 @@ class Node {
     enum class Drawn : unsigned char { Nothing, Sprite, Label, Particles, Canvas };
     Drawn drawn() const { return drawn_; }
 
+    // When the node last moved, resized or changed its place in the tree, on a clock that
+    // every such change of any node moves on: what was worked out from a node's transform
+    // since then (and since its parents' changes) still holds.
+    unsigned long changedAt() const { return changedAt_; }
+    static unsigned long changeClock() { return transformEpoch; }
+    // What a renderer keeps of a node to draw it again unchanged: its transform into the target
+    // and, for what draws a picture, the picture's corners there. Good for the pass `target`
+    // while nothing has changed after `builtAt`.
+    struct Kept {
+        unsigned long target = 0, builtAt = 0;
+        Affine toTarget;
+        Vec2 corners[4];
+    };
+    Kept& kept() const { return kept_; }
+
   protected:
     void setDrawn(Drawn d) { drawn_ = d; }
 
@@ -134,7 +149,7 @@ class Node {
         if (field == value) return;
         field = value;
         localDirty_ = true;
-        ++transformEpoch;
+        changedAt_ = ++transformEpoch;
     }
     void orderChanged() const {
         if (parent_) parent_->orderDirty_ = true;
@@ -165,6 +180,8 @@ class Node {
     mutable Affine world_;
     mutable unsigned long worldEpoch_ = 0;
     mutable std::vector<Node*> drawOrder_;
+    unsigned long changedAt_ = 0;
+    mutable Kept kept_;
 };
 
 // What a renderer keeps on a node to find its picture again with no lookup by name: good

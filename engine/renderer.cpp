@@ -292,71 +292,133 @@ std::vector<Renderer::Held> Renderer::heldPictures() const {
     return out;
 }
 
-void Renderer::flush() {
-    if (indices_.empty()) return;
+void Renderer::send(std::size_t from, std::size_t to) {
+    if (from == to) return;
+    const std::size_t quads = (to - from) / 4;
+    for (std::size_t q = indices_.size() / 6; q < quads; ++q) {
+        const int base = static_cast<int>(4 * q);
+        indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    const int count = static_cast<int>(6 * quads);
     if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, batchMode_);
-    if (recording_) recording_->push_back({batchTexture_, batchMode_, vertices_, indices_});
-    SDL_RenderGeometry(sdl_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+    if (recording_)
+        recording_->push_back({batchTexture_,
+                               batchMode_,
+                               {vertices_.begin() + static_cast<std::ptrdiff_t>(from),
+                                vertices_.begin() + static_cast<std::ptrdiff_t>(to)},
+                               {indices_.begin(), indices_.begin() + count}});
+    SDL_RenderGeometry(sdl_, batchTexture_, vertices_.data() + from, static_cast<int>(to - from),
+                       indices_.data(), count);
     ++drawCalls_;
-    vertices_.clear();
-    indices_.clear();
 }
 
-void Renderer::quad(SDL_Texture* texture, SDL_BlendMode mode, const Vec2 (&corners)[4],
-                    SDL_Color c) {
-    if (!texture || c.a == 0) return;
+void Renderer::flush() {
+    send(batchStart_, used_);
+    batchStart_ = used_ = 0;
+}
+
+SDL_Vertex* Renderer::room(std::size_t quads) {
+    const std::size_t need = used_ + 4 * quads;
+    if (need > vertices_.size()) vertices_.resize(std::max(need, 2 * vertices_.size()));
+    return vertices_.data() + used_;
+}
+
+void Renderer::commit(SDL_Texture* texture, SDL_BlendMode mode, std::size_t vertices) {
+    if (vertices == 0) return;
+    // What came before goes as it was gathered; what was just written starts the next batch
+    // where it lies.
     if (texture != batchTexture_ || mode != batchMode_) {
-        flush();
+        send(batchStart_, used_);
+        batchStart_ = used_;
         batchTexture_ = texture;
         batchMode_ = mode;
     }
-    static constexpr SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    const std::size_t at = vertices_.size(), ix = indices_.size();
-    const int base = static_cast<int>(at);
-    vertices_.resize(at + 4);
-    indices_.resize(ix + 6);
-    SDL_Vertex* v = vertices_.data() + at;
-    for (int i = 0; i < 4; ++i)
-        v[i] = {{corners[i].x, corners[i].y}, c, uv[i]};
-    int* k = indices_.data() + ix;
-    k[0] = base, k[1] = base + 1, k[2] = base + 2;
-    k[3] = base, k[4] = base + 2, k[5] = base + 3;
+    used_ += vertices;
 }
 
-void Renderer::rect(SDL_Texture* texture, SDL_BlendMode mode, const Affine& m, Size size,
-                    SDL_Color c) {
-    const float w = size.width, h = size.height;
-    const Vec2 corners[4] = {m.apply({0, h}), m.apply({w, h}), m.apply({w, 0}), m.apply({0, 0})};
-    quad(texture, mode, corners, c);
+void Renderer::quad(SDL_Texture* texture, SDL_BlendMode mode, const Vec2* corners, SDL_Color c) {
+    if (!texture || c.a == 0) return;
+    SDL_Vertex* v = room(1);
+    v[0] = {{corners[0].x, corners[0].y}, c, {0, 0}};
+    v[1] = {{corners[1].x, corners[1].y}, c, {1, 0}};
+    v[2] = {{corners[2].x, corners[2].y}, c, {1, 1}};
+    v[3] = {{corners[3].x, corners[3].y}, c, {0, 1}};
+    commit(texture, mode, 4);
 }
 
-void Renderer::visit(const Node& node, const Affine& toTarget, bool erasing) {
+void Renderer::pass(const Node& root, const Affine& toTarget, bool erasing) {
+    // Each target (the window's frame at one size, a canvas) has a key of its own for as long
+    // as this renderer draws into it; a few are known at once.
+    const unsigned long outer = target_;
+    const bool outerKeep = keep_;
+    target_ = 0;
+    for (const PassTarget& t : targets_)
+        if (t.toTarget == toTarget) target_ = t.key;
+    if (!target_) {
+        if (targets_.size() >= 8) targets_.clear();
+        target_ = ++lastGeneration;
+        targets_.push_back({toTarget, target_});
+    }
+    keep_ = recording_ == nullptr;
+    visit(root, toTarget, 0, erasing);
+    target_ = outer;
+    keep_ = outerKeep;
+}
+
+void Renderer::build(const Node& node, const Affine& toTarget, Node::Kept& into) const {
+    into.toTarget = toTarget * node.nodeToParentTransform();
+    const Node::Drawn d = node.drawn();
+    if (d == Node::Drawn::Sprite || d == Node::Drawn::Label || d == Node::Drawn::Canvas) {
+        const Affine& m = into.toTarget;
+        const float w = node.contentSize().width, h = node.contentSize().height;
+        into.corners[0] = m.apply({0, h});
+        into.corners[1] = m.apply({w, h});
+        into.corners[2] = m.apply({w, 0});
+        into.corners[3] = m.apply({0, 0});
+    }
+    into.target = target_;
+    into.builtAt = Node::changeClock();
+}
+
+void Renderer::visit(const Node& node, const Affine& toTarget, unsigned long above, bool erasing) {
     if (!node.isVisible()) return;
-    const Affine m = toTarget * node.nodeToParentTransform();
+    const unsigned long changed = std::max(above, node.changedAt());
+    Node::Kept& k = node.kept();
+    // Unchanged since it was last drawn here: its transform and corners as they were.
+    if (k.target == target_ && k.builtAt >= changed) return visitWith(node, k, changed, erasing);
+    if (keep_) {
+        build(node, toTarget, k);
+        return visitWith(node, k, changed, erasing);
+    }
+    Node::Kept fresh;
+    build(node, toTarget, fresh);
+    visitWith(node, fresh, changed, erasing);
+}
+
+void Renderer::visitWith(const Node& node, const Node::Kept& k, unsigned long changed,
+                         bool erasing) {
     const std::vector<Node*>& kids = node.drawOrder();
     std::size_t i = 0;
     for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i)
-        visit(*kids[i], m, erasing);
-    drawSelf(node, m, erasing);
+        visit(*kids[i], k.toTarget, changed, erasing);
+    drawSelf(node, k.toTarget, k.corners, erasing);
     for (; i < kids.size(); ++i)
-        visit(*kids[i], m, erasing);
+        visit(*kids[i], k.toTarget, changed, erasing);
 }
 
-void Renderer::drawSelf(const Node& node, const Affine& m, bool erasing) {
+void Renderer::drawSelf(const Node& node, const Affine& m, const Vec2* corners, bool erasing) {
     static const SDL_BlendMode erase = blendMode(Canvas::kEraseBlend);
     switch (node.drawn()) {
     case Node::Drawn::Nothing:
         return;
     case Node::Drawn::Sprite: {
         const auto& s = static_cast<const Sprite&>(node);
-        rect(spriteTexture(s), erasing ? erase : blendMode(s.blendFunc()), m, node.contentSize(),
-             color(node));
+        quad(spriteTexture(s), erasing ? erase : blendMode(s.blendFunc()), corners, color(node));
         return;
     }
     case Node::Drawn::Label:
-        rect(labelTexture(static_cast<const Label&>(node)), erasing ? erase : SDL_BLENDMODE_BLEND,
-             m, node.contentSize(), color(node));
+        quad(labelTexture(static_cast<const Label&>(node)), erasing ? erase : SDL_BLENDMODE_BLEND,
+             corners, color(node));
         return;
     case Node::Drawn::Particles:
         drawParticles(static_cast<const ParticleSystem&>(node), m, erasing);
@@ -368,7 +430,7 @@ void Renderer::drawSelf(const Node& node, const Affine& m, bool erasing) {
         const auto* c = static_cast<const Canvas*>(&node);
         if (c == open_) return;
         if (erasing) {
-            rect(canvasTexture(*c), erase, m, node.contentSize(), color(node));
+            quad(canvasTexture(*c), erase, corners, color(node));
             return;
         }
         // What is drawn into a canvas (and what its erasing leaves) is held premultiplied: a
@@ -380,22 +442,39 @@ void Renderer::drawSelf(const Node& node, const Affine& m, bool erasing) {
         k.r = static_cast<Uint8>(k.r * k.a / 255);
         k.g = static_cast<Uint8>(k.g * k.a / 255);
         k.b = static_cast<Uint8>(k.b * k.a / 255);
-        rect(canvasTexture(*c), premultiplied, m, node.contentSize(), k);
+        quad(canvasTexture(*c), premultiplied, corners, k);
     }
 }
 
 void Renderer::drawParticles(const ParticleSystem& ps, const Affine& m, bool erasing) {
-    if (ps.particles().empty()) return;
+    const std::vector<Particle>& all = ps.particles();
+    if (all.empty()) return;
     const ParticleDefinition& def = ps.definition();
     SDL_Texture* texture = particleTexture(ps);
+    if (!texture) return;
     const SDL_BlendMode mode = erasing ? blendMode(Canvas::kEraseBlend)
                                        : blendMode({def.blendSource, def.blendDestination});
     const float opacity = ps.opacity() / 255.0f;
     // The same for every particle of the emitter.
     const bool grouped = ps.positionType() == ParticleSystem::PositionType::Grouped;
     const Affine space = grouped ? Affine::identity() : ps.particleSpace();
-    for (const Particle& p : ps.particles()) {
+    // The turned ones' turns, all made at once.
+    turns_.clear();
+    for (const Particle& p : all)
+        if (p.rotation != 0) turns_.push_back(p.rotation);
+    cosines_.resize(turns_.size());
+    sines_.resize(turns_.size());
+    turnsOf(turns_.data(), cosines_.data(), sines_.data(), turns_.size());
+    std::size_t turn = 0;
+    // Written straight after the batch, as many as are seen.
+    SDL_Vertex* const first = room(all.size());
+    SDL_Vertex* v = first;
+    for (const Particle& p : all) {
+        const bool turned = p.rotation != 0;
+        const std::size_t t = turned ? turn++ : 0;
         if (p.size <= 0) continue;
+        const Uint8 alpha = byte(p.color.a * opacity);
+        if (alpha == 0) continue;
         const Vec2 at = grouped ? p.pos : space.apply(p.pos);
         const float h = p.size * 0.5f;
         // m * translation(at): only the offset differs from m.
@@ -403,16 +482,17 @@ void Renderer::drawParticles(const ParticleSystem& ps, const Affine& m, bool era
         local.tx = m.a * at.x + m.c * at.y + m.tx;
         local.ty = m.b * at.x + m.d * at.y + m.ty;
         // Unturned, the turn would multiply by one and add zeros: leave it out.
-        if (p.rotation != 0) local = local * Affine::rotation(p.rotation);
+        if (turned) local = local * Affine{cosines_[t], -sines_[t], sines_[t], cosines_[t], 0, 0};
         // local.apply at (+-h, +-h), each product made once: a * -h is -(a * h) exactly.
         const float ah = local.a * h, bh = local.b * h, ch = local.c * h, dh = local.d * h;
-        const Vec2 corners[4] = {{-ah + ch + local.tx, -bh + dh + local.ty},
-                                 {ah + ch + local.tx, bh + dh + local.ty},
-                                 {ah + -ch + local.tx, bh + -dh + local.ty},
-                                 {-ah + -ch + local.tx, -bh + -dh + local.ty}};
-        quad(texture, mode, corners,
-             {byte(p.color.r), byte(p.color.g), byte(p.color.b), byte(p.color.a * opacity)});
+        const SDL_Color c{byte(p.color.r), byte(p.color.g), byte(p.color.b), alpha};
+        v[0] = {{-ah + ch + local.tx, -bh + dh + local.ty}, c, {0, 0}};
+        v[1] = {{ah + ch + local.tx, bh + dh + local.ty}, c, {1, 0}};
+        v[2] = {{ah + -ch + local.tx, bh + -dh + local.ty}, c, {1, 1}};
+        v[3] = {{-ah + -ch + local.tx, -bh + -dh + local.ty}, c, {0, 1}};
+        v += 4;
     }
+    commit(texture, mode, static_cast<std::size_t>(v - first));
 }
 
 void Renderer::drawFrame(const Node* root, int width, int height) {
@@ -440,10 +520,10 @@ void Renderer::drawFrame(const Node* root, int width, int height) {
     SDL_RenderClear(sdl_);
     drawing_ = root;
     if (root)
-        visit(*root,
-              flipY(design.width, design.height, static_cast<float>(width),
-                    static_cast<float>(height)),
-              false);
+        pass(*root,
+             flipY(design.width, design.height, static_cast<float>(width),
+                   static_cast<float>(height)),
+             false);
     drawing_ = nullptr;
     flush();
     uploadAhead();
@@ -463,9 +543,9 @@ void Renderer::drawFrame(const Node* root, int width, int height) {
 void Renderer::drawOver(const Node* root, int width, int height) {
     if (!root) return;
     const Size design = Director::instance().designSize();
-    visit(*root,
-          flipY(design.width, design.height, static_cast<float>(width), static_cast<float>(height)),
-          false);
+    pass(*root,
+         flipY(design.width, design.height, static_cast<float>(width), static_cast<float>(height)),
+         false);
     flush();
 }
 
@@ -535,7 +615,7 @@ void Renderer::draw(Canvas& canvas, const Node& node, bool erasing) {
     const float h = static_cast<float>(canvas.pixelHeight());
     const float saved = pixelScale_;
     pixelScale_ = 1;
-    visit(node, flipY(w, h, w, h), erasing);
+    pass(node, flipY(w, h, w, h), erasing);
     pixelScale_ = saved;
     if (!framed) end(canvas);
 }

@@ -68,7 +68,9 @@ class Renderer : public CanvasBackend {
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
     };
-    // While set, every batch sent is also copied into `out`.
+    // While set, every batch sent is also copied into `out`. What is kept of nodes between
+    // frames is used but left as it was, so the frame drawn next costs what it would have
+    // cost without the recorded one.
     void record(std::vector<Batch>* out) { recording_ = out; }
 
     // The pictures held now, with their sizes in pixels.
@@ -95,12 +97,24 @@ class Renderer : public CanvasBackend {
         sdl::TexturePtr texture;
     };
 
-    void visit(const Node& node, const Affine& toTarget, bool erasing);
-    void drawSelf(const Node& node, const Affine& m, bool erasing);
+    // Draws `root` and its tree into the current target, `toTarget` taking the root's parent
+    // space to the target's pixels.
+    void pass(const Node& root, const Affine& toTarget, bool erasing);
+    // `above`: the latest change among the node's parents in this pass.
+    void visit(const Node& node, const Affine& toTarget, unsigned long above, bool erasing);
+    void visitWith(const Node& node, const Node::Kept& k, unsigned long changed, bool erasing);
+    // The node's transform into this pass's target, and its picture's corners there.
+    void build(const Node& node, const Affine& toTarget, Node::Kept& into) const;
+    // `corners`: the node's picture in target pixels, from its top left clockwise.
+    void drawSelf(const Node& node, const Affine& m, const Vec2* corners, bool erasing);
     void drawParticles(const ParticleSystem& ps, const Affine& m, bool erasing);
-    // One quad: corners in target pixels, from the picture's top left clockwise.
-    void quad(SDL_Texture* texture, SDL_BlendMode mode, const Vec2 (&corners)[4], SDL_Color c);
-    void rect(SDL_Texture* texture, SDL_BlendMode mode, const Affine& m, Size size, SDL_Color c);
+    void quad(SDL_Texture* texture, SDL_BlendMode mode, const Vec2* corners, SDL_Color c);
+    // Room for `quads` more quads after the batch being gathered; commit() takes what was
+    // written there into a batch of `texture` drawn with `mode`.
+    SDL_Vertex* room(std::size_t quads);
+    void commit(SDL_Texture* texture, SDL_BlendMode mode, std::size_t vertices);
+    // Sends vertices [from, to) as one call.
+    void send(std::size_t from, std::size_t to);
     SDL_Texture* picture(const std::string& name);
     SDL_Texture* spriteTexture(const Sprite& sprite);
     SDL_Texture* particleTexture(const ParticleSystem& ps);
@@ -139,11 +153,24 @@ class Renderer : public CanvasBackend {
     std::map<const Label*, LabelPicture> labels_;
     std::map<const Canvas*, sdl::TexturePtr> canvases_;
 
-    // The batch being gathered.
+    // The batch being gathered: vertices_ [batchStart_, used_), sent at the next change of
+    // picture or blend.
     SDL_Texture* batchTexture_ = nullptr;
     SDL_BlendMode batchMode_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices_;
+    std::size_t batchStart_ = 0, used_ = 0;
+    // Two triangles a quad, the same for every batch.
     std::vector<int> indices_;
+    // The pass being drawn: what its kept transforms are for, and whether to keep new ones.
+    unsigned long target_ = 0;
+    bool keep_ = true;
+    struct PassTarget {
+        Affine toTarget;
+        unsigned long key;
+    };
+    std::vector<PassTarget> targets_;
+    // An emitter's particles' turns, and their cosines and sines.
+    std::vector<float> turns_, cosines_, sines_;
     int drawCalls_ = 0;
     int lastDrawCalls_ = 0;
     int lookups_ = 0, lastLookups_ = 0;

@@ -7,8 +7,10 @@
 #include "game/shell/bridge.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -475,6 +477,108 @@ TEST_F(Drawing, AFrameLikeTheLastLooksNothingUp) {
     static_cast<Sprite*>(scene->children()[0])->setTexture("wall.png");
     quads();
     EXPECT_EQ(r.lookupsByName(), 1);
+}
+
+// A sprite drawn again unchanged is drawn from what was kept of it: every change that moves,
+// resizes, turns or recolours it, or it through its parent, shows on the next frame.
+TEST_F(Drawing, AKeptSpriteIsDrawnAfreshAfterEveryChange) {
+    // The arrow is 96 x 64, its anchor at its middle, placed at (50, 20) in a parent at
+    // (100, 100): its middle at (150, 120), which is (150, 648) in the frame's pixels, y down.
+    using Corners = std::array<Vec2, 4>;
+    const Corners still = {{{102, 616}, {198, 616}, {198, 680}, {102, 680}}};
+    const Corners movedRight = {{{112, 616}, {208, 616}, {208, 680}, {112, 680}}};
+    const SDL_Color white{255, 255, 255, 255};
+    const struct {
+        const char* name;
+        std::function<void(Node& parent, Sprite& s)> change;
+        // From the picture's top left, clockwise, in the frame's pixels.
+        Corners corners;
+        SDL_Color colour;
+    } cases[] = {
+        {"nothing", [](Node&, Sprite&) {}, still, white},
+        {"position", [](Node&, Sprite& s) { s.setPosition(60, 20); }, movedRight, white},
+        {"scale",
+         [](Node&, Sprite& s) { s.setScale(0.5f); },
+         {{{126, 632}, {174, 632}, {174, 664}, {126, 664}}},
+         white},
+        // A quarter turn clockwise about its middle.
+        {"rotation",
+         [](Node&, Sprite& s) { s.setRotation(90); },
+         {{{182, 600}, {182, 696}, {118, 696}, {118, 600}}},
+         white},
+        {"anchor",
+         [](Node&, Sprite& s) {
+             s.setAnchorPoint({0, 0});
+         },
+         {{{150, 584}, {246, 584}, {246, 648}, {150, 648}}},
+         white},
+        {"the parent's move",
+         [](Node& parent, Sprite&) { parent.setPosition(0, 0); },
+         {{{2, 716}, {98, 716}, {98, 780}, {2, 780}}},
+         white},
+        {"opacity", [](Node&, Sprite& s) { s.setOpacity(100); }, still, {255, 255, 255, 100}},
+        {"colour",
+         [](Node&, Sprite& s) {
+             s.setColor({255, 0, 0});
+         },
+         still,
+         {255, 0, 0, 255}},
+        // The disc is 48 x 48.
+        {"picture",
+         [](Node&, Sprite& s) { s.setTexture("disc.png"); },
+         {{{126, 624}, {174, 624}, {174, 672}, {126, 672}}},
+         white},
+        {"moved while hidden",
+         [this](Node&, Sprite& s) {
+             s.setVisible(false);
+             capture();
+             s.setPosition(60, 20);
+             s.setVisible(true);
+         },
+         movedRight, white},
+        {"the parent moved while hidden",
+         [this](Node& parent, Sprite&) {
+             parent.setVisible(false);
+             capture();
+             parent.setPosition(110, 100);
+             parent.setVisible(true);
+         },
+         movedRight, white},
+        // Drawn into a canvas between frames, where it stands with no parent: what the canvas
+        // kept is not the frame's.
+        {"a canvas drawn with it", [](Node&, Sprite& s) { Canvas::create(256, 256)->draw(s); },
+         still, white},
+        {"moved, then drawn into a canvas",
+         [](Node&, Sprite& s) {
+             s.setPosition(60, 20);
+             Canvas::create(256, 256)->draw(s);
+         },
+         movedRight, white},
+    };
+    Renderer& r = window->renderer();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene->removeAllChildren();
+        Director::instance().collectGarbage();
+        Node* parent = put(scene, std::make_unique<Node>(), {100, 100});
+        Sprite* s = put(parent, Sprite::create("arrow.png"), {50, 20});
+        capture();
+        capture();
+        c.change(*parent, *s);
+        std::vector<Renderer::Batch> sent;
+        r.record(&sent);
+        capture();
+        r.record(nullptr);
+        ASSERT_EQ(sent.size(), 1u);
+        ASSERT_EQ(sent[0].vertices.size(), 4u);
+        for (int i = 0; i < 4; ++i) {
+            const SDL_Vertex& v = sent[0].vertices[static_cast<std::size_t>(i)];
+            EXPECT_NEAR(v.position.x, c.corners[i].x, 1e-3) << "corner " << i;
+            EXPECT_NEAR(v.position.y, c.corners[i].y, 1e-3) << "corner " << i;
+            EXPECT_EQ((std::array<int, 4>{v.color.r, v.color.g, v.color.b, v.color.a}),
+                      (std::array<int, 4>{c.colour.r, c.colour.g, c.colour.b, c.colour.a}));
+        }
+    }
 }
 
 } // namespace
