@@ -83,6 +83,10 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), generation_(++lastGeneration)
     // given back whole when the picture goes; the heap would otherwise keep them after the
     // first large one freed, scattered among smaller blocks where no scene can use them.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // Setting the threshold above also lowers the heap's own trimming to 128 KB, so the driver's
+    // per-frame buffers were given back and faulted in again every frame; the heap is trimmed
+    // after each scene's first frame instead.
+    mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
     // A magenta and white checker, plain to see where a picture is missing.
     sdl::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
     if (s) {
