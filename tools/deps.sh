@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when they are missing.
+# Installs the Debian packages the build needs, when they are missing; given package names,
+# those instead (the checks that need more than the build, as tools/voice-check.sh).
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libpng-dev zlib1g-dev fonts-comic-neue
@@ -15,6 +16,7 @@ packages=(cmake ninja-build g++ pkg-config libgtest-dev libpng-dev zlib1g-dev fo
   clang libclang-rt-14-dev
   # The pack's spoken lines: the speech synthesiser and its US English voice.
   festival festvox-us-slt-hts)
+[ $# -gt 0 ] && packages=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,7 @@
 //
 //   synth MANIFEST OUT_DIR
 #include "tools/manifest.h"
+#include "tools/wav_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -324,36 +325,6 @@ void normalise(Sound& snd, double peak) {
             v *= peak / m;
 }
 
-void put32(std::ofstream& o, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        o.put(static_cast<char>((v >> (8 * i)) & 255));
-}
-void put16(std::ofstream& o, std::uint16_t v) {
-    o.put(static_cast<char>(v & 255));
-    o.put(static_cast<char>(v >> 8));
-}
-
-bool writeWav(const fs::path& p, const Sound& snd) {
-    std::ofstream o(p, std::ios::binary);
-    const auto bytes = static_cast<std::uint32_t>(snd.s.size() * 2);
-    o.write("RIFF", 4);
-    put32(o, 36 + bytes);
-    o.write("WAVEfmt ", 8);
-    put32(o, 16);
-    put16(o, 1); // PCM
-    put16(o, 1); // mono
-    put32(o, static_cast<std::uint32_t>(snd.rate));
-    put32(o, static_cast<std::uint32_t>(snd.rate * 2));
-    put16(o, 2);
-    put16(o, 16);
-    o.write("data", 4);
-    put32(o, bytes);
-    for (double v : snd.s)
-        put16(o, static_cast<std::uint16_t>(
-                     static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0))));
-    return static_cast<bool>(o.flush());
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -390,7 +361,7 @@ int main(int argc, char** argv) {
         const fs::path path = fs::path(argv[2]) / e.fields[0];
         std::error_code ec;
         fs::create_directories(path.parent_path(), ec);
-        if (ec || !writeWav(path, snd)) {
+        if (ec || !wav::writeMono(path, snd.s, snd.rate)) {
             std::cerr << "synth: cannot write " << path << "\n";
             return 1;
         }

@@ -8,6 +8,8 @@
 // the effects' loudness, so it sits with the taps and sparkles at one volume. The synthesiser
 // gives the same samples for the same text, and everything after it is plain arithmetic, so the
 // same text gives the same bytes.
+#include "tools/wav_file.h"
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -272,43 +274,6 @@ std::vector<double> master(const std::vector<double>& s) {
     return out;
 }
 
-void put32(std::ostream& o, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        o.put(static_cast<char>((v >> (8 * i)) & 255));
-}
-void put16(std::ostream& o, std::uint16_t v) {
-    o.put(static_cast<char>(v & 255));
-    o.put(static_cast<char>(v >> 8));
-}
-
-// Written beside the target and renamed, so an interrupted build leaves no half file.
-bool writeWav(const fs::path& p, const std::vector<double>& s) {
-    const fs::path tmp = p.string() + ".tmp";
-    {
-        std::ofstream o(tmp, std::ios::binary);
-        const auto bytes = static_cast<std::uint32_t>(s.size() * 2);
-        o.write("RIFF", 4);
-        put32(o, 36 + bytes);
-        o.write("WAVEfmt ", 8);
-        put32(o, 16);
-        put16(o, 1); // PCM
-        put16(o, 1); // mono
-        put32(o, kRate);
-        put32(o, kRate * 2);
-        put16(o, 2);
-        put16(o, 16);
-        o.write("data", 4);
-        put32(o, bytes);
-        for (double v : s)
-            put16(o, static_cast<std::uint16_t>(static_cast<std::int16_t>(
-                         std::lround(std::clamp(v, -1.0, 1.0) * 32767.0))));
-        if (!o.flush()) return false;
-    }
-    std::error_code ec;
-    fs::rename(tmp, p, ec);
-    return !ec;
-}
-
 double seconds(const std::vector<double>& s) {
     return static_cast<double>(s.size()) / kRate;
 }
@@ -351,6 +316,7 @@ int main(int argc, char** argv) {
     if (spoken->within > 0 && seconds(words) > spoken->within)
         return fail(std::string(argv[1]) + " does not fit in " + std::to_string(spoken->within) +
                     " s");
-    if (!writeWav(argv[2], master(words))) return fail(std::string("cannot write ") + argv[2]);
+    if (!wav::writeMono(argv[2], master(words), kRate))
+        return fail(std::string("cannot write ") + argv[2]);
     return 0;
 }
