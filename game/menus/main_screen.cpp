@@ -8,6 +8,7 @@
 #include "game/shell/bridge.h"
 #include "game/shell/globals.h"
 #include "game/shell/helpers.h"
+#include "game/shell/preload.h"
 #include "game/shell/screen.h"
 
 #include <cstdint>
@@ -151,6 +152,8 @@ bool Main_screen::onTouchBegan(Touch& touch) {
         burst->setScale(1);
         burst->setPosition(playButton->position());
         playBurst = addChild(std::move(burst), 20);
+        // The map's pictures the menu does not hold are decoded in this second.
+        game::mapComing();
         scheduleOnce([this] { Redirect(); }, 1.0f, "Redirect");
     } else if (hit(soundButton)) {
         soundButton->runAction(bounce());

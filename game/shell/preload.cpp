@@ -13,7 +13,10 @@ using Prefixes = std::vector<std::string>;
 // The pack's pictures by their names' prefixes, as the pack names them for each screen.
 const Prefixes kMenu = {"MS_",        "ms_",         "Exit_", "PlayBtn",
                         "SoundOnBtn", "SoundOffBtn", "Title", "particle"};
-const Prefixes kMap = {"LS_", "Level_BG", "load_ani_", "HomeBtn"};
+// The map shows the menu's title, more-games button and clouds too, and has the splash's
+// picture under its loading overlay; the largest first, so they are ready first.
+const Prefixes kMap = {"Level_BG", "splash_bg", "LS_",         "load_ani_",
+                       "HomeBtn",  "Title",     "ms_moreapps", "MS_Cloud"};
 // What every level shows (its story, pause popup, hint hand, Done button and dustbin), and the
 // pictures that levels borrow from one another or from the menu.
 const Prefixes kEveryLevel = {

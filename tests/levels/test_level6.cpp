@@ -295,7 +295,11 @@ TEST_F(Level6, APageArrowOverTheDoneButtonTakesTheTapWhereTheyOverlap) {
     EXPECT_TRUE(wished.contains("Level_BG.png"));
     EXPECT_EQ(LSLevelEnable[4], 1);
     seconds(0.3);
-    EXPECT_NE(layer<Level_screen>(), nullptr);
+    ASSERT_NE(layer<Level_screen>(), nullptr);
+    // Every picture of the map, its loading overlay's too, was among them: none is left to
+    // decode at its first frame.
+    for (const std::string& name : engine::picturesOf(*engine::Director::instance().runningScene()))
+        EXPECT_TRUE(wished.contains(name)) << name << " is decoded only when the map first shows";
 }
 
 // A child who opened a category and tapped nothing there hands over to autoplay: Close is not
