@@ -86,7 +86,7 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), generation_(++lastGeneration)
     // Setting the threshold above also lowers the heap's own trimming to 128 KB, so the driver's
     // per-frame buffers were given back and faulted in again every frame; the heap is trimmed
     // after each scene's first frame instead.
-    mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 2 * 1024 * 1024);
     // A magenta and white checker, plain to see where a picture is missing.
     sdl::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
     if (s) {
