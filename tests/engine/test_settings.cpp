@@ -73,6 +73,20 @@ std::string stderrOf(const std::function<void()>& fn) {
     return testing::internal::GetCapturedStderr();
 }
 
+// Two saves that cannot be made: both fail, and what is wrong is said once, naming `place`.
+std::string failsTwiceSaidOnce(const std::function<bool()>& flush, const fs::path& place) {
+    bool first = true, second = true;
+    const std::string err = stderrOf([&] {
+        first = flush();
+        second = flush();
+    });
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find('"' + place.string() + '"'), std::string::npos) << err;
+    return err;
+}
+
 const std::string kAwkward[] = {
     "",
     "plain",
@@ -360,18 +374,10 @@ TEST_F(SettingsFile, FailedFlushKeepsTheOldFileWhole) {
         ASSERT_TRUE(store.flush());
         const std::string before = readRaw();
         store.setString("kept", std::string(64 * 1024, 'n'));
-        bool first = true, second = true;
-        const std::string err = stderrOf([&] {
-            first = c.flush(store, dir_);
-            second = c.flush(store, dir_);
-        });
-        EXPECT_FALSE(first);
-        EXPECT_FALSE(second);
+        // One line, naming the file, however many flushes fail.
+        const std::string err = failsTwiceSaidOnce([&] { return c.flush(store, dir_); }, file_);
         EXPECT_EQ(readRaw(), before);
         EXPECT_EQ(folderEntries(), std::vector<std::string>{"settings"});
-        // One line, naming the file, however many flushes fail.
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-        EXPECT_NE(err.find('"' + file_.string() + '"'), std::string::npos) << err;
         EXPECT_NE(err.find("kept in memory"), std::string::npos) << err;
     }
 }
@@ -382,16 +388,8 @@ TEST_F(SettingsFile, AFolderThatCannotBeMadeIsSaidOnceNamingTheFile) {
     const fs::path inside = dir_ / "taken" / "mossgrove" / "settings";
     SettingsStore store(inside);
     store.setInt("level", 2);
-    bool first = true, second = true;
-    const std::string err = stderrOf([&] {
-        first = store.flush();
-        second = store.flush();
-    });
-    EXPECT_FALSE(first);
-    EXPECT_FALSE(second);
+    failsTwiceSaidOnce([&] { return store.flush(); }, inside);
     EXPECT_EQ(store.getInt("level"), 2);
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_NE(err.find('"' + inside.string() + '"'), std::string::npos) << err;
 }
 
 TEST_F(SettingsFile, AFlushKeepsTheFilesPermissionsThroughALinkToo) {
@@ -615,16 +613,8 @@ TEST_F(SettingsFile, WhatIsNotARegularFileIsLeftAloneAndSaidOnce) {
 
         SettingsStore store(file_);
         store.setInt("level", 3);
-        bool first = true, second = true;
-        const std::string err = stderrOf([&] {
-            first = store.flush();
-            second = store.flush();
-        });
-        EXPECT_FALSE(first);
-        EXPECT_FALSE(second);
         // One line, naming the place, however many flushes.
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-        EXPECT_NE(err.find('"' + file_.string() + '"'), std::string::npos) << err;
+        const std::string err = failsTwiceSaidOnce([&] { return store.flush(); }, file_);
         EXPECT_NE(err.find("kept in memory"), std::string::npos) << err;
         EXPECT_EQ(store.getInt("level"), 3);
         // Nothing replaced, nothing left beside it.
